@@ -1,0 +1,108 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "color.h"
+#include "drawing_surface.h"
+#include "geometry.h"
+#include "moving_clock.h"
+#include "random31.h"
+#include "scene_host.h"
+#include "ship_event.h"
+
+namespace velox {
+
+// The relativity scene: two parked clocks below, the two clocks of a ship crossing above them,
+// light-pulse dashes between, stars behind. Units: one pixel is one metre, time in seconds,
+// speeds in m/s; one frame is 1e-9 s of parked time.
+//
+// The state is public, named as the window that hosts the scene names it, so tests and the
+// window can read (and tests set) any of it. Drawing goes to the surface only; everything that
+// moves is erased by drawing it once more in the background colour.
+class Scene {
+public:
+    // decimalSeparator: the user's decimal separator for the speed text.
+    Scene(DrawingSurface& surface, SceneHost& host, std::string_view decimalSeparator = ".");
+
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // --- Layout ---
+
+    // Lays the scene out for a width x height area and redraws its static part (background,
+    // parked faces, stars) over all of it; writes the speed text. Keeps the ship, the frame and
+    // the pulses where they are.
+    void FormResize(int width, int height);
+    // The same, for a repaint of damage: the drawing is confined to damage.
+    void FormResize(int width, int height, const TRect& damage);
+    // Fills the whole scene with color, which becomes the fill colour.
+    void ClearScene(Color color);
+    // Sets count white stars at random places and sets BandStarQuota.
+    void ScatterStars(int count);
+    // A random number from 0 to |n| - 1 from the scene's generator; 0 when n is 0.
+    int RandomBelow(int n);
+
+    // --- The moving ship ---
+
+    // LorentzTransform (lorentz.h) with this scene's LightSpeed.
+    ShipEvent LorentzTransform(ShipEvent in, double velocity) const;
+    // Erases clock as last drawn, restocks the stars behind the ship (MovingLeft only), and
+    // draws the clock whose face starts offset ship metres behind... at its left edge, for the
+    // current frame and speed.
+    void DrawMovingClock(int Offset, MovingClock& clock);
+    // A line in the pen colour from (x1, y1) to (x2, y2), the end pixel not drawn.
+    void DrawLine(int x1, int y1, int x2, int y2);
+
+    // --- The frame ---
+
+    // Advances one frame of 1e-9 s, letting the host dispatch events at three points inside.
+    void AnimateStep();
+
+    // --- Keys ---
+
+    // Handles a key by its virtual-key code (virtual_keys.h): changes and clamps the speed,
+    // erases both moving faces, rewrites the speed text; Esc and space ask the host to close.
+    void FormKeyDown(int key);
+
+    // --- Layout values (pixels) ---
+    int LowerY = 420;          // y of the parked clocks' centres
+    int ClockRadius = 50;      // radius of the parked faces
+    int ClockSpacing = 100;    // x distance between the parked clocks' centres
+    int UpperY = 300;          // y of the moving clocks' centres
+    int UpperHalfHeight = 50;  // half the height of a moving face
+
+    // --- Scene state ---
+    Color BackgroundColor = kBlack;
+    ShipEvent EventIn;                    // argument of the last transformation
+    ShipEvent EventOut;                   // result of the last transformation
+    double LightSpeed = 0.0;              // c, m/s
+    double Velocity = 0.0;                // ship speed v, m/s, 0.01c to 0.999c after every key
+    int FrameCount = 0;                   // frames since the ship started, 0 to 32759
+    int ClockLeftX = 0;                   // left edge of the moving face being drawn, px
+    int ClockRightX = 0;                  // right edge of the moving face being drawn, px
+    int ClockCenterX = 0;                 // centre of the moving face being drawn, px
+    MovingClock MovingLeft;               // rear clock of the ship, ship metres 0 to 100
+    MovingClock MovingRight;              // front clock of the ship, ship metres 100 to 200
+    int StationaryX = 0;                  // x of the left parked clock's centre
+    double PulseOffsetRight = 0.0;        // offset of the right-going dashes, px, 0 to 61
+    double PulseOffsetLeft = 0.0;         // offset of the left-going dashes, px, 0 to 61
+    Point StationaryTip;                  // parked hand tip of this frame (left clock)
+    Point StationaryPrevTip;              // parked hand tip last drawn (left clock)
+    int SceneWidth = 0;                   // px
+    int SceneHeight = 0;                  // px
+    int BandStarQuota = 0;  // stars a band as high as a moving face holds across the scene
+    int BandStarsPlaced = 0;  // stars put back behind the ship in this crossing
+
+private:
+    void LayOut(int width, int height);
+    void WriteSpeedText();
+
+    DrawingSurface& surface_;
+    SceneHost& host_;
+    Random31 random_;
+    std::string decimalSeparator_;
+    char speedText_[64] = {};
+};
+
+}  // namespace velox
