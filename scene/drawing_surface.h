@@ -8,7 +8,7 @@ namespace velox {
 // Where the scene draws. Pen and fill colour persist from one operation to the next; every
 // operation is clipped to the surface (and to the clip rectangle, while one is set).
 class DrawingSurface {
-public:
+  public:
     virtual ~DrawingSurface() = default;
 
     // Colour of lines, ellipse outlines.

@@ -7,10 +7,10 @@ namespace velox {
 // Uniform pseudo-random whole numbers from 0 to 2^31 - 1 with a fixed start state, so every run
 // scatters the same first star field for the same scene size.
 class Random31 {
-public:
+  public:
     int Next();
 
-private:
+  private:
     std::uint64_t state_ = 0x853C49E6748FEA9BULL;
 };
 

@@ -21,7 +21,7 @@ namespace velox {
 // window can read (and tests set) any of it. Drawing goes to the surface only; everything that
 // moves is erased by drawing it once more in the background colour.
 class Scene {
-public:
+  public:
     // decimalSeparator: the user's decimal separator for the speed text.
     Scene(DrawingSurface& surface, SceneHost& host, std::string_view decimalSeparator = ".");
 
@@ -74,27 +74,27 @@ public:
 
     // --- Scene state ---
     Color BackgroundColor = kBlack;
-    ShipEvent EventIn;                    // argument of the last transformation
-    ShipEvent EventOut;                   // result of the last transformation
-    double LightSpeed = 0.0;              // c, m/s
-    double Velocity = 0.0;                // ship speed v, m/s, 0.01c to 0.999c after every key
-    int FrameCount = 0;                   // frames since the ship started, 0 to 32759
-    int ClockLeftX = 0;                   // left edge of the moving face being drawn, px
-    int ClockRightX = 0;                  // right edge of the moving face being drawn, px
-    int ClockCenterX = 0;                 // centre of the moving face being drawn, px
-    MovingClock MovingLeft;               // rear clock of the ship, ship metres 0 to 100
-    MovingClock MovingRight;              // front clock of the ship, ship metres 100 to 200
-    int StationaryX = 0;                  // x of the left parked clock's centre
-    double PulseOffsetRight = 0.0;        // offset of the right-going dashes, px, 0 to 61
-    double PulseOffsetLeft = 0.0;         // offset of the left-going dashes, px, 0 to 61
-    Point StationaryTip;                  // parked hand tip of this frame (left clock)
-    Point StationaryPrevTip;              // parked hand tip last drawn (left clock)
-    int SceneWidth = 0;                   // px
-    int SceneHeight = 0;                  // px
-    int BandStarQuota = 0;  // stars a band as high as a moving face holds across the scene
-    int BandStarsPlaced = 0;  // stars put back behind the ship in this crossing
+    ShipEvent EventIn;              // argument of the last transformation
+    ShipEvent EventOut;             // result of the last transformation
+    double LightSpeed = 0.0;        // c, m/s
+    double Velocity = 0.0;          // ship speed v, m/s, 0.01c to 0.999c after every key
+    int FrameCount = 0;             // frames since the ship started, 0 to 32759
+    int ClockLeftX = 0;             // left edge of the moving face being drawn, px
+    int ClockRightX = 0;            // right edge of the moving face being drawn, px
+    int ClockCenterX = 0;           // centre of the moving face being drawn, px
+    MovingClock MovingLeft;         // rear clock of the ship, ship metres 0 to 100
+    MovingClock MovingRight;        // front clock of the ship, ship metres 100 to 200
+    int StationaryX = 0;            // x of the left parked clock's centre
+    double PulseOffsetRight = 0.0;  // offset of the right-going dashes, px, 0 to 61
+    double PulseOffsetLeft = 0.0;   // offset of the left-going dashes, px, 0 to 61
+    Point StationaryTip;            // parked hand tip of this frame (left clock)
+    Point StationaryPrevTip;        // parked hand tip last drawn (left clock)
+    int SceneWidth = 0;             // px
+    int SceneHeight = 0;            // px
+    int BandStarQuota = 0;          // stars a band as high as a moving face holds across the scene
+    int BandStarsPlaced = 0;        // stars put back behind the ship in this crossing
 
-private:
+  private:
     void LayOut(int width, int height);
     void WriteSpeedText();
 
@@ -102,7 +102,7 @@ private:
     SceneHost& host_;
     Random31 random_;
     std::string decimalSeparator_;
-    char speedText_[64] = {};
+    char speedText_[96] = {};
 };
 
 }  // namespace velox

@@ -6,7 +6,7 @@ namespace velox {
 
 // What the scene needs from the window that hosts it.
 class SceneHost {
-public:
+  public:
     virtual ~SceneHost() = default;
 
     // Dispatches every pending event (keys, repaints, resizes, timers, menu commands) and returns
