@@ -1,8 +1,31 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test with ctest.
+# Installs what is missing, builds everything and runs every test with ctest: first in an
+# ordinary build (build/), then again with AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer (build-sanitize/), where any report fails the run.
+#   ./test.sh           both runs
+#   ./test.sh --quick   the ordinary run only
 set -euo pipefail
 cd "$(dirname "$0")"
+
+quick=false
+[ "${1:-}" = "--quick" ] && quick=true
+
 tools/install-deps.sh
+jobs=$(nproc)
+
+echo "== Ordinary build"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
-ctest --test-dir build --output-on-failure -j2
+cmake --build build -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+$quick && exit 0
+
+echo "== Sanitizer build"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELOX_SANITIZE=ON \
+    -DVELOX_BUILD_BENCH=OFF
+cmake --build build-sanitize -j "$jobs"
+supp="$PWD/tests/sanitizers"
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1"
+export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace velox {
 // has written to since it was last asked, so a window can present just that. It allocates only
 // in Resize.
 class PixelCanvas final : public DrawingSurface {
-public:
+  public:
     PixelCanvas() = default;
     PixelCanvas(int width, int height);
 
@@ -40,11 +41,31 @@ public:
     void SetClip(const TRect& r) override;
     void ClearClip() override;
 
-private:
+    // Row insets of the last ellipse size drawn (a cache of Ellipse's, held here so that
+    // drawing never allocates).
+    struct EllipseInsets {
+        std::uint64_t width = 0;
+        std::uint64_t height = 0;
+        std::array<std::uint32_t, 512> inset{};
+    };
+
+  private:
+    // Writes argb to columns x0 to x1 - 1 of row y (a row inside the clip), cut to the clip; the
+    // caller records what it touched.
+    void FillSpan(int y, std::int64_t x0, std::int64_t x1, std::uint32_t argb);
+    // Grows the touched rectangle to cover r (not empty).
+    void Touch(const TRect& r);
+
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;
-    // ... implementation state (pen, fill, current position, clip, touched rectangle)
+    std::uint32_t pen_ = 0xFF000000u;
+    std::uint32_t fill_ = 0xFF000000u;
+    Point position_;
+    // Where drawing may reach: the clip rectangle cut to the canvas, or the whole canvas.
+    TRect clip_;
+    TRect touched_;
+    EllipseInsets ellipseInsets_;
 };
 
 }  // namespace velox
