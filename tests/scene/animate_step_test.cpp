@@ -204,3 +204,29 @@ TEST(AnimateStep, ErasingEverythingThatMovesLeavesTheStaticScene) {
 
 }  // namespace
 }  // namespace velox::testing
+
+namespace velox::testing {
+namespace {
+
+// FNV-1a over the picture: any change to what a frame draws changes it.
+std::uint64_t PictureHash(const PixelCanvas& canvas) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    const std::uint32_t* pixels = canvas.Pixels();
+    for (int i = 0; i < canvas.Width() * canvas.Height(); ++i) {
+        hash = (hash ^ pixels[i]) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+TEST(AnimateStep, PinnedPictureOfOneFixedRun) {
+    SceneRig rig;
+    rig.Steps(1500);
+    rig.scene.FormKeyDown(kKeyPageUp);
+    rig.Steps(500);
+    // Written down from a run that was checked by eye; a deliberate change of the picture
+    // must update it.
+    EXPECT_EQ(PictureHash(rig.canvas), 15913514126403525891ULL) << std::hex << PictureHash(rig.canvas);
+}
+
+}  // namespace
+}  // namespace velox::testing
