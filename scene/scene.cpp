@@ -210,7 +210,34 @@ void Scene::AnimateStep() {
     DrawMovingClock(0, MovingLeft);
     host_.PumpEvents();
     DrawMovingClock(kFaceShipWidth, MovingRight);
+    DrawParkedHands();
 
+    DrawPulses(Trunc(PulseOffsetRight), Trunc(PulseOffsetLeft));
+    // 0.305 has no exact double: 200 additions give 60.99999999999995, so the offsets wrap at
+    // the 201st and the dash pattern repeats every 201 frames.
+    PulseOffsetRight = PulseOffsetRight + kPulseAdvance;
+    if (PulseOffsetRight > kDashSpacing) PulseOffsetRight = 0;
+    PulseOffsetLeft = PulseOffsetLeft + kPulseAdvance;
+    if (PulseOffsetLeft > kDashSpacing) PulseOffsetLeft = 0;
+
+    // Once the rear clock's centre is more than half a face past the right edge, the whole ship
+    // is out of sight: start it again at the left edge.
+    if (MovingLeft.PrevCenterX - UpperHalfHeight > SceneWidth) {
+        MovingLeft.PrevCenterX = 0;
+        MovingLeft.PrevTip.x = kRestartTipX;
+        FrameCount = 0;
+        BandStarsPlaced = 0;
+    }
+}
+
+void Scene::RedrawFrame() {
+    DrawMovingClock(0, MovingLeft);
+    DrawMovingClock(kFaceShipWidth, MovingRight);
+    DrawParkedHands();
+    DrawPulses(drawnPulseOffsetRight_, drawnPulseOffsetLeft_);
+}
+
+void Scene::DrawParkedHands() {
     // The right parked clock shows the same time as the left one, 2 * ClockRadius to its right.
     const int rightShift = 2 * ClockRadius;
     surface_.SetPenColor(BackgroundColor);
@@ -223,39 +250,29 @@ void Scene::AnimateStep() {
     StationaryTip.x = Trunc(std::sin(angle) * kHandLength + StationaryX);
     StationaryTip.y = Trunc(LowerY - std::cos(angle) * kHandLength);
 
-    // A line leaves out its end pixel, so the erasing line must end one past the last column:
-    // ending it on the last column would leave a dash's pixel there yellow for good.
-    const int trackY = LowerY - kPulseTrackHeight;
-    DrawLine(0, trackY, SceneWidth, trackY);
-    surface_.SetPenColor(kYellow);
-    for (int i = 0; i < kDashCount; ++i) {
-        const int x = StationaryX + kDashSpacing * i + Trunc(PulseOffsetRight);
-        DrawLine(x, trackY, x + kDashLength, trackY);
-    }
-    // 0.305 has no exact double: 200 additions give 60.99999999999995, so the offset wraps at
-    // the 201st and the dash pattern repeats every 201 frames.
-    PulseOffsetRight = PulseOffsetRight + kPulseAdvance;
-    if (PulseOffsetRight > kDashSpacing) PulseOffsetRight = 0;
-    for (int j = 0; j < kDashCount; ++j) {
-        const int x = StationaryX - kDashSpacing * j - Trunc(PulseOffsetLeft);
-        DrawLine(x, trackY, x - kDashLength, trackY);
-    }
-    PulseOffsetLeft = PulseOffsetLeft + kPulseAdvance;
-    if (PulseOffsetLeft > kDashSpacing) PulseOffsetLeft = 0;
-
     surface_.SetPenColor(kWhite);
     DrawLine(StationaryX, LowerY, StationaryTip.x, StationaryTip.y);
     DrawLine(StationaryX + rightShift, LowerY, StationaryTip.x + rightShift, StationaryTip.y);
     StationaryPrevTip = StationaryTip;
+}
 
-    // Once the rear clock's centre is more than half a face past the right edge, the whole ship
-    // is out of sight: start it again at the left edge.
-    if (MovingLeft.PrevCenterX - UpperHalfHeight > SceneWidth) {
-        MovingLeft.PrevCenterX = 0;
-        MovingLeft.PrevTip.x = kRestartTipX;
-        FrameCount = 0;
-        BandStarsPlaced = 0;
+void Scene::DrawPulses(int offsetRight, int offsetLeft) {
+    // A line leaves out its end pixel, so the erasing line must end one past the last column:
+    // ending it on the last column would leave a dash's pixel there yellow for good.
+    const int trackY = LowerY - kPulseTrackHeight;
+    surface_.SetPenColor(BackgroundColor);
+    DrawLine(0, trackY, SceneWidth, trackY);
+    surface_.SetPenColor(kYellow);
+    for (int i = 0; i < kDashCount; ++i) {
+        const int x = StationaryX + kDashSpacing * i + offsetRight;
+        DrawLine(x, trackY, x + kDashLength, trackY);
     }
+    for (int j = 0; j < kDashCount; ++j) {
+        const int x = StationaryX - kDashSpacing * j - offsetLeft;
+        DrawLine(x, trackY, x - kDashLength, trackY);
+    }
+    drawnPulseOffsetRight_ = offsetRight;
+    drawnPulseOffsetLeft_ = offsetLeft;
 }
 
 void Scene::FormKeyDown(int key) {

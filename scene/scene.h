@@ -58,6 +58,10 @@ class Scene {
 
     // Advances one frame of 1e-9 s, letting the host dispatch events at three points inside.
     void AnimateStep();
+    // Draws the moving clocks, the parked hands and the pulses again for the current frame at
+    // the current speed, advancing nothing: a paused picture stays whole and current after a
+    // key or a layout pass.
+    void RedrawFrame();
 
     // --- Keys ---
 
@@ -97,12 +101,19 @@ class Scene {
   private:
     void LayOut(int width, int height);
     void WriteSpeedText();
+    // Erases the parked hands as last drawn and draws them for the time in EventOut.
+    void DrawParkedHands();
+    // Erases the pulse track and draws both sets of dashes at the given offsets (px).
+    void DrawPulses(int offsetRight, int offsetLeft);
 
     DrawingSurface& surface_;
     SceneHost& host_;
     Random31 random_;
     std::string decimalSeparator_;
     char speedText_[96] = {};
+    // The whole-pixel offsets the dashes were last drawn at.
+    int drawnPulseOffsetRight_ = 0;
+    int drawnPulseOffsetLeft_ = 0;
 };
 
 }  // namespace velox

@@ -230,3 +230,41 @@ TEST(AnimateStep, PinnedPictureOfOneFixedRun) {
 
 }  // namespace
 }  // namespace velox::testing
+
+namespace velox::testing {
+namespace {
+
+TEST(RedrawFrame, RedrawsTheCurrentFrameAtTheNewSpeedAdvancingNothing) {
+    SceneRig rig;
+    rig.Steps(500);
+    const Scene& s = rig.scene;
+    const int frame = s.FrameCount;
+    const double pulse = s.PulseOffsetRight;
+    const Point parkedTip = s.StationaryPrevTip;
+    std::vector<Color> track;
+    for (int x = 0; x < 541; ++x) track.push_back(rig.canvas.PixelAt(x, 168));
+
+    rig.scene.FormKeyDown(kKeyHome);
+    rig.scene.RedrawFrame();
+    EXPECT_EQ(s.FrameCount, frame);
+    EXPECT_EQ(s.PulseOffsetRight, pulse);
+    EXPECT_EQ(s.StationaryPrevTip, parkedTip);
+    EXPECT_EQ(s.MovingLeft.Face.Right - s.MovingLeft.Face.Left, 4);
+    EXPECT_EQ(rig.canvas.PixelAt(s.MovingLeft.Face.Left, s.UpperY), kWhite);
+    for (int x = 0; x < 541; ++x) EXPECT_EQ(rig.canvas.PixelAt(x, 168), track[x]) << x;
+
+    // After a layout pass the same frame is whole again: hands, faces and dashes.
+    rig.Resize(541, 279);
+    rig.scene.RedrawFrame();
+    EXPECT_EQ(s.FrameCount, frame);
+    EXPECT_EQ(rig.canvas.PixelAt(220, 219), kWhite);  // the parked hands start at the centre
+    EXPECT_EQ(rig.canvas.PixelAt(s.MovingLeft.Face.Left, s.UpperY), kWhite);
+    for (int x = 0; x < 541; ++x) {
+        if (track[x] == kYellow) {
+            EXPECT_EQ(rig.canvas.PixelAt(x, 168), kYellow) << x;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velox::testing
