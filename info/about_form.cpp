@@ -1,0 +1,173 @@
+#include "about_form.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QUrl>
+#include <array>
+
+#include "app_cursor.h"
+#include "app_icon.h"
+#include "application_title.h"
+#include "form_style.h"
+#include "version_info_reader.h"
+
+namespace velox {
+namespace {
+
+constexpr Qt::WindowFlags kDialogFrame =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+const QColor kLinkBlue(0, 0, 255);
+const QColor kVisitedPurple(128, 0, 128);
+
+void SetTextColor(QLabel& label, const QColor& color) {
+    QPalette palette = label.palette();
+    palette.setColor(label.foregroundRole(), color);
+    label.setPalette(palette);
+}
+
+QLabel* NewLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The texts come from the program file; none of them is markup.
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+}  // namespace
+
+TAboutForm::TAboutForm(QWidget* owner)
+    : TAboutForm(owner, QCoreApplication::applicationFilePath()) {}
+
+TAboutForm::TAboutForm(QWidget* owner, const QString& versionFile) : QDialog(owner, kDialogFrame) {
+    BuildLayout();
+    FormCreate(versionFile);
+}
+
+void TAboutForm::BuildLayout() {
+    setWindowTitle(QStringLiteral("About"));
+    setFont(WindowFont());
+    setFixedSize(321, 247);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 8, 305, 201);
+    // A sunken box one pixel wide draws a lowered outer and a raised inner bevel.
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+
+    ProgramIcon = NewLabel(Panel1, "ProgramIcon", QRect(10, 19, 32, 32), QString());
+    ProgramIcon->setScaledContents(true);
+    ProgramIcon->setPixmap(AppIconPixmap());
+
+    ProgramName = NewLabel(Panel1, "ProgramName", QRect(88, 16, 211, 16),
+                           QStringLiteral("Program Name supplied at run-time"));
+    ProgramName->setFont(LargeFont());
+    Version = NewLabel(Panel1, "Version", QRect(88, 41, 129, 13),
+                       QStringLiteral("Version supplied at run-time"));
+    Copyright = NewLabel(Panel1, "Copyright", QRect(8, 65, 138, 13),
+                         QStringLiteral("Copyright supplied at run-time"));
+    Description = NewLabel(Panel1, "Description", QRect(8, 90, 289, 49),
+                           QStringLiteral("Description supplied at run-time"));
+    Description->setWordWrap(true);
+
+    Bevel = new QFrame(Panel1);
+    Bevel->setObjectName(QStringLiteral("Bevel"));
+    Bevel->setGeometry(28, 147, 250, 2);
+    Bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+
+    StaticText1 = NewLabel(Panel1, "StaticText1", QRect(8, 159, 289, 17),
+                           QStringLiteral("Visit the Quillon Home Page"));
+    StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    URLLabel = NewLabel(Panel1, "URLLabel", QRect(8, 176, 289, 13),
+                        QStringLiteral("URL supplied at run-time"));
+    URLLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    URLLabel->setWordWrap(true);
+    URLLabel->setAutoFillBackground(true);
+    URLLabel->setBackgroundRole(QPalette::Button);
+    // Otherwise the text would follow the background and take the button-text colour.
+    URLLabel->setForegroundRole(QPalette::WindowText);
+    QFont linkFont = WindowFont();
+    linkFont.setUnderline(true);
+    URLLabel->setFont(linkFont);
+    URLLabel->setCursor(Qt::PointingHandCursor);
+    URLLabel->installEventFilter(this);
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(123, 218, 75, 25);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &TAboutForm::OKButtonClick);
+
+    CentreOnScreen(*this, parentWidget());
+}
+
+void TAboutForm::FormCreate(const QString& versionFile) {
+    SavedCursor = ApplicationCursor();
+    SetTextColor(*URLLabel, kLinkBlue);
+    setWindowTitle(QStringLiteral("About ") +
+                   ApplicationTitle(QCoreApplication::applicationFilePath()));
+
+    const std::optional<VersionInfo> info =
+        VersionInfo::ReadFromFile(QFile::encodeName(versionFile).toStdString());
+    if (!info) return;
+
+    struct Lookup {
+        const char* keyPath;
+        QLabel* label;
+        const char* prefix;
+        bool sizesItself;
+    };
+    const std::array<Lookup, 5> lookups{{
+        {"\\StringFileInfo\\040904E4\\OriginalFilename", ProgramName, "", true},
+        {"\\StringFileInfo\\040904E4\\FileVersion", Version, "Version: ", true},
+        {"\\StringFileInfo\\040904E4\\LegalCopyright", Copyright, "", true},
+        {"\\StringFileInfo\\040904E4\\FileDescription", Description, "", false},
+        {"\\StringFileInfo\\040904E4\\URL", URLLabel, "", false},
+    }};
+    for (const Lookup& lookup : lookups) {
+        const std::optional<std::string> value = info->Query(lookup.keyPath);
+        // A missing key ends the lookups as a failed read would: what was filled stays, and the
+        // link keeps no address rather than opening a label's design text.
+        if (!value) return;
+        lookup.label->setText(QString::fromUtf8(lookup.prefix) + QString::fromStdString(*value));
+        if (lookup.sizesItself) lookup.label->adjustSize();
+    }
+    FLinkAddress = URLLabel->text();
+}
+
+void TAboutForm::OKButtonClick() {
+    accept();
+}
+
+void TAboutForm::URLLabelClick() {
+    SetApplicationCursor(QCursor(Qt::WaitCursor));
+    // Hands the address to the desktop's default handler, which does not wait for it; there is
+    // nothing useful to say to the user if that fails.
+    QDesktopServices::openUrl(QUrl(FLinkAddress));
+    SetApplicationCursor(SavedCursor);
+    SetTextColor(*URLLabel, kVisitedPurple);
+}
+
+bool TAboutForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == URLLabel && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton &&
+            URLLabel->rect().contains(mouse->position().toPoint())) {
+            URLLabelClick();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace velox
