@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
+    desktop-file-utils appstream dpkg-dev file librsvg2-bin
 )
 
 missing=()

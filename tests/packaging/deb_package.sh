@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# cpack builds the Debian package from the existing build: package velox at the project's
+# version, depending on what dpkg-shlibdeps found the program to link, holding exactly the
+# installed tree under /usr. Unpacked into a scratch root, the program started through the
+# command a user types starts under its own X server, shows its window, opens Help > About with
+# the access keys (the caption comes from the program file's name), and ends with status 0 on Esc.
+#   deb_package.sh <build directory> <project version>
+source "$(dirname "$0")/x_session.sh"
+build=$1
+version=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/cpack" >"$scratch/cpack.log" 2>&1 ||
+    fail "cpack failed: $(cat "$scratch/cpack.log")"
+debs=("$scratch"/cpack/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb: ${debs[*]}"
+deb=${debs[0]}
+arch=$(dpkg --print-architecture)
+[ "$(basename "$deb")" = "velox_${version}_${arch}.deb" ] || fail "package file is $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = velox ] || fail "Package: $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "Version: $(field Version), expected $version"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+depends=$(field Depends)
+# dpkg-shlibdeps names each library's package with the lowest version that provides the symbols
+# the program uses.
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+    pattern=$(sed 's/[+.]/\\&/g' <<<"$package")
+    grep -Eq "(^|, )$pattern \(>= [^)]+\)" <<<"$depends" ||
+        fail "Depends lacks a versioned $package: $depends"
+done
+
+dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort >"$scratch/contents"
+sed 's|^|./usr/|' "$here/installed_files.txt" | LC_ALL=C sort >"$scratch/expected"
+diff -u "$scratch/expected" "$scratch/contents" || fail "the package holds other files than listed"
+
+root="$scratch/root"
+dpkg -x "$deb" "$root"
+start_xvfb 1024x768x24
+start_program "$root/usr/bin/velox"
+main=$(wait_window Velox)
+press "$main" alt+h a
+about=$(wait_window "About Velox")
+press "$about" Escape
+wait_window_gone "$about"
+press "$main" Escape
+wait_program_exit "of Esc in the main window, after Help > About opened with Alt+H, A"
+echo "$(basename "$deb"): Depends: $depends"
