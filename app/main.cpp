@@ -1,0 +1,24 @@
+#include <cstdio>
+#include <exception>
+
+#include "main_form.h"
+#include "velox_application.h"
+
+int main(int argc, char** argv) {
+    if (!velox::DisplayConfigured()) {
+        std::fputs(
+            "cannot open a display: none of DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM "
+            "is set\n",
+            stderr);
+        return 1;
+    }
+    velox::VeloxApplication app(argc, argv);
+    try {
+        velox::TMainForm form;
+        form.show();
+        app.exec();
+    } catch (const std::exception& e) {
+        velox::ShowException(e);
+    }
+    return 0;
+}

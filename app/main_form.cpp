@@ -1,0 +1,238 @@
+#include "main_form.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QExposeEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QTimer>
+#include <QWindow>
+
+#include "about_form.h"
+#include "app_icon.h"
+#include "copyright.h"
+#include "idle_driver.h"
+#include "readme_form.h"
+#include "scene_view.h"
+#include "virtual_key_map.h"
+
+namespace velox {
+
+namespace {
+
+constexpr int kSceneWidth = 541;
+constexpr int kSceneHeight = 279;
+constexpr int kStatusBarHeight = 19;
+constexpr int kSpeedPanelWidth = 150;
+constexpr int kHintDelayMs = 3000;
+
+std::string UserDecimalSeparator() {
+    return QLocale().decimalPoint().toStdString();
+}
+
+}  // namespace
+
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent), scene_(canvas_, *this, UserDecimalSeparator()) {
+    setWindowTitle(QStringLiteral("Velox"));
+    setWindowIcon(AppIcon());
+    QFont small(QStringLiteral("DejaVu Sans"));
+    small.setStyleHint(QFont::SansSerif);
+    small.setPixelSize(11);
+    setFont(small);
+
+    view_ = new SceneView(canvas_, this);
+    setCentralWidget(view_);
+    connect(view_, &SceneView::Resized, this, &TMainForm::FormResize);
+
+    CreateActions();
+    CreateMenus();
+    CreateStatusBar();
+    CreateTimer();
+    FormCreate();
+
+    // A size hint alone is not enough: Qt caps a first size at two thirds of the screen width.
+    resize(kSceneWidth, kSceneHeight + menuBar()->sizeHint().height() + kStatusBarHeight);
+}
+
+void TMainForm::CreateActions() {
+    exitAction_ = new QAction(tr("&Exit"), this);
+    exitAction_->setObjectName("Exit");
+    exitAction_->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(exitAction_, &QAction::triggered, this, &TMainForm::ExitClick);
+
+    readmeAction_ = new QAction(tr("&Readme"), this);
+    readmeAction_->setObjectName("Readme");
+    connect(readmeAction_, &QAction::triggered, this, &TMainForm::ReadmeClick);
+
+    aboutAction_ = new QAction(tr("&About"), this);
+    aboutAction_->setObjectName("About");
+    connect(aboutAction_, &QAction::triggered, this, &TMainForm::AboutClick);
+}
+
+void TMainForm::CreateMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->setObjectName("File1");
+    file->addAction(exitAction_);
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->setObjectName("Help");
+    help->addAction(readmeAction_);
+    help->addAction(aboutAction_);
+}
+
+void TMainForm::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("StatusBar");
+    bar->setFixedHeight(kStatusBarHeight);
+    bar->setSizeGripEnabled(true);
+
+    speedPanel_ = new QLabel(bar);
+    speedPanel_->setObjectName("Panel0");
+    speedPanel_->setFixedWidth(kSpeedPanelWidth);
+    bar->addWidget(speedPanel_);
+
+    hintPanel_ = new QLabel(QString::fromUtf8(kCopyrightNotice), bar);
+    hintPanel_->setObjectName("Panel1");
+    // The hint is wider than a small window; it is cut off rather than holding the window wide.
+    hintPanel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bar->addWidget(hintPanel_, 1);
+}
+
+void TMainForm::CreateTimer() {
+    timer_ = new QTimer(this);
+    timer_->setObjectName("Timer");
+    timer_->setInterval(kHintDelayMs);
+    connect(timer_, &QTimer::timeout, this, &TMainForm::TimerTimer);
+    timer_->start();
+}
+
+void TMainForm::FormCreate() {
+    // Steps start once the window is shown, so the first layout always comes before them.
+    idle_ = new IdleDriver([this] { AppIdle(); }, this);
+}
+
+QString TMainForm::PanelText(int panel) const {
+    return panel == 0 ? speedPanel_->text() : hintPanel_->text();
+}
+
+void TMainForm::PumpEvents() {
+    QCoreApplication::processEvents();
+}
+
+void TMainForm::SetSpeedText(std::string_view text) {
+    speedPanel_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TMainForm::RequestClose() {
+    close();
+}
+
+void TMainForm::AppIdle() {
+    // Skipped only when a close came during a step that then failed: the close is due now.
+    if (!closeAfterStep_) {
+        const auto stepOver = qScopeGuard([this] { inAnimateStep_ = false; });
+        inAnimateStep_ = true;
+        scene_.AnimateStep();
+    }
+    PresentDrawing();
+    if (closeAfterStep_) close();
+}
+
+void TMainForm::FormResize(int width, int height) {
+    canvas_.Resize(width, height);
+    view_->WrapCanvas();
+    scene_.FormResize(canvas_.Width(), canvas_.Height());
+    PresentDrawing();
+}
+
+void TMainForm::RepairDamage(const QRegion& windowRegion) {
+    const QRect damage = windowRegion.boundingRect().translated(-view_->mapTo(this, QPoint(0, 0))) &
+                         QRect(0, 0, canvas_.Width(), canvas_.Height());
+    if (damage.isEmpty()) return;
+    scene_.FormResize(canvas_.Width(), canvas_.Height(),
+                      TRect{damage.left(), damage.top(), damage.right() + 1, damage.bottom() + 1});
+    PresentDrawing();
+}
+
+void TMainForm::PresentDrawing() {
+    view_->Present(canvas_.TakeTouchedRect());
+}
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    scene_.FormKeyDown(VirtualKeyFromQt(event->key(), event->modifiers()));
+    PresentDrawing();
+    event->accept();
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!watchingWindow_ && windowHandle() != nullptr) {
+        // Damage done by the window system arrives only as an Expose of the top-level window;
+        // our own repaints never produce one.
+        windowHandle()->installEventFilter(this);
+        watchingWindow_ = true;
+    }
+    idle_->Start();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (inAnimateStep_) {
+        // The step that dispatched this finishes first; AppIdle closes the window after it.
+        closeAfterStep_ = true;
+        event->ignore();
+        return;
+    }
+    closeAfterStep_ = false;
+    idle_->Stop();
+    event->accept();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        // Deprecated but still filled in, and the only way to learn what was damaged.
+        const QRegion damaged = static_cast<QExposeEvent*>(event)->region();
+        QT_WARNING_POP
+        RepairDamage(damaged);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TMainForm::ExitClick() {
+    close();
+}
+
+bool TMainForm::DeferWhileInStep(void (TMainForm::*handler)()) {
+    // A modal loop entered from inside a step would hold the idle timer still until it ends,
+    // and further steps would run nested inside the suspended one. So the window opens only
+    // once no step is on the stack; the idle timer then keeps stepping inside its loop.
+    if (!idle_->InStep()) return false;
+    QMetaObject::invokeMethod(this, handler, Qt::QueuedConnection);
+    return true;
+}
+
+void TMainForm::ReadmeClick() {
+    if (DeferWhileInStep(&TMainForm::ReadmeClick) || !isVisible()) return;
+    TReadMeForm form(this);
+    form.exec();
+}
+
+void TMainForm::AboutClick() {
+    if (DeferWhileInStep(&TMainForm::AboutClick) || !isVisible()) return;
+    TAboutForm form(this);
+    form.exec();
+}
+
+void TMainForm::TimerTimer() {
+    timer_->stop();
+    hintPanel_->setText(
+        QStringLiteral("Use the cursor keys (Home, PgUp, etc.) to change the Relative Velocity."));
+}
+
+}  // namespace velox

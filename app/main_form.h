@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <string_view>
+
+#include "pixel_canvas.h"
+#include "scene.h"
+#include "scene_host.h"
+
+class QLabel;
+class QRegion;
+class QTimer;
+
+namespace velox {
+
+class IdleDriver;
+class SceneView;
+
+// The main window: the scene above a two-panel status bar, the File and Help menus, the hint
+// timer, and the idle driver that runs one animation step whenever the event loop is free.
+class TMainForm final : public QMainWindow, public SceneHost {
+    Q_OBJECT
+
+  public:
+    explicit TMainForm(QWidget* parent = nullptr);
+
+    velox::Scene& scene() { return scene_; }
+    PixelCanvas& canvas() { return canvas_; }
+    const PixelCanvas& canvas() const { return canvas_; }
+    const IdleDriver& idleDriver() const { return *idle_; }
+    // The text of status panel 0 (the speed) or 1 (copyright notice, then the key hint).
+    QString PanelText(int panel) const;
+
+    void PumpEvents() override;
+    void SetSpeedText(std::string_view text) override;
+    void RequestClose() override;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab are keys of the scene like any other, not focus moves.
+    bool focusNextPrevChild(bool) override { return false; }
+
+  private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateStatusBar();
+    void CreateTimer();
+    void FormCreate();
+
+    void AppIdle();
+    void FormResize(int width, int height);
+    void RepairDamage(const QRegion& windowRegion);
+    void PresentDrawing();
+    void ExitClick();
+    void ReadmeClick();
+    void AboutClick();
+    void TimerTimer();
+    // True if the caller must not open a modal window now; it is then called again later.
+    bool DeferWhileInStep(void (TMainForm::*handler)());
+
+    PixelCanvas canvas_;
+    velox::Scene scene_;
+    SceneView* view_ = nullptr;
+    IdleDriver* idle_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* readmeAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
+    QLabel* speedPanel_ = nullptr;
+    QLabel* hintPanel_ = nullptr;
+    QTimer* timer_ = nullptr;
+    bool inAnimateStep_ = false;   // AnimateStep is on the stack
+    bool closeAfterStep_ = false;  // a close came while it was
+    bool watchingWindow_ = false;
+};
+
+}  // namespace velox

@@ -1,0 +1,180 @@
+// Steps per second of the whole main window, real scene included, against a minimal Qt loop
+// that presents one changed 100 x 100 rectangle of a 541 x 279 image per step, measured in
+// turns in the same process. Meant for a real X server (run.sh starts Xvfb).
+//
+// A second minimal loop presents 541 x 218 per step instead: about the largest rectangle a Velox
+// step touches (the pulse track spans the scene's width, between the moving clocks above and
+// the parked hands below), so the ratio against it shows what the scene and the event pumps
+// cost beyond the presenting itself.
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "idle_driver.h"
+#include "main_form.h"
+
+namespace {
+
+class MinimalLoop final : public QWidget {
+  public:
+    explicit MinimalLoop(const QRect& changed)
+        : image_(541, 279, QImage::Format_RGB32), changed_(changed) {
+        image_.fill(Qt::black);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(image_.size());
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Step(); });
+    }
+    void Start() { timer_.start(); }
+    void Stop() { timer_.stop(); }
+    long long Steps() const { return steps_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), image_, r);
+    }
+
+  private:
+    void Step() {
+        QCoreApplication::processEvents();
+        ++steps_;
+        const QRect& r = changed_;
+        const quint32 colour = (steps_ & 1) != 0 ? 0xFFFFFF00u : 0xFF000000u;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(image_.scanLine(y));
+            std::fill(line + r.left(), line + r.right() + 1, colour);
+        }
+        update(r);
+    }
+
+    QImage image_;
+    const QRect changed_;
+    QTimer timer_;
+    long long steps_ = 0;
+};
+
+// CPU seconds this process has used.
+double OwnCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// CPU seconds the X server has used, if run.sh told us its process id (XVFB_PID); else 0.
+double ServerCpuSeconds() {
+    const char* pid = std::getenv("XVFB_PID");
+    if (pid == nullptr) return 0.0;
+    std::ifstream stat(std::string("/proc/") + pid + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // Fields after the parenthesised command name; utime and stime are the 12th and 13th.
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string field;
+    double ticks = 0.0;
+    for (int i = 1; i <= 13 && rest >> field; ++i) {
+        if (i >= 12) ticks += std::stod(field);
+    }
+    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+struct Measurement {
+    double stepsPerSecond;    // wall clock
+    double cpuMicrosPerStep;  // this process and the X server together
+};
+
+void RunEventLoopFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Shows window, lets it settle, then counts its steps for ms milliseconds.
+template <class Window, class StepCount>
+Measurement Measure(Window& window, StepCount steps, int ms) {
+    window.show();
+    RunEventLoopFor(300);
+    const long long before = steps();
+    const double cpuBefore = OwnCpuSeconds() + ServerCpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    RunEventLoopFor(ms);
+    const double counted = static_cast<double>(steps() - before);
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+    const double cpu = OwnCpuSeconds() + ServerCpuSeconds() - cpuBefore;
+    window.close();
+    RunEventLoopFor(100);
+    return {counted / seconds, cpu * 1e6 / counted};
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const int ms = argc > 2 ? std::max(100, std::atoi(argv[2])) : 1000;
+
+    // Rounds take turns so that changes in the machine's load fall on all three alike. The
+    // wall-clock rates follow that load; the CPU time per step (ours and the X server's) does
+    // much less so.
+    std::vector<double> small, wide, velox, vsSmall, vsWide, cpuSmall, cpuWide, cpuVelox;
+    for (int round = 0; round < rounds; ++round) {
+        auto measureLoop = [&](const QRect& changed) {
+            MinimalLoop loop(changed);
+            loop.Start();
+            const Measurement m = Measure(
+                loop, [&] { return loop.Steps(); }, ms);
+            loop.Stop();
+            return m;
+        };
+        const Measurement s100 = measureLoop(QRect(220, 90, 100, 100));
+        const Measurement s541 = measureLoop(QRect(0, 49, 541, 218));
+        velox::TMainForm form;
+        const Measurement v = Measure(
+            form, [&] { return form.idleDriver().StepsRun(); }, ms);
+
+        small.push_back(s100.stepsPerSecond);
+        wide.push_back(s541.stepsPerSecond);
+        velox.push_back(v.stepsPerSecond);
+        vsSmall.push_back(v.stepsPerSecond / s100.stepsPerSecond);
+        vsWide.push_back(v.stepsPerSecond / s541.stepsPerSecond);
+        cpuSmall.push_back(s100.cpuMicrosPerStep);
+        cpuWide.push_back(s541.cpuMicrosPerStep);
+        cpuVelox.push_back(v.cpuMicrosPerStep);
+        std::printf(
+            "round %2d: steps/s  100x100 %6.0f  541x218 %6.0f  Velox %6.0f | "
+            "Velox/100x100 %.2f  Velox/541x218 %.2f\n",
+            round + 1, small.back(), wide.back(), velox.back(), vsSmall.back(), vsWide.back());
+        std::fflush(stdout);
+    }
+    std::printf(
+        "median:   steps/s  100x100 %6.0f  541x218 %6.0f  Velox %6.0f | "
+        "Velox/100x100 %.2f  Velox/541x218 %.2f\n",
+        Median(small), Median(wide), Median(velox), Median(vsSmall), Median(vsWide));
+    std::printf(
+        "median CPU time per step, this process and the X server: 100x100 %.1f us, "
+        "541x218 %.1f us, Velox %.1f us\n",
+        Median(cpuSmall), Median(cpuWide), Median(cpuVelox));
+    return 0;
+}

@@ -1,0 +1,54 @@
+#include "app_test_support.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTest>
+#include <QTimer>
+#include <utility>
+
+namespace velox {
+
+void RunEventLoopFor(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool RunEventLoopUntil(const std::function<bool()>& done, int timeoutMs) {
+    return QTest::qWaitFor(done, timeoutMs);
+}
+
+QString VisibleTopLevels() {
+    QString names;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible()) names += QString::fromUtf8(w->metaObject()->className()) + " ";
+    }
+    return names;
+}
+
+InsideStep::InsideStep(const IdleDriver& driver, std::function<void()> act)
+    : driver_(driver), act_(std::move(act)) {
+    poll_.setInterval(0);
+    connect(&poll_, &QTimer::timeout, this, &InsideStep::Poll);
+    poll_.start();
+}
+
+void InsideStep::Poll() {
+    if (done_ || !driver_.InStep()) return;
+    done_ = true;
+    poll_.stop();
+    act_();
+}
+
+void MainFormTest::SetUp() {
+    form_.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
+}
+
+void MainFormTest::TearDown() {
+    form_.close();
+    RunEventLoopUntil([] { return VisibleTopLevels().isEmpty(); }, 2000);
+    EXPECT_TRUE(VisibleTopLevels().isEmpty()) << VisibleTopLevels().toStdString();
+}
+
+}  // namespace velox

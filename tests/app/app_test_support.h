@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <functional>
+
+#include "idle_driver.h"
+#include "main_form.h"
+
+class QWidget;
+
+namespace velox {
+
+// Runs the event loop (idle steps included) for ms milliseconds.
+void RunEventLoopFor(int ms);
+// Runs the event loop until done() holds or timeoutMs have passed; returns done().
+bool RunEventLoopUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+// Every visible top-level widget's class name, for reporting leftovers.
+QString VisibleTopLevels();
+
+// Calls act once from inside an animation step, i.e. from a handler dispatched by one of the
+// step's event pumps, where nearly every real click and key lands.
+class InsideStep : public QObject {
+  public:
+    InsideStep(const IdleDriver& driver, std::function<void()> act);
+    bool Done() const { return done_; }
+
+  private:
+    void Poll();
+
+    const IdleDriver& driver_;
+    std::function<void()> act_;
+    QTimer poll_;
+    bool done_ = false;
+};
+
+// A shown main window, animating; afterwards it must be closed and no top-level window left.
+class MainFormTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    IdleDriver& Driver() { return *form_.findChild<IdleDriver*>(); }
+    QWidget& View() { return *form_.findChild<QWidget*>("SceneView"); }
+    double SpeedRatio() { return form_.scene().Velocity / form_.scene().LightSpeed; }
+
+    TMainForm form_;
+};
+
+}  // namespace velox

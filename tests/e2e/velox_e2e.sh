@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# Drives the real Velox program on a private Xvfb server with real key presses (XTEST) and reads
+# its pixels from screenshots.
+#
+#   velox_e2e.sh <case> <Velox> <scene_probe>
+#   cases: scene        the picture at start and after Home, then Esc ends with status 0
+#          space        the space bar ends the program with status 0
+#          alt-f4       Alt+F4 ends it with status 0
+#          file-exit    File > Exit, chosen with the keyboard, ends it with status 0
+#          no-display   without any display the program says so in one line and returns 1
+set -uo pipefail
+
+case_name=$1
+velox=$2
+probe=$3
+work=$(mktemp -d)
+xvfb_pid=""
+velox_pid=""
+watchdog_pid=""
+
+cleanup() {
+    [ -n "$watchdog_pid" ] && kill "$watchdog_pid" 2>/dev/null
+    [ -n "$velox_pid" ] && kill "$velox_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+start_xvfb() {
+    # -displayfd lets the server pick a free display number, so parallel tests never collide.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    # Should this script be killed (a ctest timeout), the server must not outlive it.
+    (
+        while kill -0 $$ 2>/dev/null; do sleep 1; done
+        kill "$xvfb_pid" 2>/dev/null
+    ) &
+    watchdog_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# Starts Velox and waits for its window; sets window, win_x, win_y, win_w, win_h.
+start_velox() {
+    "$velox" >"$work/velox.out" 2>"$work/velox.err" &
+    velox_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velox$' | head -n1)
+    [ -n "$window" ] || fail "no Velox window appeared"
+    local info
+    info=$(xwininfo -id "$window")
+    win_x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    win_y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    win_w=$(awk '/^ *Width:/ {print $2}' <<<"$info")
+    win_h=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+    # No window manager: give the window the keyboard focus ourselves.
+    xdotool windowfocus --sync "$window" || fail "cannot focus the Velox window"
+    sleep 0.5
+}
+
+# Waits for Velox to end and checks its exit status.
+expect_exit_status() {
+    local expected=$1
+    for _ in $(seq 100); do
+        kill -0 "$velox_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$velox_pid" 2>/dev/null && fail "Velox still runs"
+    wait "$velox_pid"
+    local status=$?
+    velox_pid=""
+    [ "$status" -eq "$expected" ] || fail "exit status $status, expected $expected"
+}
+
+screenshot() {
+    import -window root "$work/$1.png" || fail "no screenshot"
+}
+
+# The widest ship seen in a few screenshots: one taken while the ship leaves or re-enters the
+# scene shows less of it, or none.
+face_width() {
+    local best=-1 width
+    for i in $(seq 8); do
+        screenshot "faces$i"
+        if width=$("$probe" face-width "$work/faces$i.png" $scene); then
+            [ "$width" -gt "$best" ] && best=$width
+        fi
+        sleep 0.15
+    done
+    echo "$best"
+}
+
+case "$case_name" in
+    scene)
+        start_xvfb
+        start_velox
+        screenshot start
+        scene=$("$probe" locate "$work/start.png" "$win_x" "$win_y" "$win_w" "$win_h") ||
+            fail "cannot find the scene"
+        echo "scene at $scene (window $win_x $win_y $win_w $win_h)"
+        "$probe" static "$work/start.png" $scene || fail "static scene"
+        width=$(face_width)
+        echo "moving face width at 0.6c: $width"
+        [ "$width" -ge 76 ] && [ "$width" -le 84 ] || fail "face width $width, expected about 80"
+        xdotool key Home
+        sleep 0.3
+        width=$(face_width)
+        echo "moving face width at 0.999c: $width"
+        [ "$width" -ge 2 ] && [ "$width" -le 7 ] || fail "face width $width, expected about 4"
+        screenshot after_home
+        "$probe" static "$work/after_home.png" $scene || fail "static scene after Home"
+        xdotool key Escape
+        expect_exit_status 0
+        ;;
+    space | alt-f4)
+        start_xvfb
+        start_velox
+        if [ "$case_name" = space ]; then xdotool key space; else xdotool key alt+F4; fi
+        expect_exit_status 0
+        ;;
+    file-exit)
+        start_xvfb
+        start_velox
+        xdotool key alt+f
+        sleep 0.5
+        xdotool key e
+        expect_exit_status 0
+        ;;
+    no-display)
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$velox" >"$work/out" 2>"$work/err"
+        status=$?
+        [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
+        [ "$(wc -l <"$work/err")" -eq 1 ] || fail "stderr: $(cat "$work/err")"
+        grep -q '^cannot open a display: ' "$work/err" || fail "stderr: $(cat "$work/err")"
+        ;;
+    *)
+        fail "unknown case $case_name"
+        ;;
+esac
+echo "passed: $case_name"
