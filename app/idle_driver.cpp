@@ -1,35 +1,74 @@
 #include "idle_driver.h"
 
+#include <chrono>
 #include <utility>
 
 namespace velox {
 
 IdleDriver::IdleDriver(std::function<void()> step, QObject* parent)
     : QObject(parent), step_(std::move(step)) {
-    timer_.setInterval(0);
-    connect(&timer_, &QTimer::timeout, this, &IdleDriver::RunStep);
+    // Millisecond timers of the coarse kind may fire up to 5 % late; the pace needs the
+    // precise kind. The due times themselves are kept in nanoseconds by the pacer.
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &IdleDriver::OnTimer);
+    clock_.start();
 }
 
 void IdleDriver::Start() {
-    timer_.start();
+    running_ = true;
+    pacer_.Restart(Now());
+    Schedule();
 }
 
 void IdleDriver::Stop() {
+    running_ = false;
     timer_.stop();
 }
 
-void IdleDriver::RunStep() {
-    // The depth must come down again even when the step throws: the exception is reported by the
-    // application and the loop goes on.
-    struct DepthGuard {
-        int& depth;
-        explicit DepthGuard(int& d) : depth(d) { ++depth; }
-        ~DepthGuard() { --depth; }
-        DepthGuard(const DepthGuard&) = delete;
-        DepthGuard& operator=(const DepthGuard&) = delete;
-    } guard(depth_);
-    ++stepsRun_;
-    step_();
+void IdleDriver::SetFramesPerSecond(int framesPerSecond) {
+    pacer_.SetFramesPerSecond(framesPerSecond, Now());
+    Schedule();
+}
+
+void IdleDriver::SetPaused(bool paused) {
+    paused_ = paused;
+    // Resuming goes on from where the pause began, not with the steps it held back.
+    pacer_.Restart(Now());
+    Schedule();
+}
+
+void IdleDriver::OnTimer() {
+    if (pacer_.TakeStep(Now())) {
+        // The depth must come down again even when the step throws: the exception is reported
+        // by the application and the loop goes on (the timer keeps its last interval).
+        struct DepthGuard {
+            int& depth;
+            explicit DepthGuard(int& d) : depth(d) { ++depth; }
+            ~DepthGuard() { --depth; }
+            DepthGuard(const DepthGuard&) = delete;
+            DepthGuard& operator=(const DepthGuard&) = delete;
+        } guard(depth_);
+        ++stepsRun_;
+        step_();
+    }
+    Schedule();
+}
+
+void IdleDriver::Schedule() {
+    if (!running_ || paused_) {
+        timer_.stop();
+        return;
+    }
+    // Round the wait up: woken early, the pass would find no step due and wait again.
+    const auto wait = pacer_.TimeToNextStep(Now());
+    const auto ms = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait).count());
+    // A repeating timer already set to the same wait goes on as it is: restarting it at every
+    // pass would cost more than the unpaced step itself.
+    if (!timer_.isActive() || timer_.interval() != ms) timer_.start(ms);
+}
+
+FramePacer::Duration IdleDriver::Now() const {
+    return FramePacer::Duration(clock_.nsecsElapsed());
 }
 
 }  // namespace velox

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 #include <functional>
 
+#include "frame_pacer.h"
+
 namespace velox {
 
-// Runs one step each time the event loop has nothing else to do: a zero-interval timer, so the
-// steps follow each other without waiting and pending events are handled between them. Modal
-// loops keep it going as long as they are not entered from inside a step (a timer does not fire
-// again while its own timeout is being handled); InStep() tells handlers when that is the case.
+// Runs one animation step per idle pass of the event loop, at a chosen pace against the wall
+// clock: when a step is due the pass runs it; when none is, the loop sleeps until the next event
+// or due time. "As fast as possible" runs a step at every pass and never waits. A timer does the
+// waiting, so modal loops keep the steps going as long as they are not entered from inside a
+// step (a timer does not fire again while its own timeout is being handled); InStep() tells
+// handlers when that is the case.
 class IdleDriver final : public QObject {
     Q_OBJECT
 
@@ -18,17 +23,32 @@ class IdleDriver final : public QObject {
 
     void Start();
     void Stop();
-    bool IsRunning() const { return timer_.isActive(); }
+    bool IsRunning() const { return running_; }
+
+    // Steps per second of wall time; FramePacer::kAsFastAsPossible for no pacing at all.
+    void SetFramesPerSecond(int framesPerSecond);
+    int FramesPerSecond() const { return pacer_.FramesPerSecond(); }
+    // While paused no step runs and the loop waits for events only.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return paused_; }
+
     // True while a step is on the stack, also while a handler dispatched from inside it runs.
     bool InStep() const { return depth_ > 0; }
     // Steps begun since construction.
     long long StepsRun() const { return stepsRun_; }
 
   private:
-    void RunStep();
+    void OnTimer();
+    // Sets the timer for the next due step, or stops it when no step is to run.
+    void Schedule();
+    FramePacer::Duration Now() const;
 
     std::function<void()> step_;
     QTimer timer_;
+    QElapsedTimer clock_;
+    FramePacer pacer_;
+    bool running_ = false;
+    bool paused_ = false;
     int depth_ = 0;
     long long stepsRun_ = 0;
 };

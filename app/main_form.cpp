@@ -11,6 +11,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "about_form.h"
 #include "app_icon.h"
@@ -29,6 +30,11 @@ constexpr int kSceneHeight = 279;
 constexpr int kStatusBarHeight = 19;
 constexpr int kSpeedPanelWidth = 150;
 constexpr int kHintDelayMs = 3000;
+// The parked clocks turn once per 200 frames: at 200 frames per second they turn like a second
+// hand, and a ship at 0.6c crosses the designed window in about 15 s, on any machine.
+constexpr int kDefaultPace = 200;
+constexpr int kSlowestPace = 25;
+constexpr int kFastestPace = 6400;
 
 std::string UserDecimalSeparator() {
     return QLocale().decimalPoint().toStdString();
@@ -47,9 +53,11 @@ TMainForm::TMainForm(QWidget* parent)
 
     view_ = new SceneView(canvas_, this);
     setCentralWidget(view_);
+    view_->setFocus();
     connect(view_, &SceneView::Resized, this, &TMainForm::FormResize);
 
     CreateActions();
+    CreateViewActions();
     CreateMenus();
     CreateStatusBar();
     CreateTimer();
@@ -74,10 +82,54 @@ void TMainForm::CreateActions() {
     connect(aboutAction_, &QAction::triggered, this, &TMainForm::AboutClick);
 }
 
+void TMainForm::CreateViewActions() {
+    paceAction_ = new QAction(this);
+    paceAction_->setEnabled(false);
+
+    // None of these shortcuts is a key of the scene: speed keys, Esc and space stay with it.
+    slowerAction_ = new QAction(tr("&Slower"), this);
+    slowerAction_->setObjectName("Slower");
+    slowerAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    connect(slowerAction_, &QAction::triggered, this, [this] {
+        const int pace = idle_->FramesPerSecond();
+        SetPace(pace == FramePacer::kAsFastAsPossible ? kFastestPace : pace / 2);
+    });
+
+    fasterAction_ = new QAction(tr("&Faster"), this);
+    fasterAction_->setObjectName("Faster");
+    fasterAction_->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    connect(fasterAction_, &QAction::triggered, this,
+            [this] { SetPace(idle_->FramesPerSecond() * 2); });
+
+    fastestAction_ = new QAction(tr("As fast as &possible"), this);
+    fastestAction_->setObjectName("AsFastAsPossible");
+    fastestAction_->setCheckable(true);
+    connect(fastestAction_, &QAction::triggered, this, [this](bool checked) {
+        SetPace(checked ? FramePacer::kAsFastAsPossible : kDefaultPace);
+    });
+
+    pauseAction_ = new QAction(tr("&Pause"), this);
+    pauseAction_->setObjectName("Pause");
+    pauseAction_->setCheckable(true);
+    pauseAction_->setShortcut(QKeySequence(Qt::Key_Pause));
+    connect(pauseAction_, &QAction::toggled, this, &TMainForm::SetPaused);
+}
+
 void TMainForm::CreateMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName("File1");
     file->addAction(exitAction_);
+
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    view->setObjectName("View");
+    view->addAction(paceAction_);
+    view->addSeparator();
+    view->addAction(slowerAction_);
+    view->addAction(fasterAction_);
+    view->addAction(fastestAction_);
+    view->addSeparator();
+    view->addAction(pauseAction_);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("Help");
@@ -101,6 +153,15 @@ void TMainForm::CreateStatusBar() {
     // The hint is wider than a small window; it is cut off rather than holding the window wide.
     hintPanel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(hintPanel_, 1);
+
+    // What a screen reader speaks; the scene's description follows the speed (SetSpeedText).
+    bar->setAccessibleName(tr("Status bar"));
+    speedPanel_->setAccessibleName(tr("Relative velocity"));
+    speedPanel_->setAccessibleDescription(
+        tr("The ship's speed as a fraction of the speed of light"));
+    hintPanel_->setAccessibleName(tr("Messages"));
+    hintPanel_->setAccessibleDescription(tr("The copyright notice, then a hint about the keys"));
+    view_->setAccessibleName(tr("Relativity scene"));
 }
 
 void TMainForm::CreateTimer() {
@@ -114,6 +175,34 @@ void TMainForm::CreateTimer() {
 void TMainForm::FormCreate() {
     // Steps start once the window is shown, so the first layout always comes before them.
     idle_ = new IdleDriver([this] { AppIdle(); }, this);
+    SetPace(kDefaultPace);
+}
+
+void TMainForm::SetPace(int framesPerSecond) {
+    if (framesPerSecond != FramePacer::kAsFastAsPossible)
+        framesPerSecond = std::clamp(framesPerSecond, kSlowestPace, kFastestPace);
+    idle_->SetFramesPerSecond(framesPerSecond);
+    ShowPace();
+}
+
+void TMainForm::SetPaused(bool paused) {
+    idle_->SetPaused(paused);
+    ShowPace();
+}
+
+void TMainForm::ShowPace() {
+    const int pace = idle_->FramesPerSecond();
+    const bool unpaced = pace == FramePacer::kAsFastAsPossible;
+    QString text = unpaced ? tr("As fast as possible") : tr("%1 frames per second").arg(pace);
+    if (idle_->IsPaused()) text += tr(" (paused)");
+    paceAction_->setText(text);
+    fastestAction_->setChecked(unpaced);
+    slowerAction_->setEnabled(unpaced || pace > kSlowestPace);
+    fasterAction_->setEnabled(!unpaced && pace < kFastestPace);
+}
+
+void TMainForm::RedrawIfPaused() {
+    if (idle_->IsPaused()) scene_.RedrawFrame();
 }
 
 QString TMainForm::PanelText(int panel) const {
@@ -125,7 +214,14 @@ void TMainForm::PumpEvents() {
 }
 
 void TMainForm::SetSpeedText(std::string_view text) {
-    speedPanel_->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    if (shown == speedPanel_->text()) return;  // every repaint writes it again
+    speedPanel_->setText(shown);
+    const QString ratio = shown.section(QLatin1Char(' '), -1);
+    view_->setAccessibleDescription(
+        tr("Two parked clocks below; above them the two clocks of a ship passing at %1 of the "
+           "speed of light")
+            .arg(ratio));
 }
 
 void TMainForm::RequestClose() {
@@ -147,6 +243,7 @@ void TMainForm::FormResize(int width, int height) {
     canvas_.Resize(width, height);
     view_->WrapCanvas();
     scene_.FormResize(canvas_.Width(), canvas_.Height());
+    RedrawIfPaused();
     PresentDrawing();
 }
 
@@ -156,6 +253,7 @@ void TMainForm::RepairDamage(const QRegion& windowRegion) {
     if (damage.isEmpty()) return;
     scene_.FormResize(canvas_.Width(), canvas_.Height(),
                       TRect{damage.left(), damage.top(), damage.right() + 1, damage.bottom() + 1});
+    RedrawIfPaused();
     PresentDrawing();
 }
 
@@ -165,6 +263,7 @@ void TMainForm::PresentDrawing() {
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
     scene_.FormKeyDown(VirtualKeyFromQt(event->key(), event->modifiers()));
+    RedrawIfPaused();
     PresentDrawing();
     event->accept();
 }

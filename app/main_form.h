@@ -46,6 +46,7 @@ class TMainForm final : public QMainWindow, public SceneHost {
 
   private:
     void CreateActions();
+    void CreateViewActions();
     void CreateMenus();
     void CreateStatusBar();
     void CreateTimer();
@@ -59,6 +60,12 @@ class TMainForm final : public QMainWindow, public SceneHost {
     void ReadmeClick();
     void AboutClick();
     void TimerTimer();
+    void SetPace(int framesPerSecond);
+    void SetPaused(bool paused);
+    // Shows the pace in the View menu and enables what can still change it.
+    void ShowPace();
+    // While paused nothing advances, but a key or a layout pass must leave the frame whole.
+    void RedrawIfPaused();
     // True if the caller must not open a modal window now; it is then called again later.
     bool DeferWhileInStep(void (TMainForm::*handler)());
 
@@ -69,6 +76,11 @@ class TMainForm final : public QMainWindow, public SceneHost {
     QAction* exitAction_ = nullptr;
     QAction* readmeAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
+    QAction* paceAction_ = nullptr;  // shows the pace; not a command
+    QAction* slowerAction_ = nullptr;
+    QAction* fasterAction_ = nullptr;
+    QAction* fastestAction_ = nullptr;
+    QAction* pauseAction_ = nullptr;
     QLabel* speedPanel_ = nullptr;
     QLabel* hintPanel_ = nullptr;
     QTimer* timer_ = nullptr;

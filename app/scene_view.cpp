@@ -10,7 +10,7 @@ SceneView::SceneView(const PixelCanvas& canvas, QWidget* parent)
     : QWidget(parent), canvas_(canvas) {
     setObjectName("SceneView");
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void SceneView::WrapCanvas() {

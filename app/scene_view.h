@@ -10,7 +10,9 @@ namespace velox {
 
 // Shows the scene's pixel buffer. It never draws the scene itself: painting copies the buffer
 // to the screen for the area asked for, nothing more, so presenting our own image can never
-// lead to a layout pass. Takes no keyboard focus: keys belong to the main window.
+// lead to a layout pass. It holds the keyboard focus so that the menu bar, leaving keyboard
+// mode, has a widget to hand it back to (else the menu bar keeps it and swallows Esc); keys it
+// does not use go on to the main window.
 class SceneView final : public QWidget {
     Q_OBJECT
 
@@ -28,6 +30,10 @@ class SceneView final : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A focus change repaints the whole widget by default; the scene's picture does not depend
+    // on focus.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
   private:
     const PixelCanvas& canvas_;

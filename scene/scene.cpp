@@ -233,6 +233,10 @@ void Scene::AnimateStep() {
 void Scene::RedrawFrame() {
     DrawMovingClock(0, MovingLeft);
     DrawMovingClock(kFaceShipWidth, MovingRight);
+    // Erasing the front clock's old face can cut into the rear clock just drawn where the ship
+    // jumped with a new speed. A running animation mends that in its next frame; a paused one
+    // has no next frame, so the rear clock is drawn once more (the two never overlap).
+    DrawMovingClock(0, MovingLeft);
     DrawParkedHands();
     DrawPulses(drawnPulseOffsetRight_, drawnPulseOffsetLeft_);
 }

@@ -95,6 +95,12 @@ TEST_P(HelpWindowTest, AnimationGoesOnBehindTheWindowOpenedFromInsideAStep) {
     EXPECT_TRUE(form_.isVisible());
 }
 
+TEST_P(HelpWindowTest, PaceHoldsBehindTheWindow) {
+    // 200 frames per second, within 5 % (opening the window holds the loop up a little, and
+    // the steps it held back follow).
+    EXPECT_NEAR(StepsWhileOpen(2000), 400, 20);
+}
+
 TEST_P(HelpWindowTest, EachOpeningBuildsANewWindow) {
     StepsWhileOpen(20);
     EXPECT_TRUE(window.isNull());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QExposeEvent>
@@ -348,6 +349,21 @@ TEST_F(MainFormTest, ExceptionInAHandlerIsShownAndTheLoopGoesOn) {
     EXPECT_TRUE(form_.isVisible());
     QTest::keyClick(form_.windowHandle(), Qt::Key_Home);
     EXPECT_EQ(form_.PanelText(0), "Relative Velocity: 0.999");
+}
+
+TEST_F(MainFormTest, ScreenReadersLearnWhatTheSceneAndPanelsShow) {
+    QAccessibleInterface* scene = QAccessible::queryAccessibleInterface(&View());
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->text(QAccessible::Name), "Relativity scene");
+    EXPECT_TRUE(scene->text(QAccessible::Description).contains("0.6 of the speed of light"));
+    QTest::keyClick(form_.windowHandle(), Qt::Key_Up);
+    EXPECT_TRUE(scene->text(QAccessible::Description).contains("0.612 of the speed of light"));
+    for (const char* panel : {"Panel0", "Panel1"}) {
+        QWidget* label = form_.findChild<QWidget*>(panel);
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->accessibleName().isEmpty()) << panel;
+        EXPECT_FALSE(label->accessibleDescription().isEmpty()) << panel;
+    }
 }
 
 }  // namespace
