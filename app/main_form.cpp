@@ -102,7 +102,8 @@ void TMainForm::CreateViewActions() {
     connect(fasterAction_, &QAction::triggered, this,
             [this] { SetPace(idle_->FramesPerSecond() * 2); });
 
-    fastestAction_ = new QAction(tr("As fast as &possible"), this);
+    // "A", not "p": "p" is the access key of Pause in the same menu.
+    fastestAction_ = new QAction(tr("&As fast as possible"), this);
     fastestAction_->setObjectName("AsFastAsPossible");
     fastestAction_->setCheckable(true);
     connect(fastestAction_, &QAction::triggered, this, [this](bool checked) {
