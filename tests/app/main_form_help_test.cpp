@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -63,12 +64,14 @@ class HelpWindowTest : public MainFormTest, public ::testing::WithParamInterface
             QWidget* modal = QApplication::activeModalWidget();
             if (before < 0 && modal != nullptr && GetParam().isTheWindow(modal)) {
                 before = Driver().StepsRun();
+                openFor.start();
                 window = static_cast<QDialog*>(modal);
                 closer.start(ms);
             }
         });
         QObject::connect(&closer, &QTimer::timeout, [&] {
             during = Driver().StepsRun() - before;
+            openMs = openFor.elapsed();
             if (window) window->close();
         });
         watcher.start();
@@ -80,6 +83,8 @@ class HelpWindowTest : public MainFormTest, public ::testing::WithParamInterface
     }
 
     QPointer<QDialog> window;
+    QElapsedTimer openFor;
+    qint64 openMs = 0;  // how long the window really stayed open
 };
 
 TEST_P(HelpWindowTest, AnimationGoesOnBehindTheWindowOpenedFromInsideAStep) {
@@ -96,9 +101,11 @@ TEST_P(HelpWindowTest, AnimationGoesOnBehindTheWindowOpenedFromInsideAStep) {
 }
 
 TEST_P(HelpWindowTest, PaceHoldsBehindTheWindow) {
-    // 200 frames per second, within 5 % (opening the window holds the loop up a little, and
-    // the steps it held back follow).
-    EXPECT_NEAR(StepsWhileOpen(2000), 400, 20);
+    // 200 frames per second, within 5 %, give or take the 0.1 s of steps that building the
+    // window held back and that follow it.
+    const long long steps = StepsWhileOpen(2000);
+    const double expected = 0.2 * static_cast<double>(openMs);
+    EXPECT_NEAR(static_cast<double>(steps), expected, 0.05 * expected + 20) << openMs << " ms";
 }
 
 TEST_P(HelpWindowTest, EachOpeningBuildsANewWindow) {

@@ -31,8 +31,12 @@ TEST_F(PacingTest, DefaultPaceIs200FramesPerSecondAndLeavesTheProcessorIdle) {
     RunEventLoopFor(200);  // past the first paint
     const int frame = form_.scene().FrameCount;
     const double cpu = ProcessorSeconds();
+    QElapsedTimer wall;
+    wall.start();
     RunEventLoopFor(2000);
-    EXPECT_NEAR(form_.scene().FrameCount - frame, 400, 20);
+    // 400 frames in 2 s, within 5 %, counted against the time that really passed.
+    const double expected = 0.2 * static_cast<double>(wall.elapsed());
+    EXPECT_NEAR(form_.scene().FrameCount - frame, expected, 0.05 * expected);
     EXPECT_LT(ProcessorSeconds() - cpu, 0.2);  // a tenth of one core over 2 s
 
     Action("AsFastAsPossible").trigger();
