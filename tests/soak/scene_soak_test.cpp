@@ -3,35 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <random>
 #include <string_view>
 
+#include "allocation_counter.h"
 #include "pixel_canvas.h"
 #include "scene.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// The replacement pairs malloc with free on purpose; the compiler cannot see that and warns.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace velox {
 namespace {
@@ -72,7 +51,7 @@ TEST(SceneSoak, MillionStepsUnderKeysAndLayouts) {
     long layouts = 0;
     long stepAllocations = 0;
     for (long step = 0; step < kSteps; ++step) {
-        const long before = allocations.load(std::memory_order_relaxed);
+        const long before = testing::AllocationCount();
         scene.AnimateStep();
         const int roll = percent(random);
         if (roll < 3) {
@@ -91,7 +70,7 @@ TEST(SceneSoak, MillionStepsUnderKeysAndLayouts) {
                 ASSERT_NEAR(shown, scene.Velocity / c, 0.00005 + 1e-12) << text;
             }
         }
-        stepAllocations += allocations.load(std::memory_order_relaxed) - before;
+        stepAllocations += testing::AllocationCount() - before;
         if (step % 997 == 0) {
             // A resize: the only place the canvas may allocate.
             const int width = size(random);
