@@ -11,7 +11,7 @@ IdleDriver::IdleDriver(std::function<void()> step, QObject* parent)
     // precise kind. The due times themselves are kept in nanoseconds by the pacer.
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &IdleDriver::OnTimer);
-    clock_.start();
+    steadyClock_.start();
 }
 
 void IdleDriver::Start() {
@@ -37,7 +37,14 @@ void IdleDriver::SetPaused(bool paused) {
     Schedule();
 }
 
+void IdleDriver::SetClock(Clock clock) {
+    clock_ = std::move(clock);
+    pacer_.Restart(Now());
+    Schedule();
+}
+
 void IdleDriver::OnTimer() {
+    ++passesRun_;
     if (pacer_.TakeStep(Now())) {
         // The depth must come down again even when the step throws: the exception is reported
         // by the application and the loop goes on (the timer keeps its last interval).
@@ -68,7 +75,7 @@ void IdleDriver::Schedule() {
 }
 
 FramePacer::Duration IdleDriver::Now() const {
-    return FramePacer::Duration(clock_.nsecsElapsed());
+    return clock_ ? clock_() : FramePacer::Duration(steadyClock_.nsecsElapsed());
 }
 
 }  // namespace velox

@@ -19,6 +19,9 @@ class IdleDriver final : public QObject {
     Q_OBJECT
 
   public:
+    // The time since some fixed start; the steady clock unless SetClock chose another.
+    using Clock = std::function<FramePacer::Duration()>;
+
     explicit IdleDriver(std::function<void()> step, QObject* parent = nullptr);
 
     void Start();
@@ -32,10 +35,16 @@ class IdleDriver final : public QObject {
     void SetPaused(bool paused);
     bool IsPaused() const { return paused_; }
 
+    // Reads the time from clock from now on (tests move one by hand); an empty clock goes back
+    // to the steady clock. The pace starts afresh: a step is due at once.
+    void SetClock(Clock clock);
+
     // True while a step is on the stack, also while a handler dispatched from inside it runs.
     bool InStep() const { return depth_ > 0; }
     // Steps begun since construction.
     long long StepsRun() const { return stepsRun_; }
+    // Idle passes since construction, those that found no step due included.
+    long long PassesRun() const { return passesRun_; }
 
   private:
     void OnTimer();
@@ -45,12 +54,14 @@ class IdleDriver final : public QObject {
 
     std::function<void()> step_;
     QTimer timer_;
-    QElapsedTimer clock_;
+    QElapsedTimer steadyClock_;
+    Clock clock_;
     FramePacer pacer_;
     bool running_ = false;
     bool paused_ = false;
     int depth_ = 0;
     long long stepsRun_ = 0;
+    long long passesRun_ = 0;
 };
 
 }  // namespace velox

@@ -1,6 +1,7 @@
-// Steps per second of the whole main window, real scene included, against a minimal Qt loop
-// that presents one changed 100 x 100 rectangle of a 541 x 279 image per step, measured in
-// turns in the same process. Meant for a real X server (run.sh starts Xvfb).
+// Steps per second of the whole main window, run as fast as possible, real scene included,
+// against a minimal Qt loop that presents one changed 100 x 100 rectangle of a 541 x 279 image
+// per step, measured in turns in the same process. Meant for a real X server (run.sh starts
+// Xvfb). Last, the share of a core the window takes at its default pace.
 //
 // A second minimal loop presents 541 x 218 per step instead: about the largest rectangle a Velox
 // step touches (the pulse track spans the scene's width, between the moving clocks above and
@@ -8,6 +9,7 @@
 // cost beyond the presenting itself.
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -151,6 +153,7 @@ int main(int argc, char** argv) {
         const Measurement s100 = measureLoop(QRect(220, 90, 100, 100));
         const Measurement s541 = measureLoop(QRect(0, 49, 541, 218));
         velox::TMainForm form;
+        form.findChild<QAction*>("AsFastAsPossible")->trigger();
         const Measurement v = Measure(
             form, [&] { return form.idleDriver().StepsRun(); }, ms);
 
@@ -176,5 +179,19 @@ int main(int argc, char** argv) {
         "median CPU time per step, this process and the X server: 100x100 %.1f us, "
         "541x218 %.1f us, Velox %.1f us\n",
         Median(cpuSmall), Median(cpuWide), Median(cpuVelox));
+
+    // The default pace should leave the machine nearly idle: the loop sleeps between steps.
+    velox::TMainForm form;
+    const int paceMs = 5 * ms;
+    const double ownBefore = OwnCpuSeconds();
+    const double serverBefore = ServerCpuSeconds();
+    const Measurement paced = Measure(
+        form, [&] { return form.idleDriver().StepsRun(); }, paceMs);
+    // Measure() also counts its 300 ms of settling and 100 ms after closing.
+    const double wallSeconds = (paceMs + 400) * 1e-3;
+    std::printf(
+        "default pace: %.0f steps/s, %.1f %% of a core in this process, %.1f %% in the X server\n",
+        paced.stepsPerSecond, 100.0 * (OwnCpuSeconds() - ownBefore) / wallSeconds,
+        100.0 * (ServerCpuSeconds() - serverBefore) / wallSeconds);
     return 0;
 }

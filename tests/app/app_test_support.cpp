@@ -15,7 +15,19 @@ void RunEventLoopFor(int ms) {
 }
 
 bool RunEventLoopUntil(const std::function<bool()>& done, int timeoutMs) {
-    return QTest::qWaitFor(done, timeoutMs);
+    if (done()) return true;
+    // A real event loop rather than QTest::qWaitFor, which sleeps 10 ms between its passes and
+    // so would hold an unpaced animation to a hundred steps a second.
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done()) loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    poll.start();
+    loop.exec();
+    return done();
 }
 
 QString VisibleTopLevels() {

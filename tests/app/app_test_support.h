@@ -35,6 +35,24 @@ class InsideStep : public QObject {
     bool done_ = false;
 };
 
+// A clock for an idle driver that stands still until the test moves it, so that pace tests
+// count steps against time that passes exactly as they say, however busy the machine is.
+class HandClock {
+  public:
+    explicit HandClock(IdleDriver& driver) : driver_(driver) {
+        driver_.SetClock([this] { return now_; });
+    }
+    ~HandClock() { driver_.SetClock({}); }
+    HandClock(const HandClock&) = delete;
+    HandClock& operator=(const HandClock&) = delete;
+
+    void Advance(FramePacer::Duration by) { now_ += by; }
+
+  private:
+    IdleDriver& driver_;
+    FramePacer::Duration now_{0};
+};
+
 // A shown main window, animating; afterwards it must be closed and no top-level window left.
 class MainFormTest : public ::testing::Test {
   protected:

@@ -38,10 +38,9 @@ TEST(IdleDriver, RunsStepsBackToBackWithPendingEventsHandledBetween) {
     });
     EXPECT_FALSE(driver.IsRunning());
     driver.Start();
-    RunEventLoopFor(100);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return steps >= 100; }));
     driver.Stop();
 
-    EXPECT_GT(steps, 100);  // no waiting between steps
     EXPECT_EQ(driver.StepsRun(), steps);
     EXPECT_EQ(handledBeforeLastStep, steps - 1);  // each step's event came before the next step
     EXPECT_TRUE(inStepInside);

@@ -3,9 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
+#include <chrono>
+#include <functional>
 
 #include "about_form.h"
 #include "app_test_support.h"
@@ -49,29 +50,25 @@ void PrintTo(const HelpCase& c, std::ostream* os) {
 
 class HelpWindowTest : public MainFormTest, public ::testing::WithParamInterface<HelpCase> {
   protected:
-    // Chooses the menu command from inside a step, then keeps the window open for ms
-    // milliseconds; returns the steps that ran meanwhile.
-    long long StepsWhileOpen(int ms) {
+    // Chooses the menu command from inside a step; once the window is up, runs whileOpen (which
+    // may run the event loop) and closes the window. Returns the steps that ran meanwhile.
+    long long StepsWhileOpen(const std::function<void()>& whileOpen) {
         QAction* command = form_.findChild<QAction*>(GetParam().action);
         EXPECT_NE(command, nullptr);
-        long long before = -1;
         long long during = -1;
         QTimer watcher;
         watcher.setInterval(5);
-        QTimer closer;
-        closer.setSingleShot(true);
         QObject::connect(&watcher, &QTimer::timeout, [&] {
             QWidget* modal = QApplication::activeModalWidget();
-            if (before < 0 && modal != nullptr && GetParam().isTheWindow(modal)) {
-                before = Driver().StepsRun();
-                openFor.start();
-                window = static_cast<QDialog*>(modal);
-                closer.start(ms);
-            }
-        });
-        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (modal == nullptr || !GetParam().isTheWindow(modal)) return;
+            // A step's event pump may have called us; an event loop run from there would hold
+            // the idle timer still until it returned, so wait for a pass outside any step.
+            if (Driver().InStep()) return;
+            watcher.stop();
+            window = static_cast<QDialog*>(modal);
+            const long long before = Driver().StepsRun();
+            whileOpen();
             during = Driver().StepsRun() - before;
-            openMs = openFor.elapsed();
             if (window) window->close();
         });
         watcher.start();
@@ -83,35 +80,52 @@ class HelpWindowTest : public MainFormTest, public ::testing::WithParamInterface
     }
 
     QPointer<QDialog> window;
-    QElapsedTimer openFor;
-    qint64 openMs = 0;  // how long the window really stayed open
 };
 
 TEST_P(HelpWindowTest, AnimationGoesOnBehindTheWindowOpenedFromInsideAStep) {
     DialogShowWatch watch(Driver());
-    EXPECT_GT(StepsWhileOpen(300), 20);
+    const long long steps = StepsWhileOpen([&] {
+        const long long shown = Driver().StepsRun();
+        EXPECT_TRUE(RunEventLoopUntil([&] { return Driver().StepsRun() >= shown + 30; }));
+    });
+    EXPECT_GE(steps, 30);
     EXPECT_EQ(watch.shown, 1);
     EXPECT_FALSE(watch.shownInsideStep);
     // Closed windows are destroyed at once.
     EXPECT_TRUE(window.isNull());
 
-    const long long steps = Driver().StepsRun();
-    EXPECT_TRUE(RunEventLoopUntil([&] { return Driver().StepsRun() > steps + 10; }));
+    const long long after = Driver().StepsRun();
+    EXPECT_TRUE(RunEventLoopUntil([&] { return Driver().StepsRun() > after + 10; }));
     EXPECT_TRUE(form_.isVisible());
 }
 
 TEST_P(HelpWindowTest, PaceHoldsBehindTheWindow) {
-    // 200 frames per second, within 5 %, give or take the 0.1 s of steps that building the
-    // window held back and that follow it.
-    const long long steps = StepsWhileOpen(2000);
-    const double expected = 0.2 * static_cast<double>(openMs);
-    EXPECT_NEAR(static_cast<double>(steps), expected, 0.05 * expected + 20) << openMs << " ms";
+    HandClock clock(Driver());
+    // The clock moves a frame's time every 5 ms until the window is up, so that steps run and
+    // the command can be chosen from inside one; then it stands still until moved by hand.
+    QTimer ticker;
+    ticker.setInterval(5);
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { clock.Advance(std::chrono::milliseconds(5)); });
+    ticker.start();
+    StepsWhileOpen([&] {
+        ticker.stop();
+        RunEventLoopFor(50);  // the steps already due run out
+        const long long settled = Driver().StepsRun();
+        RunEventLoopFor(50);
+        EXPECT_EQ(Driver().StepsRun(),
+                  settled);  // no step without time passing: paced, not unpaced
+        clock.Advance(std::chrono::milliseconds(100));
+        EXPECT_TRUE(RunEventLoopUntil([&] { return Driver().StepsRun() >= settled + 20; }));
+        RunEventLoopFor(30);
+        EXPECT_EQ(Driver().StepsRun(), settled + 20);  // 0.1 s at 200 frames per second
+    });
 }
 
 TEST_P(HelpWindowTest, EachOpeningBuildsANewWindow) {
-    StepsWhileOpen(20);
+    StepsWhileOpen([] {});
     EXPECT_TRUE(window.isNull());
-    StepsWhileOpen(20);
+    StepsWhileOpen([] {});
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(form_.findChildren<QDialog*>().isEmpty());
 }

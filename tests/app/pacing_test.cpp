@@ -1,10 +1,5 @@
-#include <sys/resource.h>
-
 #include <QAction>
-#include <QElapsedTimer>
-#include <QMetaObject>
 #include <QTest>
-#include <QThread>
 #include <chrono>
 
 #include "app_test_support.h"
@@ -13,36 +8,50 @@
 namespace velox {
 namespace {
 
-// Processor time (user and system) used by this process so far, in seconds.
-double ProcessorSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
+using std::chrono::milliseconds;
 
 class PacingTest : public MainFormTest {
   protected:
     QAction& Action(const char* name) { return *form_.findChild<QAction*>(name); }
+
+    // Waits until the steps run reach count, then a little longer to show that no more follow.
+    void ExpectStepsToSettleAt(long long count) {
+        EXPECT_TRUE(RunEventLoopUntil([&] { return Driver().StepsRun() >= count; }));
+        RunEventLoopFor(30);
+        EXPECT_EQ(Driver().StepsRun(), count);
+    }
 };
 
-TEST_F(PacingTest, DefaultPaceIs200FramesPerSecondAndLeavesTheProcessorIdle) {
+TEST_F(PacingTest, DefaultPaceIs200FramesPerSecondAndTheLoopSleepsBetweenSteps) {
     ASSERT_EQ(Driver().FramesPerSecond(), 200);
-    RunEventLoopFor(200);  // past the first paint
+    HandClock clock(Driver());
+    // A new clock starts the pace afresh: one step is due at once.
+    const long long start = Driver().StepsRun();
+    ExpectStepsToSettleAt(start + 1);
     const int frame = form_.scene().FrameCount;
-    const double cpu = ProcessorSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    RunEventLoopFor(2000);
-    // 400 frames in 2 s, within 5 %, counted against the time that really passed.
-    const double expected = 0.2 * static_cast<double>(wall.elapsed());
-    EXPECT_NEAR(form_.scene().FrameCount - frame, expected, 0.05 * expected);
-    EXPECT_LT(ProcessorSeconds() - cpu, 0.2);  // a tenth of one core over 2 s
 
+    // With the clock standing still the loop wakes only when the next step would be due
+    // (every 5 ms), not in a busy spin of thousands of passes.
+    const long long passes = Driver().PassesRun();
+    RunEventLoopFor(100);
+    EXPECT_EQ(Driver().StepsRun(), start + 1);
+    EXPECT_LE(Driver().PassesRun() - passes, 100 / 5 + 2);
+
+    clock.Advance(milliseconds(4));
+    RunEventLoopFor(20);
+    EXPECT_EQ(Driver().StepsRun(), start + 1);  // 4 ms is not yet a frame
+    clock.Advance(milliseconds(46));
+    ExpectStepsToSettleAt(start + 11);  // 50 ms: ten frames
+    EXPECT_EQ(form_.scene().FrameCount, frame + 10);
+}
+
+TEST_F(PacingTest, AsFastAsPossibleRunsAStepAtEveryPassWithoutWaitingForTheClock) {
+    HandClock clock(Driver());
     Action("AsFastAsPossible").trigger();
     const long long steps = Driver().StepsRun();
-    RunEventLoopFor(2000);
-    EXPECT_GT(Driver().StepsRun() - steps, 4000);
+    const long long passes = Driver().PassesRun();
+    EXPECT_TRUE(RunEventLoopUntil([&] { return Driver().StepsRun() > steps + 1000; }, 20000));
+    EXPECT_EQ(Driver().StepsRun() - steps, Driver().PassesRun() - passes);
 }
 
 TEST_F(PacingTest, SlowerAndFasterHalveAndDoubleWithinTheirRange) {
@@ -62,12 +71,16 @@ TEST_F(PacingTest, SlowerAndFasterHalveAndDoubleWithinTheirRange) {
 }
 
 TEST_F(PacingTest, PauseHoldsTheFrameYetKeysTakeEffectAtOnce) {
-    RunEventLoopFor(300);
+    HandClock clock(Driver());
+    const long long start = Driver().StepsRun();
+    clock.Advance(milliseconds(50));
+    ExpectStepsToSettleAt(start + 11);
     Action("Pause").trigger();
     const Scene& s = form_.scene();
     const int frame = s.FrameCount;
     const double pulse = s.PulseOffsetRight;
-    RunEventLoopFor(300);
+    clock.Advance(milliseconds(1000));
+    RunEventLoopFor(50);
     EXPECT_EQ(s.FrameCount, frame);
     EXPECT_EQ(s.PulseOffsetRight, pulse);
 
@@ -78,29 +91,24 @@ TEST_F(PacingTest, PauseHoldsTheFrameYetKeysTakeEffectAtOnce) {
     EXPECT_EQ(form_.canvas().PixelAt(s.MovingLeft.Face.Left, s.UpperY), kWhite);
     EXPECT_EQ(s.FrameCount, frame);
 
+    // Resuming goes on from the same frame: the paused second is not made up for.
+    const long long steps = Driver().StepsRun();
     Action("Pause").trigger();
-    EXPECT_TRUE(RunEventLoopUntil([&] { return s.FrameCount > frame; }));
-    EXPECT_LT(s.FrameCount, frame + 20);  // went on from the same frame
+    ExpectStepsToSettleAt(steps + 1);
+    EXPECT_EQ(s.FrameCount, frame + 1);
 }
 
 TEST_F(PacingTest, AStallIsFollowedByATenthOfASecondOfCatchUpAtMost) {
-    RunEventLoopFor(200);
-    const long long before = Driver().StepsRun();
-    // Block the event loop for a second, as a dragged window or a busy machine would.
-    bool stalled = false;
-    QMetaObject::invokeMethod(
-        &form_,
-        [&] {
-            QThread::msleep(1000);
-            stalled = true;
-        },
-        Qt::QueuedConnection);
-    ASSERT_TRUE(RunEventLoopUntil([&] { return stalled; }, 3000));
-    RunEventLoopFor(30);
-    // 0.1 s of catch-up is 20 steps, the 30 ms after it 6; the second itself adds none.
-    const long long steps = Driver().StepsRun() - before;
-    EXPECT_GE(steps, 15);
-    EXPECT_LE(steps, 20 + 6 + 4);
+    HandClock clock(Driver());
+    const long long start = Driver().StepsRun();
+    ExpectStepsToSettleAt(start + 1);
+    // A second in which the loop could not run, as with a dragged window or a busy machine:
+    // the last 0.1 s of it is made up (20 steps at 200 per second) along with the step due
+    // now, the rest is let go.
+    clock.Advance(milliseconds(1000));
+    ExpectStepsToSettleAt(start + 22);
+    clock.Advance(milliseconds(5));
+    ExpectStepsToSettleAt(start + 23);
 }
 
 }  // namespace
