@@ -99,6 +99,17 @@ face_width() {
     echo "$best"
 }
 
+# Measures the face width until it lies within lo..hi, for a few seconds at most: a key sent a
+# moment ago may not have been handled yet on a busy machine. Prints the last width measured.
+settled_face_width() {
+    local lo=$1 hi=$2 width
+    for _ in $(seq 5); do
+        width=$(face_width)
+        [ "$width" -ge "$lo" ] && [ "$width" -le "$hi" ] && break
+    done
+    echo "$width"
+}
+
 case "$case_name" in
     scene)
         start_xvfb
@@ -108,12 +119,11 @@ case "$case_name" in
             fail "cannot find the scene"
         echo "scene at $scene (window $win_x $win_y $win_w $win_h)"
         "$probe" static "$work/start.png" $scene || fail "static scene"
-        width=$(face_width)
+        width=$(settled_face_width 76 84)
         echo "moving face width at 0.6c: $width"
         [ "$width" -ge 76 ] && [ "$width" -le 84 ] || fail "face width $width, expected about 80"
         xdotool key Home
-        sleep 0.3
-        width=$(face_width)
+        width=$(settled_face_width 2 7)
         echo "moving face width at 0.999c: $width"
         [ "$width" -ge 2 ] && [ "$width" -le 7 ] || fail "face width $width, expected about 4"
         screenshot after_home
