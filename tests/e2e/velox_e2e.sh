@@ -14,14 +14,12 @@ case_name=$1
 velox=$2
 probe=$3
 work=$(mktemp -d)
-xvfb_pid=""
 velox_pid=""
-watchdog_pid=""
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 cleanup() {
-    [ -n "$watchdog_pid" ] && kill "$watchdog_pid" 2>/dev/null
     [ -n "$velox_pid" ] && kill "$velox_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    stop_xvfb
     wait 2>/dev/null
     rm -rf "$work"
 }
@@ -30,24 +28,6 @@ trap cleanup EXIT
 fail() {
     echo "FAILED: $*" >&2
     exit 1
-}
-
-start_xvfb() {
-    # -displayfd lets the server pick a free display number, so parallel tests never collide.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    # Should this script be killed (a ctest timeout), the server must not outlive it.
-    (
-        while kill -0 $$ 2>/dev/null; do sleep 1; done
-        kill "$xvfb_pid" 2>/dev/null
-    ) &
-    watchdog_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$(head -n1 "$work/display")"
 }
 
 # Starts Velox and waits for its window; sets window, win_x, win_y, win_w, win_h.
@@ -112,7 +92,7 @@ settled_face_width() {
 
 case "$case_name" in
     scene)
-        start_xvfb
+        start_xvfb "$work"
         start_velox
         screenshot start
         scene=$("$probe" locate "$work/start.png" "$win_x" "$win_y" "$win_w" "$win_h") ||
@@ -132,13 +112,13 @@ case "$case_name" in
         expect_exit_status 0
         ;;
     space | alt-f4)
-        start_xvfb
+        start_xvfb "$work"
         start_velox
         if [ "$case_name" = space ]; then xdotool key space; else xdotool key alt+F4; fi
         expect_exit_status 0
         ;;
     file-exit)
-        start_xvfb
+        start_xvfb "$work"
         start_velox
         xdotool key alt+f
         sleep 0.5

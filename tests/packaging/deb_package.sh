@@ -37,7 +37,7 @@ diff -u "$scratch/expected" "$scratch/contents" || fail "the package holds other
 
 root="$scratch/root"
 dpkg -x "$deb" "$root"
-start_xvfb 1024x768x24
+start_xvfb "$scratch" 1024x768x24
 start_program "$root/usr/bin/velox"
 main=$(wait_window Velox)
 press "$main" alt+h a

@@ -9,7 +9,7 @@ scale=2
 scene_w=541
 scene_h=279
 
-start_xvfb 1600x1200x24
+start_xvfb "$scratch" 1600x1200x24
 start_program env QT_SCALE_FACTOR=$scale "$program"
 win=$(wait_window Velox)
 # Time for the first layout and some frames.

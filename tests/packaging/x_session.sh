@@ -3,16 +3,15 @@
 set -euo pipefail
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/velox-pkg.XXXXXX")
-xvfb_pid=""
 program_pid=""
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 cleanup() {
-    local pid
-    for pid in "$program_pid" "$xvfb_pid"; do
-        [ -n "$pid" ] || continue
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    if [ -n "$program_pid" ]; then
+        kill "$program_pid" 2>/dev/null || true
+        wait "$program_pid" 2>/dev/null || true
+    fi
+    stop_xvfb
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -20,22 +19,6 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1
-}
-
-# start_xvfb WIDTHxHEIGHTxDEPTH: starts an X server on a display number that it picks itself
-# (so tests running side by side never collide) and exports DISPLAY.
-start_xvfb() {
-    local number_file="$scratch/display"
-    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$number_file" 2>"$scratch/xvfb.log" &
-    xvfb_pid=$!
-    local i
-    for i in $(seq 100); do
-        grep -q . "$number_file" 2>/dev/null && break
-        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended: $(cat "$scratch/xvfb.log")"
-        sleep 0.1
-    done
-    grep -q . "$number_file" || fail "Xvfb gave no display number within 10 s"
-    export DISPLAY=":$(head -n1 "$number_file")"
 }
 
 # start_program COMMAND...: runs the program in the background on the private display, with

@@ -15,12 +15,12 @@ close_window=$2
 suppressions=$3
 readonly steps_per_phase=1000
 work=$(mktemp -d)
-xvfb_pid=""
 valgrind_pid=""
+source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 cleanup() {
     [ -n "$valgrind_pid" ] && kill "$valgrind_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    stop_xvfb
     wait 2>/dev/null
     rm -rf "$work"
 }
@@ -30,19 +30,6 @@ fail() {
     echo "FAILED: $*" >&2
     [ -f "$work/memcheck.log" ] && tail -n 150 "$work/memcheck.log" >&2
     exit 1
-}
-
-start_xvfb() {
-    # -displayfd lets the server pick a free display number, so parallel tests never collide.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    DISPLAY=":$(head -n1 "$work/display")"
-    export DISPLAY
 }
 
 # The animation steps the program has run so far.
@@ -95,7 +82,7 @@ press() {
     xdotool key --delay 250 "$@"
 }
 
-start_xvfb
+start_xvfb "$work"
 valgrind --tool=memcheck --error-exitcode=99 --leak-check=full --num-callers=40 \
     --suppressions="$suppressions" --gen-suppressions=all --child-silent-after-fork=yes -v \
     --log-file="$work/memcheck.log" "$velox" >"$work/velox.out" 2>&1 &
