@@ -24,7 +24,11 @@ bool RunEventLoopUntil(const std::function<bool()>& done, int timeoutMs) {
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         if (done()) loop.quit();
     });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    // A timer of our own rather than a single shot, which would stay pending after we return.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(timeoutMs);
     poll.start();
     loop.exec();
     return done();

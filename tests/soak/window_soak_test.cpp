@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
@@ -23,6 +22,7 @@
 #include <random>
 
 #include "about_form.h"
+#include "app_test_support.h"
 #include "idle_driver.h"
 #include "main_form.h"
 #include "memory_use.h"
@@ -195,23 +195,8 @@ class WindowSoak : public ::testing::Test {
     }
 
     // Runs the event loop, animation steps included, until done() holds or kWaitMs have passed.
-    // (QTest::qWaitFor sleeps between its checks, which would starve the idle steps.)
     static bool RunUntil(const std::function<bool()>& done) {
-        if (done()) return true;
-        QEventLoop loop;
-        QTimer check;
-        check.setInterval(0);
-        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-            if (done()) loop.quit();
-        });
-        // A timer of our own rather than a single shot, which would stay pending after we return.
-        QTimer deadline;
-        deadline.setSingleShot(true);
-        QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-        deadline.start(kWaitMs);
-        check.start();
-        loop.exec();
-        return done();
+        return RunEventLoopUntil(done, kWaitMs);
     }
 
     void Settle() {
