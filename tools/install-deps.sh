@@ -11,6 +11,7 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev file librsvg2-bin
     valgrind gdb libx11-dev
+    python3-xlib
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the window benchmark and runs it on a private Xvfb server.
+# Builds the window benchmark and runs it on a private Xvfb server; presents are counted from
+# outside the program with count_presents.py (python3-xlib).
 # Usage: bench/window/run.sh [rounds, default 10] [milliseconds per measurement, default 1000]
 # BUILD_DIR names the build directory (default: build).
 set -euo pipefail
@@ -9,8 +10,9 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target window_bench
 
 work=$(mktemp -d)
-# -displayfd lets the server pick a free display number.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# -displayfd lets the server pick a free display number; -noreset keeps it from resetting when a
+# short-lived client (the present counter) is the last to leave.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do
@@ -18,5 +20,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-XVFB_PID=$xvfb DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb \
+# Debian's interpreter, which has python3-xlib, whatever python3 comes first on the PATH.
+XVFB_PID=$xvfb COUNT_PRESENTS="/usr/bin/python3 $PWD/bench/window/count_presents.py" \
+    DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb \
     "$build/bench/window/window_bench" "$@"

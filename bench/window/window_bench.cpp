@@ -1,7 +1,10 @@
 // Steps per second of the whole main window, run as fast as possible, real scene included,
 // against a minimal Qt loop that presents one changed 100 x 100 rectangle of a 541 x 279 image
 // per step, measured in turns in the same process. Meant for a real X server (run.sh starts
-// Xvfb). Last, the share of a core the window takes at its default pace.
+// Xvfb). Then how often the window's pixels change on the X server (presents per second), as
+// fast as possible and at the default pace, counted from outside by count_presents.py when
+// run.sh names it in COUNT_PRESENTS. Last, the share of a core the window takes at its default
+// pace.
 //
 // A second minimal loop presents 541 x 218 per step instead: about the largest rectangle a Velox
 // step touches (the pulse track spans the scene's width, between the moving clocks above and
@@ -16,6 +19,8 @@
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QProcess>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -124,6 +129,54 @@ Measurement Measure(Window& window, StepCount steps, int ms) {
     return {counted / seconds, cpu * 1e6 / counted};
 }
 
+// Counts the window's presents per second for ms milliseconds with the counter COUNT_PRESENTS
+// names (a command line, the window id and the seconds are appended), keeping the event loop
+// running meanwhile; also the steps per second in the same time. Negative presents: no counter.
+struct PresentCount {
+    double stepsPerSecond;
+    double presentsPerSecond;
+};
+
+template <class StepCount>
+PresentCount CountPresents(QWidget& window, StepCount steps, int ms) {
+    window.show();
+    RunEventLoopFor(300);
+    PresentCount result{0.0, -1.0};
+    QStringList command = QProcess::splitCommand(qEnvironmentVariable("COUNT_PRESENTS"));
+    if (command.isEmpty()) {
+        window.close();
+        return result;
+    }
+    QProcess counter;
+    counter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    const QString program = command.takeFirst();
+    counter.start(program, command << QString::number(window.winId())
+                                   << QString::number(ms * 1e-3));
+    // Counting starts once the counter watches the window.
+    QEventLoop wait;
+    QObject::connect(&counter, &QProcess::readyReadStandardOutput, &wait, [&] {
+        if (counter.canReadLine()) wait.quit();
+    });
+    QObject::connect(&counter, &QProcess::finished, &wait, &QEventLoop::quit);
+    wait.exec();
+    if (counter.readLine().trimmed() == "ready") {
+        const long long before = steps();
+        QElapsedTimer clock;
+        clock.start();
+        QObject::disconnect(&counter, &QProcess::readyReadStandardOutput, nullptr, nullptr);
+        if (counter.state() != QProcess::NotRunning) wait.exec();
+        const double seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+        result.stepsPerSecond = static_cast<double>(steps() - before) / seconds;
+        bool ok = false;
+        result.presentsPerSecond = counter.readAll().trimmed().toDouble(&ok);
+        if (!ok || counter.exitCode() != 0) result.presentsPerSecond = -1.0;
+    }
+    counter.waitForFinished();
+    window.close();
+    RunEventLoopFor(100);
+    return result;
+}
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -179,6 +232,27 @@ int main(int argc, char** argv) {
         "median CPU time per step, this process and the X server: 100x100 %.1f us, "
         "541x218 %.1f us, Velox %.1f us\n",
         Median(cpuSmall), Median(cpuWide), Median(cpuVelox));
+
+    if (qEnvironmentVariableIsEmpty("COUNT_PRESENTS")) {
+        std::printf("presents per second: not counted (COUNT_PRESENTS names no counter)\n");
+    } else {
+        const int countMs = 2 * ms;
+        for (const bool fastest : {true, false}) {
+            velox::TMainForm form;
+            if (fastest) form.findChild<QAction*>("AsFastAsPossible")->trigger();
+            const PresentCount c = CountPresents(
+                form, [&] { return form.idleDriver().StepsRun(); }, countMs);
+            const char* pace = fastest ? "as fast as possible" : "default pace";
+            if (c.presentsPerSecond < 0) {
+                std::printf("%s: the present counter failed\n", pace);
+            } else {
+                std::printf(
+                    "%s: %.0f steps/s, %.0f presents/s (the screen refreshes %.0f times/s)\n",
+                    pace, c.stepsPerSecond, c.presentsPerSecond, form.screen()->refreshRate());
+            }
+            std::fflush(stdout);
+        }
+    }
 
     // The default pace should leave the machine nearly idle: the loop sleeps between steps.
     velox::TMainForm form;
