@@ -38,6 +38,8 @@ class IdleDriver final : public QObject {
     // Reads the time from clock from now on (tests move one by hand); an empty clock goes back
     // to the steady clock. The pace starts afresh: a step is due at once.
     void SetClock(Clock clock);
+    // The time on the driver's clock.
+    FramePacer::Duration Now() const;
 
     // True while a step is on the stack, also while a handler dispatched from inside it runs.
     bool InStep() const { return depth_ > 0; }
@@ -50,7 +52,6 @@ class IdleDriver final : public QObject {
     void OnTimer();
     // Sets the timer for the next due step, or stops it when no step is to run.
     void Schedule();
-    FramePacer::Duration Now() const;
 
     std::function<void()> step_;
     QTimer timer_;

@@ -16,6 +16,7 @@
 #include "about_form.h"
 #include "app_icon.h"
 #include "copyright.h"
+#include "frame_presenter.h"
 #include "idle_driver.h"
 #include "readme_form.h"
 #include "scene_view.h"
@@ -176,6 +177,7 @@ void TMainForm::CreateTimer() {
 void TMainForm::FormCreate() {
     // Steps start once the window is shown, so the first layout always comes before them.
     idle_ = new IdleDriver([this] { AppIdle(); }, this);
+    presenter_ = new FramePresenter(*view_, *idle_, [this] { return inAnimateStep_; }, this);
     SetPace(kDefaultPace);
 }
 
@@ -242,10 +244,10 @@ void TMainForm::AppIdle() {
 
 void TMainForm::FormResize(int width, int height) {
     canvas_.Resize(width, height);
-    view_->WrapCanvas();
+    view_->CanvasResized();
     scene_.FormResize(canvas_.Width(), canvas_.Height());
     RedrawIfPaused();
-    PresentDrawing();
+    PresentDrawing(true);
 }
 
 void TMainForm::RepairDamage(const QRegion& windowRegion) {
@@ -255,11 +257,12 @@ void TMainForm::RepairDamage(const QRegion& windowRegion) {
     scene_.FormResize(canvas_.Width(), canvas_.Height(),
                       TRect{damage.left(), damage.top(), damage.right() + 1, damage.bottom() + 1});
     RedrawIfPaused();
-    PresentDrawing();
+    PresentDrawing(true);
 }
 
-void TMainForm::PresentDrawing() {
-    view_->Present(canvas_.TakeTouchedRect());
+void TMainForm::PresentDrawing(bool atOnce) {
+    view_->Collect(canvas_.TakeTouchedRect());
+    atOnce ? presenter_->PresentAtOnce() : presenter_->Present();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {

@@ -14,6 +14,7 @@ class QTimer;
 
 namespace velox {
 
+class FramePresenter;
 class IdleDriver;
 class SceneView;
 
@@ -55,7 +56,9 @@ class TMainForm final : public QMainWindow, public SceneHost {
     void AppIdle();
     void FormResize(int width, int height);
     void RepairDamage(const QRegion& windowRegion);
-    void PresentDrawing();
+    // Hands the canvas's new drawing to the window system: when the screen's next refresh
+    // comes, or at once for damage and layout.
+    void PresentDrawing(bool atOnce = false);
     void ExitClick();
     void ReadmeClick();
     void AboutClick();
@@ -73,6 +76,7 @@ class TMainForm final : public QMainWindow, public SceneHost {
     velox::Scene scene_;
     SceneView* view_ = nullptr;
     IdleDriver* idle_ = nullptr;
+    FramePresenter* presenter_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* readmeAction_ = nullptr;
     QAction* aboutAction_ = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include "geometry.h"
@@ -8,9 +9,12 @@
 
 namespace velox {
 
-// Shows the scene's pixel buffer. It never draws the scene itself: painting copies the buffer
-// to the screen for the area asked for, nothing more, so presenting our own image can never
-// lead to a layout pass. It holds the keyboard focus so that the menu bar, leaving keyboard
+// Shows the scene's pixel buffer. It never draws the scene itself: painting copies pixels to
+// the screen for the area asked for, nothing more, so presenting our own image can never lead
+// to a layout pass. It paints from its own copy of the canvas, brought up to date only when
+// the collected drawing is presented, between steps: a paint the window system asks for at any
+// other moment (from an event pump inside a step, say) shows the last whole frame presented,
+// never half of the next. It holds the keyboard focus so that the menu bar, leaving keyboard
 // mode, has a widget to hand it back to (else the menu bar keeps it and swallows Esc); keys it
 // does not use go on to the main window.
 class SceneView final : public QWidget {
@@ -19,10 +23,14 @@ class SceneView final : public QWidget {
   public:
     SceneView(const PixelCanvas& canvas, QWidget* parent);
 
-    // Call after the canvas changed size: the image shares the canvas's buffer.
-    void WrapCanvas();
-    // Schedules the pixels of r to be shown.
-    void Present(const TRect& r);
+    // Call after the canvas changed size; the picture is black until the next present.
+    void CanvasResized();
+    // Adds r, drawn on the canvas, to what the next present shows.
+    void Collect(const TRect& r);
+    bool HasCollected() const { return !collected_.isEmpty(); }
+    // Shows what was collected, now: copies it from the canvas and repaints it. Call only while
+    // the canvas holds a whole frame.
+    void PresentCollected();
 
   signals:
     void Resized(int width, int height);
@@ -37,7 +45,8 @@ class SceneView final : public QWidget {
 
   private:
     const PixelCanvas& canvas_;
-    QImage image_;
+    QImage shown_;      // the canvas as last presented
+    QRect collected_;   // drawn on the canvas since
 };
 
 }  // namespace velox

@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QExposeEvent>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <utility>
 
 namespace velox {
@@ -59,6 +64,45 @@ void InsideStep::Poll() {
 void MainFormTest::SetUp() {
     form_.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form_));
+}
+
+int MainFormTest::ShownPixelsDifferingFromCanvas() {
+    const PixelCanvas& canvas = form_.canvas();
+    const QPoint origin = View().mapTo(&form_, QPoint(0, 0));
+    const QImage shown = form_.screen()
+                             ->grabWindow(form_.winId(), origin.x(), origin.y(), canvas.Width(),
+                                          canvas.Height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.size(), QSize(canvas.Width(), canvas.Height()));
+    if (shown.size() != QSize(canvas.Width(), canvas.Height())) return -1;
+    int differing = 0;
+    for (int y = 0; y < canvas.Height(); ++y) {
+        for (int x = 0; x < canvas.Width(); ++x) {
+            differing += (shown.pixel(x, y) & 0xFFFFFF) != canvas.PixelAt(x, y) ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
+void MainFormTest::Mark() {
+    PixelCanvas& canvas = form_.canvas();
+    canvas.SetPenColor(kWhite);
+    canvas.MoveTo(5, 3);
+    canvas.LineTo(61, 3);
+    ASSERT_EQ(MarkedPixels(5, 60), 56);
+}
+
+int MainFormTest::MarkedPixels(int x0, int x1) {
+    int n = 0;
+    for (int x = x0; x <= x1; ++x) n += form_.canvas().PixelAt(x, 3) == kWhite ? 1 : 0;
+    return n;
+}
+
+void MainFormTest::Expose(const QRect& sceneRect) {
+    const QPoint origin = View().mapTo(&form_, QPoint(0, 0));
+    QExposeEvent expose(QRegion(sceneRect.translated(origin)));
+    QCoreApplication::sendEvent(form_.windowHandle(), &expose);
 }
 
 void MainFormTest::TearDown() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QRect>
 #include <QString>
 #include <functional>
 
@@ -62,6 +63,16 @@ class MainFormTest : public ::testing::Test {
     IdleDriver& Driver() { return *form_.findChild<IdleDriver*>(); }
     QWidget& View() { return *form_.findChild<QWidget*>("SceneView"); }
     double SpeedRatio() { return form_.scene().Velocity / form_.scene().LightSpeed; }
+
+    // How many of the scene's pixels the screen shows otherwise than the canvas holds them.
+    int ShownPixelsDifferingFromCanvas();
+    // A white mark on the canvas on row 3, where no step ever draws; only a layout pass
+    // removes it.
+    void Mark();
+    // How many pixels of the mark between columns x0 and x1 are left on the canvas.
+    int MarkedPixels(int x0, int x1);
+    // Damage from the window system to sceneRect, in the scene's coordinates.
+    void Expose(const QRect& sceneRect);
 
     TMainForm form_;
 };

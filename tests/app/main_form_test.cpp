@@ -246,24 +246,6 @@ class FrozenFormTest : public MainFormTest {
         Driver().Stop();
         RunEventLoopFor(30);
     }
-    // A white mark on row 3, where no step ever draws; only a layout pass removes it.
-    void Mark() {
-        PixelCanvas& canvas = form_.canvas();
-        canvas.SetPenColor(kWhite);
-        canvas.MoveTo(5, 3);
-        canvas.LineTo(61, 3);
-        ASSERT_EQ(MarkedPixels(5, 60), 56);
-    }
-    int MarkedPixels(int x0, int x1) {
-        int n = 0;
-        for (int x = x0; x <= x1; ++x) n += form_.canvas().PixelAt(x, 3) == kWhite ? 1 : 0;
-        return n;
-    }
-    void Expose(const QRect& sceneRect) {
-        const QPoint origin = View().mapTo(&form_, QPoint(0, 0));
-        QExposeEvent expose(QRegion(sceneRect.translated(origin)));
-        QCoreApplication::sendEvent(form_.windowHandle(), &expose);
-    }
 };
 
 TEST_F(FrozenFormTest, PresentingOurOwnPictureNeverRedrawsTheScene) {
@@ -301,19 +283,9 @@ TEST_F(FrozenFormTest, ScreenShowsTheCanvasAfterEachBatchOfDrawing) {
     Driver().Stop();
     RunEventLoopFor(50);  // the last step's drawing reaches the screen
 
-    const QPoint origin = View().mapTo(&form_, QPoint(0, 0));
-    const QImage shown = form_.screen()
-                             ->grabWindow(form_.winId(), origin.x(), origin.y(), 541, 279)
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(shown.size(), QSize(541, 279));
-    int differing = 0;
-    for (int y = 0; y < 279; ++y) {
-        for (int x = 0; x < 541; ++x) {
-            differing += (shown.pixel(x, y) & 0xFFFFFF) != form_.canvas().PixelAt(x, y) ? 1 : 0;
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    ASSERT_EQ(form_.canvas().Width(), 541);
+    ASSERT_EQ(form_.canvas().Height(), 279);
+    EXPECT_EQ(ShownPixelsDifferingFromCanvas(), 0);
 }
 
 class Thrower : public QObject {

@@ -1,0 +1,48 @@
+#include "frame_presenter.h"
+
+#include <QScreen>
+#include <chrono>
+#include <utility>
+
+#include "idle_driver.h"
+#include "scene_view.h"
+
+namespace velox {
+
+FramePresenter::FramePresenter(SceneView& view, const IdleDriver& driver,
+                               std::function<bool()> midStep, QObject* parent)
+    : QObject(parent), view_(view), driver_(driver), midStep_(std::move(midStep)) {
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &FramePresenter::Present);
+}
+
+void FramePresenter::PresentWhenAllowed(bool atOnce) {
+    if (midStep_()) {
+        // Called from an event pump inside a step (a key, damage, the timer): the canvas holds
+        // half a frame. The step presents when it is over.
+        atOnceAfterStep_ = atOnceAfterStep_ || atOnce;
+        return;
+    }
+    atOnce = atOnce || std::exchange(atOnceAfterStep_, false);
+    if (!view_.HasCollected()) return;
+
+    const FramePacer::Duration now = driver_.Now();
+    if (!atOnce) {
+        if (const QScreen* screen = view_.screen()) scheduler_.SetRefreshRate(screen->refreshRate());
+        scheduler_.SetPace(driver_.FramesPerSecond(), driver_.IsPaused());
+        const auto wait = scheduler_.TimeToPresent(now);
+        if (wait > FramePacer::Duration::zero()) {
+            if (!timer_.isActive()) {
+                timer_.start(static_cast<int>(
+                    std::chrono::ceil<std::chrono::milliseconds>(wait).count()));
+            }
+            return;
+        }
+    }
+    timer_.stop();
+    view_.PresentCollected();
+    scheduler_.Presented(now);
+}
+
+}  // namespace velox

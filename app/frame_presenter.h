@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+#include "present_scheduler.h"
+
+namespace velox {
+
+class IdleDriver;
+class SceneView;
+
+// Hands what the scene view collected to the window system when the present scheduler lets
+// it, on the idle driver's clock and pace, and only ever as a whole frame: while a step is half
+// drawn nothing goes out, and the step's end presents instead. A present that waits for the
+// refresh is made by a timer unless a step's end comes first.
+class FramePresenter final : public QObject {
+    Q_OBJECT
+
+  public:
+    // midStep tells whether a step is half drawn.
+    FramePresenter(SceneView& view, const IdleDriver& driver, std::function<bool()> midStep,
+                   QObject* parent);
+
+    // Presents what was collected as soon as the refresh allows.
+    void Present() { PresentWhenAllowed(false); }
+    // Presents what was collected now, whatever the refresh: window-system damage and a new
+    // layout do not wait.
+    void PresentAtOnce() { PresentWhenAllowed(true); }
+
+  private:
+    void PresentWhenAllowed(bool atOnce);
+
+    SceneView& view_;
+    const IdleDriver& driver_;
+    std::function<bool()> midStep_;
+    PresentScheduler scheduler_;
+    QTimer timer_;
+    bool atOnceAfterStep_ = false;
+};
+
+}  // namespace velox
