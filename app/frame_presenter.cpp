@@ -33,9 +33,16 @@ void FramePresenter::PresentWhenAllowed(bool atOnce) {
         scheduler_.SetPace(driver_.FramesPerSecond(), driver_.IsPaused());
         const auto wait = scheduler_.TimeToPresent(now);
         if (wait > FramePacer::Duration::zero()) {
+            // A running step's end presents when it finds the refresh come; the timer is for
+            // when no step follows (paused or stopped), so it waits a step longer than that and
+            // does not wake the loop in between.
+            const int pace = driver_.FramesPerSecond();
+            const FramePacer::Duration stepPeriod =
+                pace > 0 ? FramePacer::Duration(std::chrono::seconds(1)) / pace
+                         : FramePacer::Duration::zero();
             if (!timer_.isActive()) {
                 timer_.start(static_cast<int>(
-                    std::chrono::ceil<std::chrono::milliseconds>(wait).count()));
+                    std::chrono::ceil<std::chrono::milliseconds>(wait + stepPeriod).count()));
             }
             return;
         }

@@ -103,6 +103,8 @@ double ServerCpuSeconds() {
 struct Measurement {
     double stepsPerSecond;    // wall clock
     double cpuMicrosPerStep;  // this process and the X server together
+    double ownShare;          // of a core, this process
+    double serverShare;       // of a core, the X server
 };
 
 void RunEventLoopFor(int ms) {
@@ -117,16 +119,18 @@ Measurement Measure(Window& window, StepCount steps, int ms) {
     window.show();
     RunEventLoopFor(300);
     const long long before = steps();
-    const double cpuBefore = OwnCpuSeconds() + ServerCpuSeconds();
+    const double ownBefore = OwnCpuSeconds();
+    const double serverBefore = ServerCpuSeconds();
     QElapsedTimer clock;
     clock.start();
     RunEventLoopFor(ms);
     const double counted = static_cast<double>(steps() - before);
     const double seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
-    const double cpu = OwnCpuSeconds() + ServerCpuSeconds() - cpuBefore;
+    const double own = OwnCpuSeconds() - ownBefore;
+    const double server = ServerCpuSeconds() - serverBefore;
     window.close();
     RunEventLoopFor(100);
-    return {counted / seconds, cpu * 1e6 / counted};
+    return {counted / seconds, (own + server) * 1e6 / counted, own / seconds, server / seconds};
 }
 
 // Counts the window's presents per second for ms milliseconds with the counter COUNT_PRESENTS
@@ -255,17 +259,14 @@ int main(int argc, char** argv) {
     }
 
     // The default pace should leave the machine nearly idle: the loop sleeps between steps.
+    // Counted once the window is shown and settled, so the start-up is not part of it.
     velox::TMainForm form;
-    const int paceMs = 5 * ms;
-    const double ownBefore = OwnCpuSeconds();
-    const double serverBefore = ServerCpuSeconds();
     const Measurement paced = Measure(
-        form, [&] { return form.idleDriver().StepsRun(); }, paceMs);
-    // Measure() also counts its 300 ms of settling and 100 ms after closing.
-    const double wallSeconds = (paceMs + 400) * 1e-3;
+        form, [&] { return form.idleDriver().StepsRun(); }, 5 * ms);
     std::printf(
-        "default pace: %.0f steps/s, %.1f %% of a core in this process, %.1f %% in the X server\n",
-        paced.stepsPerSecond, 100.0 * (OwnCpuSeconds() - ownBefore) / wallSeconds,
-        100.0 * (ServerCpuSeconds() - serverBefore) / wallSeconds);
+        "default pace: %.0f steps/s, %.1f %% of a core in this process, %.1f %% in the X server, "
+        "%.1f %% together\n",
+        paced.stepsPerSecond, 100.0 * paced.ownShare, 100.0 * paced.serverShare,
+        100.0 * (paced.ownShare + paced.serverShare));
     return 0;
 }
