@@ -12,7 +12,7 @@ struct Message {
     QString context;
     QString source;
     QString translation;
-    bool unfinished = false;
+    QString type;  // empty for a finished translation; "unfinished", "vanished", "obsolete"
 };
 
 struct TsFile {
@@ -35,11 +35,11 @@ TsFile ReadTs(const QString& path) {
         } else if (name == u"name") {
             context = xml.readElementText();
         } else if (name == u"message") {
-            message = Message{context, {}, {}, false};
+            message = Message{context, {}, {}, {}};
         } else if (name == u"source") {
             message.source = xml.readElementText();
         } else if (name == u"translation") {
-            message.unfinished = xml.attributes().value(QStringLiteral("type")) == u"unfinished";
+            message.type = xml.attributes().value(QStringLiteral("type")).toString();
             message.translation = xml.readElementText();
             ts.messages.append(message);
         }
@@ -76,7 +76,7 @@ TEST_P(TsFileTest, EveryTranslationKeepsWhatTheProgramReliesOn) {
     ASSERT_FALSE(ts.messages.isEmpty());
     for (const Message& m : ts.messages) {
         const std::string where = (m.context + QStringLiteral(": ") + m.source).toStdString();
-        EXPECT_FALSE(m.unfinished) << where;
+        EXPECT_EQ(m.type, QString()) << where;
         EXPECT_FALSE(m.translation.isEmpty()) << where;
         EXPECT_EQ(Placeholders(m.translation), Placeholders(m.source)) << where;
         EXPECT_EQ(AccessKeyCount(m.translation), AccessKeyCount(m.source)) << where;
