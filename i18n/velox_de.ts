@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Use the cursor keys (Home, PgUp, etc.) to change the Relative Velocity.</source>
-        <translation>Ändern Sie die Relativgeschwindigkeit mit den Cursortasten (Pos1, Bild↑ usw.).</translation>
+        <translation>Cursortasten (Pos1, Bild↑ usw.) ändern die Relativgeschwindigkeit.</translation>
     </message>
 </context>
 <context>

@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Use the cursor keys (Home, PgUp, etc.) to change the Relative Velocity.</source>
-        <translation>Use las teclas de cursor (Inicio, RePág, etc.) para cambiar la velocidad relativa.</translation>
+        <translation>Teclas de cursor (Inicio, RePág, etc.): cambian la velocidad relativa.</translation>
     </message>
 </context>
 <context>

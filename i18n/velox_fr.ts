@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Use the cursor keys (Home, PgUp, etc.) to change the Relative Velocity.</source>
-        <translation>Modifiez la vitesse relative avec les touches de direction (Début, Page préc., etc.).</translation>
+        <translation>Touches de direction (Début, Pg préc., etc.)&#xa0;: modifier la vitesse relative.</translation>
     </message>
 </context>
 <context>
