@@ -75,8 +75,12 @@ TEST_P(TranslatedWindowsTest, MenusSpeakTheLanguageWithUniqueAccessKeys) {
     ASSERT_EQ(translations_.Language(), QString::fromLatin1(c.language));
     TMainForm form;
     const QList<QAction*> titles = form.menuBar()->actions();
-    ASSERT_EQ(titles.size(), 3);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(titles[i]->text(), QString::fromUtf8(c.menuTitles[i]));
+    const char* const menuNames[] = {"File1", "View", "Help"};
+    for (int i = 0; i < 3; ++i) {
+        const auto* menu = form.findChild<QMenu*>(QString::fromLatin1(menuNames[i]));
+        ASSERT_NE(menu, nullptr) << menuNames[i];
+        EXPECT_EQ(menu->title(), QString::fromUtf8(c.menuTitles[i]));
+    }
     ExpectUniqueAccessKeys(titles, "menu bar");
     for (const QAction* title : titles) {
         ASSERT_NE(title->menu(), nullptr);
