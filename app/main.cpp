@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "main_form.h"
+#include "translations.h"
 #include "velox_application.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     velox::VeloxApplication app(argc, argv);
+    const velox::Translations translations;
     try {
         velox::TMainForm form;
         form.show();

@@ -20,6 +20,7 @@
 #include "idle_driver.h"
 #include "readme_form.h"
 #include "scene_view.h"
+#include "speed_panel_text.h"
 #include "virtual_key_map.h"
 
 namespace velox {
@@ -217,7 +218,7 @@ void TMainForm::PumpEvents() {
 }
 
 void TMainForm::SetSpeedText(std::string_view text) {
-    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QString shown = SpeedPanelText(text);
     if (shown == speedPanel_->text()) return;  // every repaint writes it again
     speedPanel_->setText(shown);
     const QString ratio = shown.section(QLatin1Char(' '), -1);
@@ -335,7 +336,7 @@ void TMainForm::AboutClick() {
 void TMainForm::TimerTimer() {
     timer_->stop();
     hintPanel_->setText(
-        QStringLiteral("Use the cursor keys (Home, PgUp, etc.) to change the Relative Velocity."));
+        tr("Use the cursor keys (Home, PgUp, etc.) to change the Relative Velocity."));
 }
 
 }  // namespace velox

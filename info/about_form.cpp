@@ -53,7 +53,7 @@ TAboutForm::TAboutForm(QWidget* owner, const QString& versionFile) : QDialog(own
 }
 
 void TAboutForm::BuildLayout() {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setFont(WindowFont());
     setFixedSize(321, 247);
 
@@ -69,14 +69,14 @@ void TAboutForm::BuildLayout() {
     ProgramIcon->setPixmap(AppIconPixmap());
 
     ProgramName = NewLabel(Panel1, "ProgramName", QRect(88, 16, 211, 16),
-                           QStringLiteral("Program Name supplied at run-time"));
+                           tr("Program Name supplied at run-time"));
     ProgramName->setFont(LargeFont());
-    Version = NewLabel(Panel1, "Version", QRect(88, 41, 129, 13),
-                       QStringLiteral("Version supplied at run-time"));
-    Copyright = NewLabel(Panel1, "Copyright", QRect(8, 65, 138, 13),
-                         QStringLiteral("Copyright supplied at run-time"));
+    Version =
+        NewLabel(Panel1, "Version", QRect(88, 41, 129, 13), tr("Version supplied at run-time"));
+    Copyright =
+        NewLabel(Panel1, "Copyright", QRect(8, 65, 138, 13), tr("Copyright supplied at run-time"));
     Description = NewLabel(Panel1, "Description", QRect(8, 90, 289, 49),
-                           QStringLiteral("Description supplied at run-time"));
+                           tr("Description supplied at run-time"));
     Description->setWordWrap(true);
 
     Bevel = new QFrame(Panel1);
@@ -84,12 +84,11 @@ void TAboutForm::BuildLayout() {
     Bevel->setGeometry(28, 147, 250, 2);
     Bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
-    StaticText1 = NewLabel(Panel1, "StaticText1", QRect(8, 159, 289, 17),
-                           QStringLiteral("Visit the Quillon Home Page"));
+    StaticText1 =
+        NewLabel(Panel1, "StaticText1", QRect(8, 159, 289, 17), tr("Visit the Quillon Home Page"));
     StaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    URLLabel = NewLabel(Panel1, "URLLabel", QRect(8, 176, 289, 13),
-                        QStringLiteral("URL supplied at run-time"));
+    URLLabel = NewLabel(Panel1, "URLLabel", QRect(8, 176, 289, 13), tr("URL supplied at run-time"));
     URLLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     URLLabel->setWordWrap(true);
     URLLabel->setAutoFillBackground(true);
@@ -102,7 +101,7 @@ void TAboutForm::BuildLayout() {
     URLLabel->setCursor(Qt::PointingHandCursor);
     URLLabel->installEventFilter(this);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(123, 218, 75, 25);
     OKButton->setDefault(true);
@@ -114,8 +113,8 @@ void TAboutForm::BuildLayout() {
 void TAboutForm::FormCreate(const QString& versionFile) {
     SavedCursor = ApplicationCursor();
     SetTextColor(*URLLabel, kLinkBlue);
-    setWindowTitle(QStringLiteral("About ") +
-                   ApplicationTitle(QCoreApplication::applicationFilePath()));
+    //: %1 is the program's name, "Velox".
+    setWindowTitle(tr("About %1").arg(ApplicationTitle(QCoreApplication::applicationFilePath())));
 
     const std::optional<VersionInfo> info =
         VersionInfo::ReadFromFile(QFile::encodeName(versionFile).toStdString());
@@ -124,22 +123,22 @@ void TAboutForm::FormCreate(const QString& versionFile) {
     struct Lookup {
         const char* keyPath;
         QLabel* label;
-        const char* prefix;
+        QString prefix;
         bool sizesItself;
     };
     const std::array<Lookup, 5> lookups{{
-        {"\\StringFileInfo\\040904E4\\OriginalFilename", ProgramName, "", true},
-        {"\\StringFileInfo\\040904E4\\FileVersion", Version, "Version: ", true},
-        {"\\StringFileInfo\\040904E4\\LegalCopyright", Copyright, "", true},
-        {"\\StringFileInfo\\040904E4\\FileDescription", Description, "", false},
-        {"\\StringFileInfo\\040904E4\\URL", URLLabel, "", false},
+        {"\\StringFileInfo\\040904E4\\OriginalFilename", ProgramName, {}, true},
+        {"\\StringFileInfo\\040904E4\\FileVersion", Version, tr("Version: "), true},
+        {"\\StringFileInfo\\040904E4\\LegalCopyright", Copyright, {}, true},
+        {"\\StringFileInfo\\040904E4\\FileDescription", Description, {}, false},
+        {"\\StringFileInfo\\040904E4\\URL", URLLabel, {}, false},
     }};
     for (const Lookup& lookup : lookups) {
         const std::optional<std::string> value = info->Query(lookup.keyPath);
         // A missing key ends the lookups as a failed read would: what was filled stays, and the
         // link keeps no address rather than opening a label's design text.
         if (!value) return;
-        lookup.label->setText(QString::fromUtf8(lookup.prefix) + QString::fromStdString(*value));
+        lookup.label->setText(lookup.prefix + QString::fromStdString(*value));
         if (lookup.sizesItself) lookup.label->adjustSize();
     }
     FLinkAddress = URLLabel->text();

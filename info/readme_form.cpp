@@ -22,7 +22,7 @@ TReadMeForm::TReadMeForm(QWidget* owner)
     : QDialog(owner, kSizeableFrame),
       Memo(new QPlainTextEdit(this)),
       StatusBar(new QStatusBar(this)) {
-    setWindowTitle(QStringLiteral("ReadMe"));
+    setWindowTitle(tr("ReadMe"));
     setFont(WindowFont());
 
     Memo->setObjectName(QStringLiteral("Memo"));

@@ -39,8 +39,6 @@ constexpr double kPageFraction = 0.3;
 constexpr double kMinRatio = 0.01;
 constexpr double kMaxRatio = 0.999;
 
-constexpr char kSpeedLabel[] = "Relative Velocity: ";
-
 // No window comes near this size; keeping every layout input inside it keeps all layout
 // arithmetic well inside int.
 constexpr int kSizeLimit = 1 << 24;
@@ -329,8 +327,8 @@ void Scene::FormKeyDown(int key) {
 }
 
 void Scene::WriteSpeedText() {
-    constexpr std::size_t labelLength = sizeof kSpeedLabel - 1;
-    std::memcpy(speedText_, kSpeedLabel, labelLength);
+    constexpr std::size_t labelLength = kSpeedLabel.size();
+    std::memcpy(speedText_, kSpeedLabel.data(), labelLength);
     const std::string_view number =
         FormatRatio(Velocity / LightSpeed, decimalSeparator_, speedText_ + labelLength,
                     sizeof speedText_ - labelLength);

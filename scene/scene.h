@@ -13,6 +13,10 @@
 
 namespace velox {
 
+// The speed text is this label followed by the ratio v/c; a host that shows it translated
+// replaces this exact prefix.
+inline constexpr std::string_view kSpeedLabel = "Relative Velocity: ";
+
 // The relativity scene: two parked clocks below, the two clocks of a ship crossing above them,
 // light-pulse dashes between, stars behind. Units: one pixel is one metre, time in seconds,
 // speeds in m/s; one frame is 1e-9 s of parked time.

@@ -31,6 +31,10 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
         fail "Depends lacks a versioned $package: $depends"
 done
 
+# Qt's standard texts in the user's language come from Debian's Qt translations.
+grep -Eq "(^|, )qt6-translations-l10n(,|$| )" <<<"$(field Recommends)" ||
+    fail "Recommends lacks qt6-translations-l10n: $(field Recommends)"
+
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort >"$scratch/contents"
 sed 's|^|./usr/|' "$here/installed_files.txt" | LC_ALL=C sort >"$scratch/expected"
 diff -u "$scratch/expected" "$scratch/contents" || fail "the package holds other files than listed"

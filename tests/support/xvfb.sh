@@ -1,6 +1,10 @@
 # Sourced by the tests that drive the real program: a private X server for each test.
 # The sourcing script defines fail MESSAGE, which must not return.
 
+# The tests find windows by their English titles ("About Velox") whatever language the machine
+# running them speaks; the translations have tests of their own (tests/i18n).
+export LANGUAGE=en
+
 xvfb_pid=""
 xvfb_watchdog_pid=""
 

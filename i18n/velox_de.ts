@@ -1,0 +1,254 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>velox::ReadMe</name>
+    <message>
+        <source>Pat Example wrote this program on 14 March 1998, the day of the year on which Albert Einstein was born, back in 1879.</source>
+        <translation>Pat Example hat dieses Programm am 14. März 1998 geschrieben, an dem Tag des Jahres, an dem Albert Einstein 1879 geboren wurde.</translation>
+    </message>
+    <message>
+        <source>Albert Einstein, &quot;Relativity&quot;, (date of edition), (publisher).</source>
+        <translation>Albert Einstein, „Relativity“, (Datum der Ausgabe), (Verlag).</translation>
+    </message>
+    <message>
+        <source>The following text was updated on 2/20/99.</source>
+        <translation>Der folgende Text wurde am 20.2.99 aktualisiert.</translation>
+    </message>
+    <message>
+        <source>What this program shows you:</source>
+        <translation>Was dieses Programm zeigt:</translation>
+    </message>
+    <message>
+        <source>This program applies the Lorentz transformations to work out the position, shape and time of clocks that travel relative to a fixed frame of reference. You choose the speed of an imaginary spaceship and watch the clock at each end of that moving ship. A second, identical spaceship stands parked and also carries a clock at each of its ends; from on board this parked ship we watch the other one as it goes by. Our ship has a laser transmitter that fires light pulses in two directions, so we can use it to measure the speed of light.</source>
+        <translation>Dieses Programm wendet die Lorentz-Transformationen an, um Ort, Form und Zeit von Uhren zu berechnen, die sich relativ zu einem festen Bezugssystem bewegen. Sie wählen die Geschwindigkeit eines gedachten Raumschiffs und beobachten die Uhr an jedem Ende dieses bewegten Schiffs. Ein zweites, baugleiches Raumschiff steht geparkt und trägt ebenfalls an jedem seiner Enden eine Uhr; von Bord dieses geparkten Schiffs aus beobachten wir das andere, während es vorbeifliegt. Unser Schiff hat einen Lasersender, der Lichtpulse in zwei Richtungen aussendet, sodass wir damit die Lichtgeschwindigkeit messen können.</translation>
+    </message>
+    <message>
+        <source>The number at the left end of the main window&apos;s status bar is the spaceship&apos;s speed as it passes our parked ship. A value of 1.0 would be the speed of light, which can never be reached; the reason why comes later on.</source>
+        <translation>Die Zahl am linken Ende der Statusleiste des Hauptfensters ist die Geschwindigkeit, mit der das Raumschiff an unserem geparkten Schiff vorbeifliegt. Ein Wert von 1,0 wäre die Lichtgeschwindigkeit, die sich nie erreichen lässt; warum, folgt später.</translation>
+    </message>
+    <message>
+        <source>Two things will be evident from this demonstration.</source>
+        <translation>Zwei Dinge wird diese Demonstration deutlich machen.</translation>
+    </message>
+    <message>
+        <source>First: the speed of light measured on board each of the two ships comes out as the very same number. This is lucky, because if the speed of light changed, engineers could not use the equations of electromagnetism to design a radio: the wavelength multiplied by the frequency equals the speed of light, and things would soon get out of control.</source>
+        <translation>Erstens: Die an Bord jedes der beiden Schiffe gemessene Lichtgeschwindigkeit ergibt genau dieselbe Zahl. Das ist ein Glück, denn würde sich die Lichtgeschwindigkeit ändern, könnten Ingenieure mit den Gleichungen des Elektromagnetismus kein Radio konstruieren: Wellenlänge mal Frequenz ergibt die Lichtgeschwindigkeit, und die Dinge würden bald außer Kontrolle geraten.</translation>
+    </message>
+    <message>
+        <source>Second: think of the clocks as momentum clocks, an almost frictionless mechanism in which masses keep circling around, and picture the clock faces turned at right angles to the direction of travel, that is, ninety degrees away from the way they are drawn here. The masses then move perpendicular to the ship&apos;s velocity, and special relativity tells us that their momentum in that direction stays constant. Momentum is mass times velocity. Seen from our ship, the masses inside the moving clocks creep around very slowly, and since their momentum has not changed, we have to conclude that those clock masses must be getting huge, and ever larger as the ship goes faster and faster.</source>
+        <translation>Zweitens: Stellen Sie sich die Uhren als Impulsuhren vor, ein fast reibungsfreies Werk, in dem Massen unablässig im Kreis laufen, und denken Sie sich die Zifferblätter rechtwinklig zur Flugrichtung gedreht, also um neunzig Grad gegenüber der Darstellung hier. Die Massen bewegen sich dann senkrecht zur Geschwindigkeit des Schiffs, und die spezielle Relativitätstheorie sagt uns, dass ihr Impuls in dieser Richtung konstant bleibt. Impuls ist Masse mal Geschwindigkeit. Von unserem Schiff aus gesehen kriechen die Massen in den bewegten Uhren sehr langsam im Kreis, und da sich ihr Impuls nicht geändert hat, müssen wir schließen, dass diese Uhrenmassen riesig werden, und immer größer, je schneller das Schiff fliegt.</translation>
+    </message>
+    <message>
+        <source>How, then, can the ship be driven forward if it grows so massive? A laser beam pushing the ship along would no longer be able to shove such an enormous mass. And if the ship throws mass or energy out behind it to gain speed, we look at that exhaust, which is slowed down as well in our eyes, and judge that the ship will never get anywhere at all with so tiny an amount of it being pushed out.</source>
+        <translation>Wie lässt sich das Schiff dann noch vorantreiben, wenn es so massereich wird? Ein Laserstrahl, der das Schiff anschiebt, könnte eine so gewaltige Masse nicht mehr bewegen. Und wenn das Schiff Masse oder Energie nach hinten ausstößt, um schneller zu werden, sehen wir uns diesen Ausstoß an, der in unseren Augen ebenfalls verlangsamt ist, und urteilen, dass das Schiff mit einer so winzigen ausgestoßenen Menge nie irgendwohin gelangen wird.</translation>
+    </message>
+    <message>
+        <source>So the speed of light is a tough obstacle, a speed limit that no ship can cross. On the other hand the limit is rather a nice one, because close to it even a very long-distance trip goes by very fast for the traveller who is on board the ship.</source>
+        <translation>Die Lichtgeschwindigkeit ist also ein hartes Hindernis, eine Geschwindigkeitsgrenze, die kein Schiff überschreiten kann. Andererseits ist diese Grenze eine recht angenehme, denn nahe an ihr vergeht selbst eine sehr weite Reise für den Reisenden an Bord des Schiffs sehr schnell.</translation>
+    </message>
+    <message>
+        <source>Special relativity has been put to the test in many experiments; for example, the atomic clocks on board the moving GPS satellites change their rates just as special relativity says they should. Those clocks also change through general relativity, in which mass curves the space-time around it, but such effects are small and this demonstration ignores them.</source>
+        <translation>Die spezielle Relativitätstheorie wurde in vielen Experimenten überprüft; so ändern zum Beispiel die Atomuhren an Bord der bewegten GPS-Satelliten ihren Gang genau so, wie es die spezielle Relativitätstheorie verlangt. Diese Uhren ändern sich auch durch die allgemeine Relativitätstheorie, in der Masse die Raumzeit um sich herum krümmt, doch solche Effekte sind klein, und diese Demonstration lässt sie außer Acht.</translation>
+    </message>
+    <message>
+        <source>Keys that do things:</source>
+        <translation>Tasten, die etwas bewirken:</translation>
+    </message>
+    <message>
+        <source>The Up arrow key increases the spaceship&apos;s speed and the Down arrow key decreases it. PgUp and PgDn increase or decrease the speed by a larger amount. Home sets the maximum speed and End sets the minimum speed. Leave the program with the Esc key or by closing its window.</source>
+        <translation>Die Pfeiltaste nach oben erhöht die Geschwindigkeit des Raumschiffs, die Pfeiltaste nach unten verringert sie. Bild↑ und Bild↓ erhöhen oder verringern die Geschwindigkeit um einen größeren Betrag. Pos1 stellt die höchste Geschwindigkeit ein, Ende die niedrigste. Beenden Sie das Programm mit der Esc-Taste oder indem Sie sein Fenster schließen.</translation>
+    </message>
+    <message>
+        <source>Calculating the speed of light on board each of the spaceships:</source>
+        <translation>Die Lichtgeschwindigkeit an Bord jedes der beiden Raumschiffe berechnen:</translation>
+    </message>
+    <message>
+        <source>Our reference frame is the stationary (lower) clocks. Imagine a row of high-speed cameras that snap pictures of the ship&apos;s clocks as they go by.</source>
+        <translation>Unser Bezugssystem sind die ruhenden (unteren) Uhren. Stellen Sie sich eine Reihe von Hochgeschwindigkeitskameras vor, die die Uhren des Schiffs im Vorbeiflug fotografieren.</translation>
+    </message>
+    <message>
+        <source>Our left clock sends out a laser pulse every time it completes one full rotation. The pulses reach our second clock after one and a half rotations of our clocks. Since speed is travel distance divided by travel time, the speed of light is the distance between the stationary clocks divided by 1.5 rotations, or, in the units of this demonstration, the distance between clocks per 1.5 clock revolutions.</source>
+        <translation>Unsere linke Uhr sendet jedes Mal einen Laserpuls aus, wenn sie eine volle Umdrehung vollendet. Die Pulse erreichen unsere zweite Uhr nach anderthalb Umdrehungen unserer Uhren. Da Geschwindigkeit zurückgelegter Weg geteilt durch Laufzeit ist, ist die Lichtgeschwindigkeit der Abstand zwischen den ruhenden Uhren geteilt durch 1,5 Umdrehungen, in den Einheiten dieser Demonstration also der Uhrenabstand pro 1,5 Uhrumdrehungen.</translation>
+    </message>
+    <message>
+        <source>From our point of view the moving right clock always lags behind the moving left clock, because distance and time are coupled in special relativity. Yet on board the ship that carries them, the two clocks always agree and show exactly the same time.</source>
+        <translation>Aus unserer Sicht geht die bewegte rechte Uhr stets gegenüber der bewegten linken Uhr nach, denn in der speziellen Relativitätstheorie sind Entfernung und Zeit miteinander verknüpft. An Bord des Schiffs, das sie trägt, stimmen die beiden Uhren jedoch stets überein und zeigen genau dieselbe Zeit.</translation>
+    </message>
+    <message>
+        <source>Set the speed to about 0.6 times the speed of light. In our frame the moving right clock then falls close to one revolution behind the moving left clock, and the pulses heading right take 2.5 revolutions of the moving clocks to cover the distance between them. Now measure on board the ship: the travel time runs from 0, the reading of the moving left clock when the pulse passes it, to the reading of the moving right clock when the pulse reaches it, which is -1.0 (the lag) plus 2.5 revolutions, that is 1.5. This is the same travel time that we found for the stationary clocks. So the crew of the moving ship also gets the distance between clocks per 1.5 revolutions for the speed of light, which is the very same value that we got ourselves.</source>
+        <translation>Stellen Sie die Geschwindigkeit auf etwa das 0,6-Fache der Lichtgeschwindigkeit ein. In unserem Bezugssystem bleibt die bewegte rechte Uhr dann fast eine Umdrehung hinter der bewegten linken Uhr zurück, und die nach rechts laufenden Pulse brauchen 2,5 Umdrehungen der bewegten Uhren, um die Strecke zwischen ihnen zurückzulegen. Messen wir nun an Bord des Schiffs: Die Laufzeit reicht von 0, der Anzeige der bewegten linken Uhr, wenn der Puls sie passiert, bis zur Anzeige der bewegten rechten Uhr, wenn der Puls sie erreicht, und die ist -1,0 (der Rückstand) plus 2,5 Umdrehungen, also 1,5. Das ist dieselbe Laufzeit, die wir für die ruhenden Uhren gefunden haben. Auch die Besatzung des bewegten Schiffs erhält also als Lichtgeschwindigkeit den Uhrenabstand pro 1,5 Umdrehungen, genau denselben Wert, den wir selbst erhalten haben.</translation>
+    </message>
+    <message>
+        <source>It works the other way as well. The pulses heading left reach the moving right clock at time 0 and then reach the moving left clock 0.5 revolutions later. Counting from time 0 at the right clock to the reading of the left clock, which is 1.0 (its lead) plus 0.5 revolutions, the travel time is 1.5, so once again the speed of light comes out as the distance between clocks per 1.5 revolutions.</source>
+        <translation>In der Gegenrichtung funktioniert es ebenso. Die nach links laufenden Pulse erreichen die bewegte rechte Uhr zur Zeit 0 und danach die bewegte linke Uhr 0,5 Umdrehungen später. Von der Zeit 0 an der rechten Uhr bis zur Anzeige der linken Uhr, die 1,0 (ihr Vorsprung) plus 0,5 Umdrehungen beträgt, ist die Laufzeit 1,5; die Lichtgeschwindigkeit ergibt sich also wieder als Uhrenabstand pro 1,5 Umdrehungen.</translation>
+    </message>
+    <message>
+        <source>Squished slow-running clocks:</source>
+        <translation>Gestauchte, langsamer gehende Uhren:</translation>
+    </message>
+    <message>
+        <source>Watch the clocks get squished and run slower as the speed goes up; this is really what we would see. The passengers do not look squished to one another, but they age very slowly compared with us. They reach nearby stars in weeks and could in principle visit anywhere in the universe within their lifetimes, yet when they return to Earth a long time will have passed.</source>
+        <translation>Beobachten Sie, wie die Uhren mit steigender Geschwindigkeit gestaucht werden und langsamer gehen; genau das würden wir wirklich sehen. Die Passagiere erscheinen einander nicht gestaucht, aber sie altern im Vergleich zu uns sehr langsam. Sie erreichen nahe Sterne in Wochen und könnten im Prinzip jeden Ort im Universum zu ihren Lebzeiten besuchen, doch wenn sie zur Erde zurückkehren, wird viel Zeit vergangen sein.</translation>
+    </message>
+    <message>
+        <source>Better ships will pick passengers up along the way:</source>
+        <translation>Bessere Schiffe nehmen unterwegs Passagiere auf:</translation>
+    </message>
+    <message>
+        <source>Suppose a first ship is sent off at high speed on a mission to the stars. More advanced ships may reach it in perhaps weeks of ship time, which is decades of Earth time, and pick up its passengers, who will then be younger than their own great-great-grandchildren riding on the faster ships. The process repeats itself with ever more advanced ships, and the passengers get to see Earth&apos;s future in extreme fast forward as they visit the stars.</source>
+        <translation>Angenommen, ein erstes Schiff wird mit hoher Geschwindigkeit auf eine Mission zu den Sternen geschickt. Fortschrittlichere Schiffe holen es vielleicht in Wochen Schiffszeit ein, was Jahrzehnten Erdzeit entspricht, und nehmen seine Passagiere auf, die dann jünger sind als ihre eigenen Ururenkel an Bord der schnelleren Schiffe. Der Vorgang wiederholt sich mit immer fortschrittlicheren Schiffen, und die Passagiere sehen die Zukunft der Erde im extremen Zeitraffer, während sie die Sterne besuchen.</translation>
+    </message>
+    <message>
+        <source>&apos;VELOX.EXE&apos; - SPECIAL RELATIVITY DEMONSTRATION %1</source>
+        <extracomment>The ReadMe&apos;s title line; %1 is the copyright notice, which stays in English.</extracomment>
+        <translation>&apos;VELOX.EXE&apos; - DEMONSTRATION DER SPEZIELLEN RELATIVITÄTSTHEORIE %1</translation>
+    </message>
+</context>
+<context>
+    <name>velox::Scene</name>
+    <message>
+        <source>Relative Velocity: </source>
+        <extracomment>Status bar, before the ship&apos;s speed as a fraction of the speed of light (&quot;0.6&quot;).</extracomment>
+        <translation>Relativgeschw.: </translation>
+    </message>
+</context>
+<context>
+    <name>velox::TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Program Name supplied at run-time</source>
+        <translation>Programmname, zur Laufzeit eingesetzt</translation>
+    </message>
+    <message>
+        <source>Version supplied at run-time</source>
+        <translation>Version, zur Laufzeit eingesetzt</translation>
+    </message>
+    <message>
+        <source>Copyright supplied at run-time</source>
+        <translation>Copyright, zur Laufzeit eingesetzt</translation>
+    </message>
+    <message>
+        <source>Description supplied at run-time</source>
+        <translation>Beschreibung, zur Laufzeit eingesetzt</translation>
+    </message>
+    <message>
+        <source>Visit the Quillon Home Page</source>
+        <translation>Besuchen Sie die Quillon-Homepage</translation>
+    </message>
+    <message>
+        <source>URL supplied at run-time</source>
+        <translation>URL, zur Laufzeit eingesetzt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name, &quot;Velox&quot;.</extracomment>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>Version: </translation>
+    </message>
+</context>
+<context>
+    <name>velox::TMainForm</name>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Readme</source>
+        <translation>&amp;Liesmich</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>&amp;Slower</source>
+        <translation>&amp;Langsamer</translation>
+    </message>
+    <message>
+        <source>&amp;Faster</source>
+        <translation>&amp;Schneller</translation>
+    </message>
+    <message>
+        <source>&amp;As fast as possible</source>
+        <translation>So schnell wie &amp;möglich</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Statusleiste</translation>
+    </message>
+    <message>
+        <source>Relative velocity</source>
+        <translation>Relativgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>The ship&apos;s speed as a fraction of the speed of light</source>
+        <translation>Die Geschwindigkeit des Schiffs als Bruchteil der Lichtgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Meldungen</translation>
+    </message>
+    <message>
+        <source>The copyright notice, then a hint about the keys</source>
+        <translation>Der Copyright-Vermerk, danach ein Hinweis zu den Tasten</translation>
+    </message>
+    <message>
+        <source>Relativity scene</source>
+        <translation>Relativitätsszene</translation>
+    </message>
+    <message>
+        <source>As fast as possible</source>
+        <translation>So schnell wie möglich</translation>
+    </message>
+    <message>
+        <source>%1 frames per second</source>
+        <translation>%1 Bilder pro Sekunde</translation>
+    </message>
+    <message>
+        <source> (paused)</source>
+        <translation> (angehalten)</translation>
+    </message>
+    <message>
+        <source>Two parked clocks below; above them the two clocks of a ship passing at %1 of the speed of light</source>
+        <translation>Unten zwei geparkte Uhren; darüber die zwei Uhren eines Schiffs, das mit dem %1-Fachen der Lichtgeschwindigkeit vorbeifliegt</translation>
+    </message>
+    <message>
+        <source>Use the cursor keys (Home, PgUp, etc.) to change the Relative Velocity.</source>
+        <translation>Cursortasten (Pos1, Bild↑ usw.) ändern die Relativgeschwindigkeit.</translation>
+    </message>
+</context>
+<context>
+    <name>velox::TReadMeForm</name>
+    <message>
+        <source>ReadMe</source>
+        <translation>Liesmich</translation>
+    </message>
+</context>
+</TS>

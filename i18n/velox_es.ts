@@ -1,0 +1,254 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>velox::ReadMe</name>
+    <message>
+        <source>Pat Example wrote this program on 14 March 1998, the day of the year on which Albert Einstein was born, back in 1879.</source>
+        <translation>Pat Example escribió este programa el 14 de marzo de 1998, el día del año en que nació Albert Einstein, allá por 1879.</translation>
+    </message>
+    <message>
+        <source>Albert Einstein, &quot;Relativity&quot;, (date of edition), (publisher).</source>
+        <translation>Albert Einstein, «Relativity», (fecha de edición), (editorial).</translation>
+    </message>
+    <message>
+        <source>The following text was updated on 2/20/99.</source>
+        <translation>El texto siguiente se actualizó el 20/2/99.</translation>
+    </message>
+    <message>
+        <source>What this program shows you:</source>
+        <translation>Lo que le muestra este programa:</translation>
+    </message>
+    <message>
+        <source>This program applies the Lorentz transformations to work out the position, shape and time of clocks that travel relative to a fixed frame of reference. You choose the speed of an imaginary spaceship and watch the clock at each end of that moving ship. A second, identical spaceship stands parked and also carries a clock at each of its ends; from on board this parked ship we watch the other one as it goes by. Our ship has a laser transmitter that fires light pulses in two directions, so we can use it to measure the speed of light.</source>
+        <translation>Este programa aplica las transformaciones de Lorentz para calcular la posición, la forma y la hora de unos relojes que se mueven respecto a un sistema de referencia fijo. Usted elige la velocidad de una nave espacial imaginaria y observa el reloj situado en cada extremo de esa nave en movimiento. Una segunda nave, idéntica, está estacionada y lleva también un reloj en cada uno de sus extremos; desde esta nave estacionada vemos pasar a la otra. Nuestra nave tiene un emisor láser que dispara pulsos de luz en dos direcciones, así que podemos usarlo para medir la velocidad de la luz.</translation>
+    </message>
+    <message>
+        <source>The number at the left end of the main window&apos;s status bar is the spaceship&apos;s speed as it passes our parked ship. A value of 1.0 would be the speed of light, which can never be reached; the reason why comes later on.</source>
+        <translation>El número del extremo izquierdo de la barra de estado de la ventana principal es la velocidad de la nave cuando pasa junto a nuestra nave estacionada. Un valor de 1,0 sería la velocidad de la luz, que nunca se puede alcanzar; más adelante se explica por qué.</translation>
+    </message>
+    <message>
+        <source>Two things will be evident from this demonstration.</source>
+        <translation>Esta demostración dejará claras dos cosas.</translation>
+    </message>
+    <message>
+        <source>First: the speed of light measured on board each of the two ships comes out as the very same number. This is lucky, because if the speed of light changed, engineers could not use the equations of electromagnetism to design a radio: the wavelength multiplied by the frequency equals the speed of light, and things would soon get out of control.</source>
+        <translation>Primero: la velocidad de la luz medida a bordo de cada una de las dos naves resulta ser exactamente el mismo número. Es una suerte, porque si la velocidad de la luz cambiara, los ingenieros no podrían usar las ecuaciones del electromagnetismo para diseñar una radio: la longitud de onda multiplicada por la frecuencia es igual a la velocidad de la luz, y las cosas pronto se descontrolarían.</translation>
+    </message>
+    <message>
+        <source>Second: think of the clocks as momentum clocks, an almost frictionless mechanism in which masses keep circling around, and picture the clock faces turned at right angles to the direction of travel, that is, ninety degrees away from the way they are drawn here. The masses then move perpendicular to the ship&apos;s velocity, and special relativity tells us that their momentum in that direction stays constant. Momentum is mass times velocity. Seen from our ship, the masses inside the moving clocks creep around very slowly, and since their momentum has not changed, we have to conclude that those clock masses must be getting huge, and ever larger as the ship goes faster and faster.</source>
+        <translation>Segundo: piense en los relojes como relojes de momento lineal, un mecanismo casi sin rozamiento en el que unas masas giran sin parar, e imagine las esferas giradas en ángulo recto respecto a la dirección del movimiento, es decir, a noventa grados de como se dibujan aquí. Las masas se mueven entonces perpendicularmente a la velocidad de la nave, y la relatividad especial nos dice que su momento lineal en esa dirección se mantiene constante. El momento lineal es la masa por la velocidad. Vistas desde nuestra nave, las masas de los relojes en movimiento giran muy despacio, y como su momento lineal no ha cambiado, tenemos que concluir que esas masas se están volviendo enormes, y cada vez mayores a medida que la nave va más y más rápido.</translation>
+    </message>
+    <message>
+        <source>How, then, can the ship be driven forward if it grows so massive? A laser beam pushing the ship along would no longer be able to shove such an enormous mass. And if the ship throws mass or energy out behind it to gain speed, we look at that exhaust, which is slowed down as well in our eyes, and judge that the ship will never get anywhere at all with so tiny an amount of it being pushed out.</source>
+        <translation>¿Cómo se puede entonces impulsar la nave si se vuelve tan masiva? Un rayo láser que empujara la nave ya no podría mover una masa tan enorme. Y si la nave expulsa masa o energía hacia atrás para ganar velocidad, miramos ese chorro, que a nuestros ojos también va más despacio, y juzgamos que la nave nunca llegará a ninguna parte con una cantidad expulsada tan diminuta.</translation>
+    </message>
+    <message>
+        <source>So the speed of light is a tough obstacle, a speed limit that no ship can cross. On the other hand the limit is rather a nice one, because close to it even a very long-distance trip goes by very fast for the traveller who is on board the ship.</source>
+        <translation>Así pues, la velocidad de la luz es un obstáculo difícil, un límite de velocidad que ninguna nave puede cruzar. Por otro lado, es un límite bastante agradable, porque cerca de él incluso un viaje muy largo pasa muy deprisa para el viajero que va a bordo de la nave.</translation>
+    </message>
+    <message>
+        <source>Special relativity has been put to the test in many experiments; for example, the atomic clocks on board the moving GPS satellites change their rates just as special relativity says they should. Those clocks also change through general relativity, in which mass curves the space-time around it, but such effects are small and this demonstration ignores them.</source>
+        <translation>La relatividad especial se ha puesto a prueba en muchos experimentos; por ejemplo, los relojes atómicos a bordo de los satélites GPS en movimiento cambian su ritmo justo como dice la relatividad especial. Esos relojes también cambian por la relatividad general, en la que la masa curva el espacio-tiempo a su alrededor, pero esos efectos son pequeños y esta demostración los ignora.</translation>
+    </message>
+    <message>
+        <source>Keys that do things:</source>
+        <translation>Teclas que hacen algo:</translation>
+    </message>
+    <message>
+        <source>The Up arrow key increases the spaceship&apos;s speed and the Down arrow key decreases it. PgUp and PgDn increase or decrease the speed by a larger amount. Home sets the maximum speed and End sets the minimum speed. Leave the program with the Esc key or by closing its window.</source>
+        <translation>La tecla de flecha arriba aumenta la velocidad de la nave y la tecla de flecha abajo la reduce. RePág y AvPág aumentan o reducen la velocidad en una cantidad mayor. Inicio fija la velocidad máxima y Fin la velocidad mínima. Salga del programa con la tecla Esc o cerrando su ventana.</translation>
+    </message>
+    <message>
+        <source>Calculating the speed of light on board each of the spaceships:</source>
+        <translation>Cálculo de la velocidad de la luz a bordo de cada una de las naves:</translation>
+    </message>
+    <message>
+        <source>Our reference frame is the stationary (lower) clocks. Imagine a row of high-speed cameras that snap pictures of the ship&apos;s clocks as they go by.</source>
+        <translation>Nuestro sistema de referencia son los relojes en reposo (los de abajo). Imagine una fila de cámaras de alta velocidad que fotografían los relojes de la nave a su paso.</translation>
+    </message>
+    <message>
+        <source>Our left clock sends out a laser pulse every time it completes one full rotation. The pulses reach our second clock after one and a half rotations of our clocks. Since speed is travel distance divided by travel time, the speed of light is the distance between the stationary clocks divided by 1.5 rotations, or, in the units of this demonstration, the distance between clocks per 1.5 clock revolutions.</source>
+        <translation>Nuestro reloj izquierdo emite un pulso láser cada vez que completa una vuelta entera. Los pulsos llegan a nuestro segundo reloj tras una vuelta y media de nuestros relojes. Como la velocidad es la distancia recorrida dividida por el tiempo de recorrido, la velocidad de la luz es la distancia entre los relojes en reposo dividida por 1,5 vueltas, o, en las unidades de esta demostración, la distancia entre relojes por cada 1,5 vueltas de reloj.</translation>
+    </message>
+    <message>
+        <source>From our point of view the moving right clock always lags behind the moving left clock, because distance and time are coupled in special relativity. Yet on board the ship that carries them, the two clocks always agree and show exactly the same time.</source>
+        <translation>Desde nuestro punto de vista, el reloj móvil de la derecha siempre va retrasado respecto al reloj móvil de la izquierda, porque en la relatividad especial la distancia y el tiempo están acoplados. Sin embargo, a bordo de la nave que los lleva, los dos relojes siempre coinciden y marcan exactamente la misma hora.</translation>
+    </message>
+    <message>
+        <source>Set the speed to about 0.6 times the speed of light. In our frame the moving right clock then falls close to one revolution behind the moving left clock, and the pulses heading right take 2.5 revolutions of the moving clocks to cover the distance between them. Now measure on board the ship: the travel time runs from 0, the reading of the moving left clock when the pulse passes it, to the reading of the moving right clock when the pulse reaches it, which is -1.0 (the lag) plus 2.5 revolutions, that is 1.5. This is the same travel time that we found for the stationary clocks. So the crew of the moving ship also gets the distance between clocks per 1.5 revolutions for the speed of light, which is the very same value that we got ourselves.</source>
+        <translation>Ajuste la velocidad a unas 0,6 veces la velocidad de la luz. En nuestro sistema, el reloj móvil de la derecha se queda entonces casi una vuelta por detrás del reloj móvil de la izquierda, y los pulsos que van hacia la derecha tardan 2,5 vueltas de los relojes móviles en recorrer la distancia entre ellos. Midamos ahora a bordo de la nave: el tiempo de recorrido va desde 0, la lectura del reloj móvil izquierdo cuando el pulso pasa por él, hasta la lectura del reloj móvil derecho cuando el pulso lo alcanza, que es -1,0 (el retraso) más 2,5 vueltas, es decir, 1,5. Es el mismo tiempo de recorrido que obtuvimos para los relojes en reposo. Así que la tripulación de la nave en movimiento también obtiene para la velocidad de la luz la distancia entre relojes por cada 1,5 vueltas, exactamente el mismo valor que obtuvimos nosotros.</translation>
+    </message>
+    <message>
+        <source>It works the other way as well. The pulses heading left reach the moving right clock at time 0 and then reach the moving left clock 0.5 revolutions later. Counting from time 0 at the right clock to the reading of the left clock, which is 1.0 (its lead) plus 0.5 revolutions, the travel time is 1.5, so once again the speed of light comes out as the distance between clocks per 1.5 revolutions.</source>
+        <translation>También funciona en el otro sentido. Los pulsos que van hacia la izquierda alcanzan el reloj móvil derecho en el instante 0 y luego el reloj móvil izquierdo 0,5 vueltas después. Contando desde el instante 0 en el reloj derecho hasta la lectura del reloj izquierdo, que es 1,0 (su adelanto) más 0,5 vueltas, el tiempo de recorrido es 1,5, así que una vez más la velocidad de la luz resulta ser la distancia entre relojes por cada 1,5 vueltas.</translation>
+    </message>
+    <message>
+        <source>Squished slow-running clocks:</source>
+        <translation>Relojes aplastados que van más despacio:</translation>
+    </message>
+    <message>
+        <source>Watch the clocks get squished and run slower as the speed goes up; this is really what we would see. The passengers do not look squished to one another, but they age very slowly compared with us. They reach nearby stars in weeks and could in principle visit anywhere in the universe within their lifetimes, yet when they return to Earth a long time will have passed.</source>
+        <translation>Observe cómo los relojes se aplastan y van más despacio a medida que aumenta la velocidad; esto es realmente lo que veríamos. Los pasajeros no se ven aplastados unos a otros, pero envejecen muy despacio comparados con nosotros. Llegan a las estrellas cercanas en semanas y, en principio, podrían visitar cualquier lugar del universo a lo largo de su vida, pero cuando vuelvan a la Tierra habrá pasado mucho tiempo.</translation>
+    </message>
+    <message>
+        <source>Better ships will pick passengers up along the way:</source>
+        <translation>Naves mejores recogerán pasajeros por el camino:</translation>
+    </message>
+    <message>
+        <source>Suppose a first ship is sent off at high speed on a mission to the stars. More advanced ships may reach it in perhaps weeks of ship time, which is decades of Earth time, and pick up its passengers, who will then be younger than their own great-great-grandchildren riding on the faster ships. The process repeats itself with ever more advanced ships, and the passengers get to see Earth&apos;s future in extreme fast forward as they visit the stars.</source>
+        <translation>Supongamos que una primera nave parte a gran velocidad en una misión a las estrellas. Naves más avanzadas podrían alcanzarla quizá en unas semanas de tiempo de a bordo, que son décadas de tiempo terrestre, y recoger a sus pasajeros, que serán entonces más jóvenes que sus propios tataranietos, que viajan en las naves más rápidas. El proceso se repite con naves cada vez más avanzadas, y los pasajeros llegan a ver el futuro de la Tierra en avance rapidísimo mientras visitan las estrellas.</translation>
+    </message>
+    <message>
+        <source>&apos;VELOX.EXE&apos; - SPECIAL RELATIVITY DEMONSTRATION %1</source>
+        <extracomment>The ReadMe&apos;s title line; %1 is the copyright notice, which stays in English.</extracomment>
+        <translation>&apos;VELOX.EXE&apos; - DEMOSTRACIÓN DE LA RELATIVIDAD ESPECIAL %1</translation>
+    </message>
+</context>
+<context>
+    <name>velox::Scene</name>
+    <message>
+        <source>Relative Velocity: </source>
+        <extracomment>Status bar, before the ship&apos;s speed as a fraction of the speed of light (&quot;0.6&quot;).</extracomment>
+        <translation>Velocidad relativa: </translation>
+    </message>
+</context>
+<context>
+    <name>velox::TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>Program Name supplied at run-time</source>
+        <translation>Nombre del programa, indicado al ejecutar</translation>
+    </message>
+    <message>
+        <source>Version supplied at run-time</source>
+        <translation>Versión, indicada al ejecutar</translation>
+    </message>
+    <message>
+        <source>Copyright supplied at run-time</source>
+        <translation>Copyright, indicado al ejecutar</translation>
+    </message>
+    <message>
+        <source>Description supplied at run-time</source>
+        <translation>Descripción, indicada al ejecutar</translation>
+    </message>
+    <message>
+        <source>Visit the Quillon Home Page</source>
+        <translation>Visite la página de inicio de Quillon</translation>
+    </message>
+    <message>
+        <source>URL supplied at run-time</source>
+        <translation>URL, indicada al ejecutar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name, &quot;Velox&quot;.</extracomment>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>Versión: </translation>
+    </message>
+</context>
+<context>
+    <name>velox::TMainForm</name>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Readme</source>
+        <translation>&amp;Léame</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Slower</source>
+        <translation>Más &amp;lento</translation>
+    </message>
+    <message>
+        <source>&amp;Faster</source>
+        <translation>Más &amp;rápido</translation>
+    </message>
+    <message>
+        <source>&amp;As fast as possible</source>
+        <translation>&amp;Tan rápido como sea posible</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra de estado</translation>
+    </message>
+    <message>
+        <source>Relative velocity</source>
+        <translation>Velocidad relativa</translation>
+    </message>
+    <message>
+        <source>The ship&apos;s speed as a fraction of the speed of light</source>
+        <translation>La velocidad de la nave como fracción de la velocidad de la luz</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Mensajes</translation>
+    </message>
+    <message>
+        <source>The copyright notice, then a hint about the keys</source>
+        <translation>El aviso de copyright y después una indicación sobre las teclas</translation>
+    </message>
+    <message>
+        <source>Relativity scene</source>
+        <translation>Escena de relatividad</translation>
+    </message>
+    <message>
+        <source>As fast as possible</source>
+        <translation>Tan rápido como sea posible</translation>
+    </message>
+    <message>
+        <source>%1 frames per second</source>
+        <translation>%1 fotogramas por segundo</translation>
+    </message>
+    <message>
+        <source> (paused)</source>
+        <translation> (en pausa)</translation>
+    </message>
+    <message>
+        <source>Two parked clocks below; above them the two clocks of a ship passing at %1 of the speed of light</source>
+        <translation>Abajo, dos relojes estacionados; encima, los dos relojes de una nave que pasa a %1 veces la velocidad de la luz</translation>
+    </message>
+    <message>
+        <source>Use the cursor keys (Home, PgUp, etc.) to change the Relative Velocity.</source>
+        <translation>Teclas de cursor (Inicio, RePág, etc.): cambian la velocidad relativa.</translation>
+    </message>
+</context>
+<context>
+    <name>velox::TReadMeForm</name>
+    <message>
+        <source>ReadMe</source>
+        <translation>Léame</translation>
+    </message>
+</context>
+</TS>

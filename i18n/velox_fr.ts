@@ -1,0 +1,254 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>velox::ReadMe</name>
+    <message>
+        <source>Pat Example wrote this program on 14 March 1998, the day of the year on which Albert Einstein was born, back in 1879.</source>
+        <translation>Pat Example a écrit ce programme le 14 mars 1998, le jour de l&apos;année où Albert Einstein était né, en 1879.</translation>
+    </message>
+    <message>
+        <source>Albert Einstein, &quot;Relativity&quot;, (date of edition), (publisher).</source>
+        <translation>Albert Einstein, «&#xa0;Relativity&#xa0;», (date de l&apos;édition), (éditeur).</translation>
+    </message>
+    <message>
+        <source>The following text was updated on 2/20/99.</source>
+        <translation>Le texte qui suit a été mis à jour le 20/2/99.</translation>
+    </message>
+    <message>
+        <source>What this program shows you:</source>
+        <translation>Ce que montre ce programme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This program applies the Lorentz transformations to work out the position, shape and time of clocks that travel relative to a fixed frame of reference. You choose the speed of an imaginary spaceship and watch the clock at each end of that moving ship. A second, identical spaceship stands parked and also carries a clock at each of its ends; from on board this parked ship we watch the other one as it goes by. Our ship has a laser transmitter that fires light pulses in two directions, so we can use it to measure the speed of light.</source>
+        <translation>Ce programme applique les transformations de Lorentz pour calculer la position, la forme et l&apos;heure d&apos;horloges qui se déplacent par rapport à un référentiel fixe. Vous choisissez la vitesse d&apos;un vaisseau spatial imaginaire et observez l&apos;horloge placée à chaque extrémité de ce vaisseau en mouvement. Un second vaisseau, identique, est à l&apos;arrêt et porte lui aussi une horloge à chacune de ses extrémités&#xa0;; depuis ce vaisseau à l&apos;arrêt, nous regardons passer l&apos;autre. Notre vaisseau possède un émetteur laser qui envoie des impulsions lumineuses dans deux directions, ce qui nous permet de mesurer la vitesse de la lumière.</translation>
+    </message>
+    <message>
+        <source>The number at the left end of the main window&apos;s status bar is the spaceship&apos;s speed as it passes our parked ship. A value of 1.0 would be the speed of light, which can never be reached; the reason why comes later on.</source>
+        <translation>Le nombre à l&apos;extrémité gauche de la barre d&apos;état de la fenêtre principale est la vitesse du vaisseau quand il passe devant notre vaisseau à l&apos;arrêt. Une valeur de 1,0 serait la vitesse de la lumière, qui ne peut jamais être atteinte&#xa0;; nous verrons plus loin pourquoi.</translation>
+    </message>
+    <message>
+        <source>Two things will be evident from this demonstration.</source>
+        <translation>Cette démonstration va mettre deux choses en évidence.</translation>
+    </message>
+    <message>
+        <source>First: the speed of light measured on board each of the two ships comes out as the very same number. This is lucky, because if the speed of light changed, engineers could not use the equations of electromagnetism to design a radio: the wavelength multiplied by the frequency equals the speed of light, and things would soon get out of control.</source>
+        <translation>Premièrement&#xa0;: la vitesse de la lumière mesurée à bord de chacun des deux vaisseaux donne exactement le même nombre. C&apos;est une chance, car si la vitesse de la lumière changeait, les ingénieurs ne pourraient pas se servir des équations de l&apos;électromagnétisme pour concevoir une radio&#xa0;: la longueur d&apos;onde multipliée par la fréquence est égale à la vitesse de la lumière, et tout deviendrait vite incontrôlable.</translation>
+    </message>
+    <message>
+        <source>Second: think of the clocks as momentum clocks, an almost frictionless mechanism in which masses keep circling around, and picture the clock faces turned at right angles to the direction of travel, that is, ninety degrees away from the way they are drawn here. The masses then move perpendicular to the ship&apos;s velocity, and special relativity tells us that their momentum in that direction stays constant. Momentum is mass times velocity. Seen from our ship, the masses inside the moving clocks creep around very slowly, and since their momentum has not changed, we have to conclude that those clock masses must be getting huge, and ever larger as the ship goes faster and faster.</source>
+        <translation>Deuxièmement&#xa0;: imaginez les horloges comme des horloges à quantité de mouvement, un mécanisme presque sans frottement dans lequel des masses tournent sans cesse, et figurez-vous les cadrans tournés à angle droit par rapport à la direction du mouvement, c&apos;est-à-dire à quatre-vingt-dix degrés de la façon dont ils sont dessinés ici. Les masses se déplacent alors perpendiculairement à la vitesse du vaisseau, et la relativité restreinte nous dit que leur quantité de mouvement dans cette direction reste constante. La quantité de mouvement est le produit de la masse par la vitesse. Vues de notre vaisseau, les masses à l&apos;intérieur des horloges en mouvement tournent très lentement, et puisque leur quantité de mouvement n&apos;a pas changé, nous devons en conclure que ces masses deviennent énormes, et toujours plus grandes à mesure que le vaisseau va plus vite.</translation>
+    </message>
+    <message>
+        <source>How, then, can the ship be driven forward if it grows so massive? A laser beam pushing the ship along would no longer be able to shove such an enormous mass. And if the ship throws mass or energy out behind it to gain speed, we look at that exhaust, which is slowed down as well in our eyes, and judge that the ship will never get anywhere at all with so tiny an amount of it being pushed out.</source>
+        <translation>Comment, alors, faire avancer le vaisseau s&apos;il devient si massif&#xa0;? Un faisceau laser qui pousserait le vaisseau ne pourrait plus déplacer une masse aussi énorme. Et si le vaisseau rejette de la masse ou de l&apos;énergie vers l&apos;arrière pour prendre de la vitesse, nous regardons ce jet, lui aussi ralenti à nos yeux, et jugeons que le vaisseau n&apos;arrivera jamais nulle part avec une quantité éjectée aussi infime.</translation>
+    </message>
+    <message>
+        <source>So the speed of light is a tough obstacle, a speed limit that no ship can cross. On the other hand the limit is rather a nice one, because close to it even a very long-distance trip goes by very fast for the traveller who is on board the ship.</source>
+        <translation>La vitesse de la lumière est donc un obstacle redoutable, une limite de vitesse qu&apos;aucun vaisseau ne peut franchir. D&apos;un autre côté, c&apos;est une limite plutôt agréable, car près d&apos;elle, même un très long voyage passe très vite pour le voyageur qui se trouve à bord du vaisseau.</translation>
+    </message>
+    <message>
+        <source>Special relativity has been put to the test in many experiments; for example, the atomic clocks on board the moving GPS satellites change their rates just as special relativity says they should. Those clocks also change through general relativity, in which mass curves the space-time around it, but such effects are small and this demonstration ignores them.</source>
+        <translation>La relativité restreinte a été mise à l&apos;épreuve dans de nombreuses expériences&#xa0;; par exemple, les horloges atomiques à bord des satellites GPS en mouvement changent de rythme exactement comme la relativité restreinte le prévoit. Ces horloges changent aussi sous l&apos;effet de la relativité générale, où la masse courbe l&apos;espace-temps autour d&apos;elle, mais ces effets sont faibles et cette démonstration les ignore.</translation>
+    </message>
+    <message>
+        <source>Keys that do things:</source>
+        <translation>Les touches qui agissent&#xa0;:</translation>
+    </message>
+    <message>
+        <source>The Up arrow key increases the spaceship&apos;s speed and the Down arrow key decreases it. PgUp and PgDn increase or decrease the speed by a larger amount. Home sets the maximum speed and End sets the minimum speed. Leave the program with the Esc key or by closing its window.</source>
+        <translation>La touche flèche vers le haut augmente la vitesse du vaisseau et la touche flèche vers le bas la diminue. Page précédente et Page suivante augmentent ou diminuent la vitesse d&apos;un pas plus grand. Début règle la vitesse maximale et Fin la vitesse minimale. Quittez le programme avec la touche Échap ou en fermant sa fenêtre.</translation>
+    </message>
+    <message>
+        <source>Calculating the speed of light on board each of the spaceships:</source>
+        <translation>Calculer la vitesse de la lumière à bord de chacun des vaisseaux&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Our reference frame is the stationary (lower) clocks. Imagine a row of high-speed cameras that snap pictures of the ship&apos;s clocks as they go by.</source>
+        <translation>Notre référentiel, ce sont les horloges immobiles (celles du bas). Imaginez une rangée de caméras ultrarapides qui photographient les horloges du vaisseau à leur passage.</translation>
+    </message>
+    <message>
+        <source>Our left clock sends out a laser pulse every time it completes one full rotation. The pulses reach our second clock after one and a half rotations of our clocks. Since speed is travel distance divided by travel time, the speed of light is the distance between the stationary clocks divided by 1.5 rotations, or, in the units of this demonstration, the distance between clocks per 1.5 clock revolutions.</source>
+        <translation>Notre horloge de gauche émet une impulsion laser chaque fois qu&apos;elle achève un tour complet. Les impulsions atteignent notre seconde horloge après un tour et demi de nos horloges. Comme une vitesse est une distance parcourue divisée par une durée de parcours, la vitesse de la lumière est la distance entre les horloges immobiles divisée par 1,5 tour, soit, dans les unités de cette démonstration, la distance entre les horloges par 1,5 tour d&apos;horloge.</translation>
+    </message>
+    <message>
+        <source>From our point of view the moving right clock always lags behind the moving left clock, because distance and time are coupled in special relativity. Yet on board the ship that carries them, the two clocks always agree and show exactly the same time.</source>
+        <translation>De notre point de vue, l&apos;horloge mobile de droite retarde toujours sur l&apos;horloge mobile de gauche, parce que distance et temps sont liés en relativité restreinte. Pourtant, à bord du vaisseau qui les porte, les deux horloges concordent toujours et indiquent exactement la même heure.</translation>
+    </message>
+    <message>
+        <source>Set the speed to about 0.6 times the speed of light. In our frame the moving right clock then falls close to one revolution behind the moving left clock, and the pulses heading right take 2.5 revolutions of the moving clocks to cover the distance between them. Now measure on board the ship: the travel time runs from 0, the reading of the moving left clock when the pulse passes it, to the reading of the moving right clock when the pulse reaches it, which is -1.0 (the lag) plus 2.5 revolutions, that is 1.5. This is the same travel time that we found for the stationary clocks. So the crew of the moving ship also gets the distance between clocks per 1.5 revolutions for the speed of light, which is the very same value that we got ourselves.</source>
+        <translation>Réglez la vitesse à environ 0,6 fois la vitesse de la lumière. Dans notre référentiel, l&apos;horloge mobile de droite prend alors près d&apos;un tour de retard sur l&apos;horloge mobile de gauche, et les impulsions qui vont vers la droite mettent 2,5 tours des horloges mobiles à parcourir la distance qui les sépare. Mesurons maintenant à bord du vaisseau&#xa0;: la durée de parcours va de 0, l&apos;indication de l&apos;horloge mobile de gauche quand l&apos;impulsion passe devant elle, à l&apos;indication de l&apos;horloge mobile de droite quand l&apos;impulsion l&apos;atteint, soit -1,0 (le retard) plus 2,5 tours, c&apos;est-à-dire 1,5. C&apos;est la même durée de parcours que celle que nous avons trouvée pour les horloges immobiles. L&apos;équipage du vaisseau en mouvement obtient donc lui aussi, pour la vitesse de la lumière, la distance entre les horloges par 1,5 tour, exactement la même valeur que nous.</translation>
+    </message>
+    <message>
+        <source>It works the other way as well. The pulses heading left reach the moving right clock at time 0 and then reach the moving left clock 0.5 revolutions later. Counting from time 0 at the right clock to the reading of the left clock, which is 1.0 (its lead) plus 0.5 revolutions, the travel time is 1.5, so once again the speed of light comes out as the distance between clocks per 1.5 revolutions.</source>
+        <translation>Cela marche aussi dans l&apos;autre sens. Les impulsions qui vont vers la gauche atteignent l&apos;horloge mobile de droite au temps 0, puis l&apos;horloge mobile de gauche 0,5 tour plus tard. En comptant du temps 0 à l&apos;horloge de droite jusqu&apos;à l&apos;indication de l&apos;horloge de gauche, soit 1,0 (son avance) plus 0,5 tour, la durée de parcours est de 1,5&#xa0;; une fois encore, la vitesse de la lumière vaut la distance entre les horloges par 1,5 tour.</translation>
+    </message>
+    <message>
+        <source>Squished slow-running clocks:</source>
+        <translation>Des horloges aplaties qui ralentissent&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Watch the clocks get squished and run slower as the speed goes up; this is really what we would see. The passengers do not look squished to one another, but they age very slowly compared with us. They reach nearby stars in weeks and could in principle visit anywhere in the universe within their lifetimes, yet when they return to Earth a long time will have passed.</source>
+        <translation>Regardez les horloges s&apos;aplatir et ralentir à mesure que la vitesse augmente&#xa0;; c&apos;est vraiment ce que nous verrions. Les passagers ne se voient pas aplatis les uns les autres, mais ils vieillissent très lentement par rapport à nous. Ils atteignent les étoiles proches en quelques semaines et pourraient en principe visiter n&apos;importe quel endroit de l&apos;univers au cours de leur vie, mais quand ils reviendront sur Terre, beaucoup de temps se sera écoulé.</translation>
+    </message>
+    <message>
+        <source>Better ships will pick passengers up along the way:</source>
+        <translation>De meilleurs vaisseaux prendront des passagers en route&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Suppose a first ship is sent off at high speed on a mission to the stars. More advanced ships may reach it in perhaps weeks of ship time, which is decades of Earth time, and pick up its passengers, who will then be younger than their own great-great-grandchildren riding on the faster ships. The process repeats itself with ever more advanced ships, and the passengers get to see Earth&apos;s future in extreme fast forward as they visit the stars.</source>
+        <translation>Supposons qu&apos;un premier vaisseau soit lancé à grande vitesse pour une mission vers les étoiles. Des vaisseaux plus avancés pourront le rejoindre en quelques semaines peut-être de temps de bord, soit des décennies de temps terrestre, et recueillir ses passagers, qui seront alors plus jeunes que leurs propres arrière-arrière-petits-enfants voyageant à bord des vaisseaux plus rapides. Le processus se répète avec des vaisseaux toujours plus avancés, et les passagers voient l&apos;avenir de la Terre en accéléré extrême tout en visitant les étoiles.</translation>
+    </message>
+    <message>
+        <source>&apos;VELOX.EXE&apos; - SPECIAL RELATIVITY DEMONSTRATION %1</source>
+        <extracomment>The ReadMe&apos;s title line; %1 is the copyright notice, which stays in English.</extracomment>
+        <translation>&apos;VELOX.EXE&apos; - DÉMONSTRATION DE LA RELATIVITÉ RESTREINTE %1</translation>
+    </message>
+</context>
+<context>
+    <name>velox::Scene</name>
+    <message>
+        <source>Relative Velocity: </source>
+        <extracomment>Status bar, before the ship&apos;s speed as a fraction of the speed of light (&quot;0.6&quot;).</extracomment>
+        <translation>Vitesse relative&#xa0;: </translation>
+    </message>
+</context>
+<context>
+    <name>velox::TAboutForm</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Program Name supplied at run-time</source>
+        <translation>Nom du programme fourni à l&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Version supplied at run-time</source>
+        <translation>Version fournie à l&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Copyright supplied at run-time</source>
+        <translation>Copyright fourni à l&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Description supplied at run-time</source>
+        <translation>Description fournie à l&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Visit the Quillon Home Page</source>
+        <translation>Visitez la page d&apos;accueil de Quillon</translation>
+    </message>
+    <message>
+        <source>URL supplied at run-time</source>
+        <translation>URL fournie à l&apos;exécution</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>%1 is the program&apos;s name, &quot;Velox&quot;.</extracomment>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation>Version&#xa0;: </translation>
+    </message>
+</context>
+<context>
+    <name>velox::TMainForm</name>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Readme</source>
+        <translation>&amp;Lisez-moi</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>&amp;Slower</source>
+        <translation>Plus &amp;lent</translation>
+    </message>
+    <message>
+        <source>&amp;Faster</source>
+        <translation>Plus &amp;rapide</translation>
+    </message>
+    <message>
+        <source>&amp;As fast as possible</source>
+        <translation>&amp;Aussi vite que possible</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>Relative velocity</source>
+        <translation>Vitesse relative</translation>
+    </message>
+    <message>
+        <source>The ship&apos;s speed as a fraction of the speed of light</source>
+        <translation>La vitesse du vaisseau en fraction de la vitesse de la lumière</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>The copyright notice, then a hint about the keys</source>
+        <translation>La mention de copyright, puis une indication sur les touches</translation>
+    </message>
+    <message>
+        <source>Relativity scene</source>
+        <translation>Scène de relativité</translation>
+    </message>
+    <message>
+        <source>As fast as possible</source>
+        <translation>Aussi vite que possible</translation>
+    </message>
+    <message>
+        <source>%1 frames per second</source>
+        <translation>%1 images par seconde</translation>
+    </message>
+    <message>
+        <source> (paused)</source>
+        <translation> (en pause)</translation>
+    </message>
+    <message>
+        <source>Two parked clocks below; above them the two clocks of a ship passing at %1 of the speed of light</source>
+        <translation>En bas, deux horloges à l&apos;arrêt&#xa0;; au-dessus, les deux horloges d&apos;un vaisseau qui passe à %1 fois la vitesse de la lumière</translation>
+    </message>
+    <message>
+        <source>Use the cursor keys (Home, PgUp, etc.) to change the Relative Velocity.</source>
+        <translation>Touches de direction (Début, Pg préc., etc.)&#xa0;: modifier la vitesse relative.</translation>
+    </message>
+</context>
+<context>
+    <name>velox::TReadMeForm</name>
+    <message>
+        <source>ReadMe</source>
+        <translation>Lisez-moi</translation>
+    </message>
+</context>
+</TS>
