@@ -19,9 +19,6 @@ constexpr double kSecondsPerFrame = 1e-9;
 constexpr float kAngleScale = 1e7f;
 // Vertical reach of every hand, and the length of the parked ones.
 constexpr float kHandLength = 48.0f;
-// The frame counter wraps to 0 when it reaches this. At 0.6c the ship covers 5.9 px per 1000
-// frames, so 32760 frames carry it across a designed window with room to spare.
-constexpr int kFrameWrap = 32760;
 constexpr int kPulseTrackHeight = 51;  // rows above the parked clocks' centres
 constexpr int kDashCount = 12;         // dashes in each direction
 constexpr int kDashSpacing = 61;       // px between dashes; the pulse offsets wrap past it
@@ -36,8 +33,8 @@ constexpr int kFaceShipHalf = 50;
 
 constexpr double kArrowFraction = 0.03;
 constexpr double kPageFraction = 0.3;
-constexpr double kMinRatio = 0.01;
-constexpr double kMaxRatio = 0.999;
+constexpr double kMinRatio = Scene::kMinSpeedRatio;
+constexpr double kMaxRatio = Scene::kMaxSpeedRatio;
 
 constexpr char kSpeedLabel[] = "Relative Velocity: ";
 
@@ -204,12 +201,23 @@ void Scene::DrawLine(int x1, int y1, int x2, int y2) {
 }
 
 void Scene::AnimateStep() {
-    host_.PumpEvents();
+    Advance(true);
+}
+
+void Scene::AdvanceFrame() {
+    Advance(false);
+}
+
+void Scene::Advance(bool pumpEvents) {
+    const auto pump = [&] {
+        if (pumpEvents) host_.PumpEvents();
+    };
+    pump();
     // Also brings a counter from outside its range back to 0 rather than letting it run on.
     FrameCount = (FrameCount >= kFrameWrap - 1 || FrameCount < 0) ? 0 : FrameCount + 1;
-    host_.PumpEvents();
+    pump();
     DrawMovingClock(0, MovingLeft);
-    host_.PumpEvents();
+    pump();
     DrawMovingClock(kFaceShipWidth, MovingRight);
     DrawParkedHands();
 
@@ -240,6 +248,22 @@ void Scene::RedrawFrame() {
     DrawMovingClock(0, MovingLeft);
     DrawParkedHands();
     DrawPulses(drawnPulseOffsetRight_, drawnPulseOffsetLeft_);
+}
+
+void Scene::EraseMovingParts() {
+    surface_.SetPenColor(BackgroundColor);
+    surface_.Ellipse(MovingLeft.Face);
+    surface_.Ellipse(MovingRight.Face);
+    DrawLine(StationaryX, LowerY, StationaryPrevTip.x, StationaryPrevTip.y);
+    DrawLine(StationaryX + 2 * ClockRadius, LowerY, StationaryPrevTip.x + 2 * ClockRadius,
+             StationaryPrevTip.y);
+}
+
+void Scene::DrawFrame() {
+    DrawMovingClock(0, MovingLeft);
+    DrawMovingClock(kFaceShipWidth, MovingRight);
+    DrawParkedHands();
+    DrawPulses(Trunc(PulseOffsetRight), Trunc(PulseOffsetLeft));
 }
 
 void Scene::DrawParkedHands() {
@@ -315,13 +339,18 @@ void Scene::FormKeyDown(int key) {
         default:
             break;
     }
-    Velocity = v;
+    SetSpeed(v);
+}
+
+void Scene::SetSpeed(double velocity) {
+    Velocity = velocity;
 
     surface_.SetPenColor(BackgroundColor);
     surface_.Ellipse(MovingLeft.Face);
     surface_.Ellipse(MovingRight.Face);
 
     // The lower test is written so that a speed that is not a number is lifted as well.
+    const double c = LightSpeed;
     if (kMaxRatio * c < Velocity) {
         Velocity = kMaxRatio * c;
     } else if (!(Velocity >= kMinRatio * c)) {
