@@ -19,12 +19,7 @@ Timeline::Timeline(Scene& scene)
 
 void Timeline::Run() {
     Sync();
-    const FrameState before = Save();
-    const int frame = scene_.FrameCount;
-    const int width = scene_.SceneWidth;
-    const int height = scene_.SceneHeight;
-    scene_.AnimateStep();
-    Recorded(before, frame, width, height);
+    Record(&Scene::AnimateStep);
 }
 
 int Timeline::StepForward(int frames) {
@@ -36,14 +31,7 @@ int Timeline::StepForward(int frames) {
         Show(scene_.FrameCount + recorded);
         frames -= recorded;
     }
-    for (; frames > 0; --frames) {
-        const FrameState before = Save();
-        const int frame = scene_.FrameCount;
-        const int width = scene_.SceneWidth;
-        const int height = scene_.SceneHeight;
-        scene_.AdvanceFrame();
-        Recorded(before, frame, width, height);
-    }
+    for (; frames > 0; --frames) Record(&Scene::AdvanceFrame);
     return scene_.FrameCount;
 }
 
@@ -91,9 +79,12 @@ void Timeline::StartAt(int firstFrame) {
     height_ = scene_.SceneHeight;
 }
 
-void Timeline::Recorded(const FrameState& before, int frameBefore, int widthBefore,
-                        int heightBefore) {
-    const int drawn = NextFrame(frameBefore);
+void Timeline::Record(void (Scene::*step)()) {
+    const FrameState before = Save();
+    const int widthBefore = scene_.SceneWidth;
+    const int heightBefore = scene_.SceneHeight;
+    const int drawn = NextFrame(scene_.FrameCount);
+    (scene_.*step)();
     // A new size during the step (its events are dispatched inside it) left a frame drawn from
     // a state of the old layout; the ship starting a new crossing left the first state of it.
     if (scene_.SceneWidth != widthBefore || scene_.SceneHeight != heightBefore ||

@@ -61,7 +61,8 @@ class Timeline {
     FrameState& At(int frame) { return states_[static_cast<std::size_t>(frame + 1)]; }
     // Starts an empty history whose first frame is firstFrame, drawn from the scene's state now.
     void StartAt(int firstFrame);
-    void Recorded(const FrameState& before, int frameBefore, int widthBefore, int heightBefore);
+    // Takes one step of the scene with step and records the frame it drew.
+    void Record(void (Scene::*step)());
     void Show(int frame);
 
     Scene& scene_;
