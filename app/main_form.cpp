@@ -16,6 +16,7 @@
 #include "about_form.h"
 #include "app_icon.h"
 #include "copyright.h"
+#include "frame_controls.h"
 #include "idle_driver.h"
 #include "readme_form.h"
 #include "scene_view.h"
@@ -58,6 +59,7 @@ TMainForm::TMainForm(QWidget* parent)
 
     CreateActions();
     CreateViewActions();
+    CreateFrameControls();
     CreateMenus();
     CreateStatusBar();
     CreateTimer();
@@ -117,10 +119,24 @@ void TMainForm::CreateViewActions() {
     connect(pauseAction_, &QAction::toggled, this, &TMainForm::SetPaused);
 }
 
+void TMainForm::CreateFrameControls() {
+    FrameControls::Window window;
+    window.isPaused = [this] { return idle_->IsPaused(); };
+    window.setPaused = [this](bool paused) { pauseAction_->setChecked(paused); };
+    window.inStep = [this] { return idle_->InStep(); };
+    window.present = [this] { PresentDrawing(); };
+    frameControls_ = new FrameControls(scene_, timeline_, std::move(window), this);
+    connect(this, &TMainForm::FrameShown, frameControls_, &FrameControls::FrameShown);
+}
+
 void TMainForm::CreateMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName("File1");
     file->addAction(exitAction_);
+
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->setObjectName("Edit");
+    edit->addAction(frameControls_->CopyAction());
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName("View");
@@ -131,6 +147,7 @@ void TMainForm::CreateMenus() {
     view->addAction(fastestAction_);
     view->addSeparator();
     view->addAction(pauseAction_);
+    view->addAction(frameControls_->PanelAction());
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("Help");
@@ -189,6 +206,7 @@ void TMainForm::SetPace(int framesPerSecond) {
 void TMainForm::SetPaused(bool paused) {
     idle_->SetPaused(paused);
     ShowPace();
+    emit FrameShown();
 }
 
 void TMainForm::ShowPace() {
@@ -234,7 +252,7 @@ void TMainForm::AppIdle() {
     if (!closeAfterStep_) {
         const auto stepOver = qScopeGuard([this] { inAnimateStep_ = false; });
         inAnimateStep_ = true;
-        scene_.AnimateStep();
+        timeline_.Run();
     }
     PresentDrawing();
     if (closeAfterStep_) close();
@@ -260,9 +278,14 @@ void TMainForm::RepairDamage(const QRegion& windowRegion) {
 
 void TMainForm::PresentDrawing() {
     view_->Present(canvas_.TakeTouchedRect());
+    emit FrameShown();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
+    if (frameControls_->HandleKey(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
     scene_.FormKeyDown(VirtualKeyFromQt(event->key(), event->modifiers()));
     RedrawIfPaused();
     PresentDrawing();

@@ -7,6 +7,7 @@
 #include "pixel_canvas.h"
 #include "scene.h"
 #include "scene_host.h"
+#include "timeline.h"
 
 class QLabel;
 class QRegion;
@@ -14,6 +15,7 @@ class QTimer;
 
 namespace velox {
 
+class FrameControls;
 class IdleDriver;
 class SceneView;
 
@@ -36,6 +38,13 @@ class TMainForm final : public QMainWindow, public SceneHost {
     void SetSpeedText(std::string_view text) override;
     void RequestClose() override;
 
+  signals:
+    // The one point to follow the frame on screen: emitted after every frame presented (an
+    // animation step, a key, a layout pass, a frame step, a scrub, a speed typed in) and every
+    // change of pause. scene() then holds the frame shown; idleDriver().IsPaused() tells
+    // whether the animation runs.
+    void FrameShown();
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -47,6 +56,7 @@ class TMainForm final : public QMainWindow, public SceneHost {
   private:
     void CreateActions();
     void CreateViewActions();
+    void CreateFrameControls();
     void CreateMenus();
     void CreateStatusBar();
     void CreateTimer();
@@ -71,8 +81,10 @@ class TMainForm final : public QMainWindow, public SceneHost {
 
     PixelCanvas canvas_;
     velox::Scene scene_;
+    Timeline timeline_{scene_};
     SceneView* view_ = nullptr;
     IdleDriver* idle_ = nullptr;
+    FrameControls* frameControls_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* readmeAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
