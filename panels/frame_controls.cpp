@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <utility>
@@ -31,6 +32,7 @@ FrameControls::FrameControls(Scene& scene, Timeline& timeline, Window window,
     mainWindow->addDockWidget(Qt::RightDockWidgetArea, panel_);
     panel_->setFloating(true);
     panel_->hide();
+    mainWindow->installEventFilter(this);
     connect(panel_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (!visible) return;
         if (!placed_) {
@@ -58,6 +60,13 @@ FrameControls::FrameControls(Scene& scene, Timeline& timeline, Window window,
 
 QAction* FrameControls::PanelAction() const {
     return panel_->toggleViewAction();
+}
+
+bool FrameControls::eventFilter(QObject* watched, QEvent* event) {
+    // Minimising hides the window too, but spontaneously, and the panel may stay for it.
+    if (watched == mainWindow_ && event->type() == QEvent::Hide && !event->spontaneous())
+        panel_->hide();
+    return QObject::eventFilter(watched, event);
 }
 
 bool FrameControls::HandleKey(int qtKey, Qt::KeyboardModifiers modifiers) {

@@ -44,6 +44,10 @@ class FrameControls final : public QObject {
     // Call after every frame shown and every change of pause: the panel follows.
     void FrameShown();
 
+  protected:
+    // A floating panel is a window of its own: it goes when the main window goes.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     // Runs act now, or once no animation step is on the stack.
     void OutsideStep(std::function<void()> act);
