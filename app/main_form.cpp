@@ -123,7 +123,7 @@ void TMainForm::CreateFrameControls() {
     FrameControls::Window window;
     window.isPaused = [this] { return idle_->IsPaused(); };
     window.setPaused = [this](bool paused) { pauseAction_->setChecked(paused); };
-    window.inStep = [this] { return idle_->InStep(); };
+    window.inStep = [this] { return inAnimateStep_; };
     window.present = [this] { PresentDrawing(); };
     frameControls_ = new FrameControls(scene_, timeline_, std::move(window), this);
     connect(this, &TMainForm::FrameShown, frameControls_, &FrameControls::FrameShown);

@@ -42,7 +42,8 @@ class TMainForm final : public QMainWindow, public SceneHost {
     // The one point to follow the frame on screen: emitted after every frame presented (an
     // animation step, a key, a layout pass, a frame step, a scrub, a speed typed in) and every
     // change of pause. scene() then holds the frame shown; idleDriver().IsPaused() tells
-    // whether the animation runs.
+    // whether the animation runs. A key handled from inside a step presents a frame still being
+    // drawn; the step's own FrameShown follows once it is whole.
     void FrameShown();
 
   protected:

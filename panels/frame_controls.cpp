@@ -126,6 +126,8 @@ void FrameControls::CopyReadings() {
 }
 
 void FrameControls::Refresh() {
+    // Half a frame is no reading; the step reports its whole frame when it is done.
+    if (window_.inStep()) return;
     sinceRefresh_.start();
     timeline_.Sync();
     panel_->ShowReadings(ReadingsOf(scene_), timeline_.First(), timeline_.Latest());

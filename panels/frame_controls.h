@@ -24,7 +24,8 @@ class FrameControls final : public QObject {
     struct Window {
         std::function<bool()> isPaused;
         std::function<void(bool)> setPaused;
-        // True while an animation step is on the stack: the scene must not be stepped now.
+        // True while the scene is in the middle of drawing a frame (its event pumps dispatch
+        // handlers from there): it must not be stepped, nor its frame read, now.
         std::function<bool()> inStep;
         // Shows what was drawn (and so reports the frame shown).
         std::function<void()> present;

@@ -6,7 +6,9 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
+#include <functional>
 
 #include "app_test_support.h"
 #include "readings.h"
@@ -165,6 +167,42 @@ TEST_F(FrameControlsTest, TypedSpeedActsAsASpeedKeyAndBadInputChangesNothing) {
     QTest::keyClick(ratio, Qt::Key_Return);
     EXPECT_EQ(form_.PanelText(0), "Relative Velocity: 0.999");
     EXPECT_TRUE(message->text().isEmpty());
+}
+
+// Nearly every real key lands inside an animation step, in the middle of a frame: after the
+// step has counted the new frame and before it has drawn it.
+TEST_F(FrameControlsTest, KeysInsideAStepNeitherStepInsideItNorLoseTheCrossing) {
+    ASSERT_TRUE(RunEventLoopUntil([&] { return form_.scene().FrameCount >= 30; }));
+    auto midFrame = [&](std::function<void()> act) {
+        int outside = -1;
+        bool done = false;
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!Driver().InStep()) {
+                outside = form_.scene().FrameCount;
+            } else if (!done && outside >= 0 && form_.scene().FrameCount != outside) {
+                done = true;
+                act();
+            }
+        });
+        poll.start();
+        return RunEventLoopUntil([&] { return done; });
+    };
+    // Showing the panel reads the readings at once.
+    ASSERT_TRUE(midFrame([&] { Key(Qt::Key_F2); }));
+    ASSERT_TRUE(Panel().isVisible());
+    int frameInside = -1;
+    ASSERT_TRUE(midFrame([&] {
+        frameInside = form_.scene().FrameCount;
+        Key(Qt::Key_Period);
+    }));
+    ASSERT_TRUE(RunEventLoopUntil([&] { return Driver().IsPaused(); }));
+    RunEventLoopFor(20);
+    // The running step finished its frame, then came the step, and nothing more.
+    EXPECT_EQ(form_.scene().FrameCount, frameInside + 1);
+    Key(Qt::Key_Less, Qt::ShiftModifier);
+    EXPECT_EQ(form_.scene().FrameCount, 1);
 }
 
 TEST_F(FrameControlsTest, ClosingTheWindowLeavesNoPanelBehind) {
