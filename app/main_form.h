@@ -31,6 +31,8 @@ class TMainForm final : public QMainWindow, public SceneHost {
     PixelCanvas& canvas() { return canvas_; }
     const PixelCanvas& canvas() const { return canvas_; }
     const IdleDriver& idleDriver() const { return *idle_; }
+    // The frames of the current crossing that can be shown again (First() to Latest()).
+    const Timeline& timeline() const { return timeline_; }
     // The text of status panel 0 (the speed) or 1 (copyright notice, then the key hint).
     QString PanelText(int panel) const;
 
