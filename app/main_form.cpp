@@ -17,6 +17,7 @@
 #include "app_icon.h"
 #include "copyright.h"
 #include "frame_presenter.h"
+#include "frame_controls.h"
 #include "idle_driver.h"
 #include "readme_form.h"
 #include "scene_view.h"
@@ -60,6 +61,7 @@ TMainForm::TMainForm(QWidget* parent)
 
     CreateActions();
     CreateViewActions();
+    CreateFrameControls();
     CreateMenus();
     CreateStatusBar();
     CreateTimer();
@@ -119,10 +121,24 @@ void TMainForm::CreateViewActions() {
     connect(pauseAction_, &QAction::toggled, this, &TMainForm::SetPaused);
 }
 
+void TMainForm::CreateFrameControls() {
+    FrameControls::Window window;
+    window.isPaused = [this] { return idle_->IsPaused(); };
+    window.setPaused = [this](bool paused) { pauseAction_->setChecked(paused); };
+    window.inStep = [this] { return inAnimateStep_; };
+    window.present = [this] { PresentDrawing(); };
+    frameControls_ = new FrameControls(scene_, timeline_, std::move(window), this);
+    connect(this, &TMainForm::FrameShown, frameControls_, &FrameControls::FrameShown);
+}
+
 void TMainForm::CreateMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName("File1");
     file->addAction(exitAction_);
+
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    edit->setObjectName("Edit");
+    edit->addAction(frameControls_->CopyAction());
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName("View");
@@ -133,6 +149,7 @@ void TMainForm::CreateMenus() {
     view->addAction(fastestAction_);
     view->addSeparator();
     view->addAction(pauseAction_);
+    view->addAction(frameControls_->PanelAction());
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("Help");
@@ -192,6 +209,7 @@ void TMainForm::SetPace(int framesPerSecond) {
 void TMainForm::SetPaused(bool paused) {
     idle_->SetPaused(paused);
     ShowPace();
+    emit FrameShown();
 }
 
 void TMainForm::ShowPace() {
@@ -237,7 +255,7 @@ void TMainForm::AppIdle() {
     if (!closeAfterStep_) {
         const auto stepOver = qScopeGuard([this] { inAnimateStep_ = false; });
         inAnimateStep_ = true;
-        scene_.AnimateStep();
+        timeline_.Run();
     }
     PresentDrawing();
     if (closeAfterStep_) close();
@@ -264,9 +282,14 @@ void TMainForm::RepairDamage(const QRegion& windowRegion) {
 void TMainForm::PresentDrawing(bool atOnce) {
     view_->Collect(canvas_.TakeTouchedRect());
     atOnce ? presenter_->PresentAtOnce() : presenter_->Present();
+    emit FrameShown();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
+    if (frameControls_->HandleKey(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
     scene_.FormKeyDown(VirtualKeyFromQt(event->key(), event->modifiers()));
     RedrawIfPaused();
     PresentDrawing();

@@ -7,6 +7,7 @@
 #include "pixel_canvas.h"
 #include "scene.h"
 #include "scene_host.h"
+#include "timeline.h"
 
 class QLabel;
 class QRegion;
@@ -15,6 +16,7 @@ class QTimer;
 namespace velox {
 
 class FramePresenter;
+class FrameControls;
 class IdleDriver;
 class SceneView;
 
@@ -30,12 +32,22 @@ class TMainForm final : public QMainWindow, public SceneHost {
     PixelCanvas& canvas() { return canvas_; }
     const PixelCanvas& canvas() const { return canvas_; }
     const IdleDriver& idleDriver() const { return *idle_; }
+    // The frames of the current crossing that can be shown again (First() to Latest()).
+    const Timeline& timeline() const { return timeline_; }
     // The text of status panel 0 (the speed) or 1 (copyright notice, then the key hint).
     QString PanelText(int panel) const;
 
     void PumpEvents() override;
     void SetSpeedText(std::string_view text) override;
     void RequestClose() override;
+
+  signals:
+    // The one point to follow the frame on screen: emitted after every frame presented (an
+    // animation step, a key, a layout pass, a frame step, a scrub, a speed typed in) and every
+    // change of pause. scene() then holds the frame shown; idleDriver().IsPaused() tells
+    // whether the animation runs. A key handled from inside a step presents a frame still being
+    // drawn; the step's own FrameShown follows once it is whole.
+    void FrameShown();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -48,6 +60,7 @@ class TMainForm final : public QMainWindow, public SceneHost {
   private:
     void CreateActions();
     void CreateViewActions();
+    void CreateFrameControls();
     void CreateMenus();
     void CreateStatusBar();
     void CreateTimer();
@@ -74,9 +87,11 @@ class TMainForm final : public QMainWindow, public SceneHost {
 
     PixelCanvas canvas_;
     velox::Scene scene_;
+    Timeline timeline_{scene_};
     SceneView* view_ = nullptr;
     IdleDriver* idle_ = nullptr;
     FramePresenter* presenter_ = nullptr;
+    FrameControls* frameControls_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* readmeAction_ = nullptr;
     QAction* aboutAction_ = nullptr;

@@ -19,9 +19,6 @@ constexpr double kSecondsPerFrame = 1e-9;
 constexpr float kAngleScale = 1e7f;
 // Vertical reach of every hand, and the length of the parked ones.
 constexpr float kHandLength = 48.0f;
-// The frame counter wraps to 0 when it reaches this. At 0.6c the ship covers 5.9 px per 1000
-// frames, so 32760 frames carry it across a designed window with room to spare.
-constexpr int kFrameWrap = 32760;
 constexpr int kPulseTrackHeight = 51;  // rows above the parked clocks' centres
 constexpr int kDashCount = 12;         // dashes in each direction
 constexpr int kDashSpacing = 61;       // px between dashes; the pulse offsets wrap past it
@@ -36,8 +33,8 @@ constexpr int kFaceShipHalf = 50;
 
 constexpr double kArrowFraction = 0.03;
 constexpr double kPageFraction = 0.3;
-constexpr double kMinRatio = 0.01;
-constexpr double kMaxRatio = 0.999;
+constexpr double kMinRatio = Scene::kMinSpeedRatio;
+constexpr double kMaxRatio = Scene::kMaxSpeedRatio;
 
 // No window comes near this size; keeping every layout input inside it keeps all layout
 // arithmetic well inside int.
@@ -185,6 +182,7 @@ void Scene::DrawMovingClock(int Offset, MovingClock& clock) {
     DrawLine(clock.PrevCenterX, UpperY, clock.PrevTip.x, clock.PrevTip.y);
 
     // The hand's tip runs on an ellipse squeezed sideways with the face, two pixels inside it.
+    clock.ShipT = EventOut.ShipT;
     const double theta = (kPi * EventOut.ShipT) * kAngleScale;
     clock.Tip.x = Trunc(std::sin(theta) * (half - 2) + ClockCenterX);
     clock.Tip.y = Trunc(UpperY - std::cos(theta) * kHandLength);
@@ -201,12 +199,23 @@ void Scene::DrawLine(int x1, int y1, int x2, int y2) {
 }
 
 void Scene::AnimateStep() {
-    host_.PumpEvents();
+    Advance(true);
+}
+
+void Scene::AdvanceFrame() {
+    Advance(false);
+}
+
+void Scene::Advance(bool pumpEvents) {
+    const auto pump = [&] {
+        if (pumpEvents) host_.PumpEvents();
+    };
+    pump();
     // Also brings a counter from outside its range back to 0 rather than letting it run on.
     FrameCount = (FrameCount >= kFrameWrap - 1 || FrameCount < 0) ? 0 : FrameCount + 1;
-    host_.PumpEvents();
+    pump();
     DrawMovingClock(0, MovingLeft);
-    host_.PumpEvents();
+    pump();
     DrawMovingClock(kFaceShipWidth, MovingRight);
     DrawParkedHands();
 
@@ -239,6 +248,22 @@ void Scene::RedrawFrame() {
     DrawPulses(drawnPulseOffsetRight_, drawnPulseOffsetLeft_);
 }
 
+void Scene::EraseMovingParts() {
+    surface_.SetPenColor(BackgroundColor);
+    surface_.Ellipse(MovingLeft.Face);
+    surface_.Ellipse(MovingRight.Face);
+    DrawLine(StationaryX, LowerY, StationaryPrevTip.x, StationaryPrevTip.y);
+    DrawLine(StationaryX + 2 * ClockRadius, LowerY, StationaryPrevTip.x + 2 * ClockRadius,
+             StationaryPrevTip.y);
+}
+
+void Scene::DrawFrame() {
+    DrawMovingClock(0, MovingLeft);
+    DrawMovingClock(kFaceShipWidth, MovingRight);
+    DrawParkedHands();
+    DrawPulses(Trunc(PulseOffsetRight), Trunc(PulseOffsetLeft));
+}
+
 void Scene::DrawParkedHands() {
     // The right parked clock shows the same time as the left one, 2 * ClockRadius to its right.
     const int rightShift = 2 * ClockRadius;
@@ -248,6 +273,7 @@ void Scene::DrawParkedHands() {
              StationaryPrevTip.y);
 
     // EventOut.T is this frame's parked time, (FrameCount + 1) * 1e-9 s.
+    ParkedTime = EventOut.T;
     const double angle = (kPi * EventOut.T) * kAngleScale;
     StationaryTip.x = Trunc(std::sin(angle) * kHandLength + StationaryX);
     StationaryTip.y = Trunc(LowerY - std::cos(angle) * kHandLength);
@@ -311,13 +337,18 @@ void Scene::FormKeyDown(int key) {
         default:
             break;
     }
-    Velocity = v;
+    SetSpeed(v);
+}
+
+void Scene::SetSpeed(double velocity) {
+    Velocity = velocity;
 
     surface_.SetPenColor(BackgroundColor);
     surface_.Ellipse(MovingLeft.Face);
     surface_.Ellipse(MovingRight.Face);
 
     // The lower test is written so that a speed that is not a number is lifted as well.
+    const double c = LightSpeed;
     if (kMaxRatio * c < Velocity) {
         Velocity = kMaxRatio * c;
     } else if (!(Velocity >= kMinRatio * c)) {

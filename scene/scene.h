@@ -60,8 +60,21 @@ class Scene {
 
     // --- The frame ---
 
+    // The frame counter wraps to 0 when it reaches this. At 0.6c the ship covers 5.9 px per 1000
+    // frames, so 32760 frames carry it across a designed window with room to spare.
+    static constexpr int kFrameWrap = 32760;
+
     // Advances one frame of 1e-9 s, letting the host dispatch events at three points inside.
     void AnimateStep();
+    // The same step without dispatching events, for a step asked for by a handler.
+    void AdvanceFrame();
+    // Paints the moving clocks and the parked hands over in the background colour, as they are
+    // drawn now, leaving the rest of the picture.
+    void EraseMovingParts();
+    // Draws frame FrameCount at Velocity from the scene's state exactly as a step that reached
+    // it draws it, advancing nothing: the moving clocks (erasing what MovingLeft and MovingRight
+    // say was drawn before), the parked hands and the pulses at the current offsets.
+    void DrawFrame();
     // Draws the moving clocks, the parked hands and the pulses again for the current frame at
     // the current speed, advancing nothing: a paused picture stays whole and current after a
     // key or a layout pass.
@@ -69,9 +82,16 @@ class Scene {
 
     // --- Keys ---
 
+    // The speed keys and SetSpeed keep v/c within these.
+    static constexpr double kMinSpeedRatio = 0.01;
+    static constexpr double kMaxSpeedRatio = 0.999;
+
     // Handles a key by its virtual-key code (virtual_keys.h): changes and clamps the speed,
     // erases both moving faces, rewrites the speed text; Esc and space ask the host to close.
     void FormKeyDown(int key);
+    // What a speed key does after choosing its speed: sets velocity (m/s), erases both moving
+    // faces, clamps the speed to 0.01c to 0.999c and rewrites the speed text.
+    void SetSpeed(double velocity);
 
     // --- Layout values (pixels) ---
     int LowerY = 420;          // y of the parked clocks' centres
@@ -97,12 +117,14 @@ class Scene {
     double PulseOffsetLeft = 0.0;   // offset of the left-going dashes, px, 0 to 61
     Point StationaryTip;            // parked hand tip of this frame (left clock)
     Point StationaryPrevTip;        // parked hand tip last drawn (left clock)
+    double ParkedTime = 0.0;        // parked time, s, the parked hands last drawn show
     int SceneWidth = 0;             // px
     int SceneHeight = 0;            // px
     int BandStarQuota = 0;          // stars a band as high as a moving face holds across the scene
     int BandStarsPlaced = 0;        // stars put back behind the ship in this crossing
 
   private:
+    void Advance(bool pumpEvents);
     void LayOut(int width, int height);
     void WriteSpeedText();
     // Erases the parked hands as last drawn and draws them for the time in EventOut.

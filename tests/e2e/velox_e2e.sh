@@ -8,6 +8,8 @@
 #          alt-f4       Alt+F4 ends it with status 0
 #          file-exit    File > Exit, chosen with the keyboard, ends it with status 0
 #          no-display   without any display the program says so in one line and returns 1
+#          readings     P freezes the picture; the copied readings agree with its pixels; "."
+#                       steps one frame on and "," back to the same picture and readings
 set -uo pipefail
 
 case_name=$1
@@ -90,6 +92,30 @@ settled_face_width() {
     echo "$width"
 }
 
+# The readings Velox copies (Edit > Copy readings, Ctrl+C), once the clipboard holds a text
+# containing $1 (any text when none is given).
+copy_readings() {
+    local want=${1:-frame} text
+    for _ in $(seq 50); do
+        xdotool key ctrl+c
+        sleep 0.1
+        text=$(xclip -o -selection clipboard 2>/dev/null) && [[ "$text" == *"$want"* ]] &&
+            { echo "$text"; return 0; }
+    done
+    return 1
+}
+
+# reading NAME TEXT: the value of one reading in the copied text.
+reading() {
+    awk -F'\t' -v name="$1" '$1 == name {print $2}' <<<"$2"
+}
+
+# crop NAME: the scene part of screenshot NAME, as NAME-scene.png.
+crop() {
+    convert "$work/$1.png" -crop "${sw}x${sh}+${sx}+${sy}" +repage "$work/$1-scene.png" ||
+        fail "cannot crop $1"
+}
+
 case "$case_name" in
     scene)
         start_xvfb "$work"
@@ -123,6 +149,46 @@ case "$case_name" in
         xdotool key alt+f
         sleep 0.5
         xdotool key e
+        expect_exit_status 0
+        ;;
+    readings)
+        start_xvfb "$work"
+        start_velox
+        screenshot start
+        scene=$("$probe" locate "$work/start.png" "$win_x" "$win_y" "$win_w" "$win_h") ||
+            fail "cannot find the scene"
+        read -r sx sy sw sh <<<"$scene"
+        # Far enough for the whole ship to be in the scene.
+        sleep 2
+        xdotool key p
+        sleep 0.5
+        copied=$(copy_readings) || fail "nothing copied"
+        echo "$copied"
+        frame=$(reading frame "$copied")
+        [ "$(reading v_over_c "$copied")" = 0.6 ] || fail "v_over_c in: $copied"
+        # Frame n shows parked time n + 1 ns (to the last bits of n * 1e-9 s in ns).
+        awk -v t="$(reading parked_clock "$copied")" -v n="$frame" \
+            'BEGIN {d = t - (n + 1); exit !(d < 1e-6 && d > -1e-6)}' || fail "parked_clock: $copied"
+        [ "$(grep -c $'\t' <<<"$copied")" -eq 10 ] || fail "not ten readings: $copied"
+        screenshot paused
+        crop paused
+        width=$("$probe" face-width "$work/paused.png" $scene) || fail "ship not wholly in the scene"
+        drawn=$(reading face_width "$copied")
+        echo "face width: $width on screen, $drawn copied"
+        [ $((width - drawn)) -le 1 ] && [ $((drawn - width)) -le 1 ] ||
+            fail "face width $width on screen, $drawn in the readings"
+
+        xdotool key period
+        stepped=$(copy_readings "frame	$((frame + 1))	") || fail "no step forward"
+        xdotool key comma
+        back=$(copy_readings "frame	$frame	") || fail "no step back"
+        [ "$back" = "$copied" ] || fail "readings after . and , differ: $back"
+        screenshot back
+        crop back
+        differing=$(compare -metric AE "$work/paused-scene.png" "$work/back-scene.png" null: 2>&1)
+        echo "pixels differing after . and ,: $differing"
+        [ "$differing" = 0 ] || fail "$differing pixels differ after stepping forward and back"
+        xdotool key Escape
         expect_exit_status 0
         ;;
     no-display)

@@ -1,0 +1,136 @@
+#include "frame_controls.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <utility>
+
+#include "frame_keys.h"
+#include "readings.h"
+#include "readings_panel.h"
+
+namespace velox {
+namespace {
+
+// While the animation runs, the panel is brought up to date at most this often: numbers
+// changing hundreds of times a second can be read by nobody. Paused, it follows every change.
+constexpr qint64 kRunningRefreshMs = 50;
+
+}  // namespace
+
+FrameControls::FrameControls(Scene& scene, Timeline& timeline, Window window,
+                             QMainWindow* mainWindow)
+    : QObject(mainWindow),
+      scene_(scene),
+      timeline_(timeline),
+      window_(std::move(window)),
+      mainWindow_(mainWindow) {
+    panel_ = new ReadingsPanel(mainWindow);
+    // Floating, so that showing it leaves the scene its size (and the crossing its history).
+    mainWindow->addDockWidget(Qt::RightDockWidgetArea, panel_);
+    panel_->setFloating(true);
+    panel_->hide();
+    mainWindow->installEventFilter(this);
+    connect(panel_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (!visible) return;
+        if (!placed_) {
+            placed_ = true;
+            panel_->move(mainWindow_->frameGeometry().topRight() + QPoint(8, 0));
+        }
+        Refresh();
+    });
+    connect(panel_, &ReadingsPanel::ScrubRequested, this,
+            [this](int frame) { OutsideStep([this, frame] { Scrub(frame); }); });
+    connect(panel_, &ReadingsPanel::SpeedRequested, this,
+            [this](double ratio) { OutsideStep([this, ratio] { ApplySpeed(ratio); }); });
+
+    QAction* show = panel_->toggleViewAction();
+    show->setText(tr("&Readings"));
+    show->setObjectName("Readings");
+    show->setShortcut(QKeySequence(Qt::Key_F2));
+
+    copyAction_ = new QAction(tr("&Copy readings"), this);
+    copyAction_->setObjectName("CopyReadings");
+    copyAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    connect(copyAction_, &QAction::triggered, this,
+            [this] { OutsideStep([this] { CopyReadings(); }); });
+}
+
+QAction* FrameControls::PanelAction() const {
+    return panel_->toggleViewAction();
+}
+
+bool FrameControls::eventFilter(QObject* watched, QEvent* event) {
+    // Minimising hides the window too, but spontaneously, and the panel may stay for it.
+    if (watched == mainWindow_ && event->type() == QEvent::Hide && !event->spontaneous())
+        panel_->hide();
+    return QObject::eventFilter(watched, event);
+}
+
+bool FrameControls::HandleKey(int qtKey, Qt::KeyboardModifiers modifiers) {
+    const FrameKey key = FrameKeyOf(qtKey, modifiers);
+    if (key.togglePause) window_.setPaused(!window_.isPaused());
+    if (key.step != 0) {
+        // Pausing at once holds the picture; the step waits for the running one to finish.
+        window_.setPaused(true);
+        const int frames = key.step;
+        OutsideStep([this, frames] { Step(frames); });
+    }
+    return key.Used();
+}
+
+void FrameControls::FrameShown() {
+    if (!panel_->isVisible()) return;
+    if (!window_.isPaused() && sinceRefresh_.isValid() &&
+        sinceRefresh_.elapsed() < kRunningRefreshMs)
+        return;
+    Refresh();
+}
+
+void FrameControls::OutsideStep(std::function<void()> act) {
+    if (!window_.inStep()) {
+        act();
+        return;
+    }
+    // Posted again until the step is over, as the window defers its modal windows.
+    QMetaObject::invokeMethod(
+        this, [this, act = std::move(act)]() mutable { OutsideStep(std::move(act)); },
+        Qt::QueuedConnection);
+}
+
+void FrameControls::Step(int frames) {
+    if (frames > 0)
+        timeline_.StepForward(frames);
+    else
+        timeline_.StepBack(-frames);
+    window_.present();
+}
+
+void FrameControls::Scrub(int frame) {
+    window_.setPaused(true);
+    timeline_.ShowFrame(frame);
+    window_.present();
+}
+
+void FrameControls::ApplySpeed(double ratio) {
+    // What a speed key does, in the same order as the window does it for a key.
+    scene_.SetSpeed(ratio * scene_.LightSpeed);
+    if (window_.isPaused()) scene_.RedrawFrame();
+    window_.present();
+}
+
+void FrameControls::CopyReadings() {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(ReadingsAsText(ReadingsOf(scene_))));
+}
+
+void FrameControls::Refresh() {
+    // Half a frame is no reading; the step reports its whole frame when it is done.
+    if (window_.inStep()) return;
+    sinceRefresh_.start();
+    timeline_.Sync();
+    panel_->ShowReadings(ReadingsOf(scene_), timeline_.First(), timeline_.Latest());
+}
+
+}  // namespace velox

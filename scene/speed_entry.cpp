@@ -1,0 +1,64 @@
+#include "speed_entry.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "scene.h"
+
+namespace velox {
+namespace {
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+// Writes a limit with the user's decimal separator.
+std::string LimitText(std::string_view limit, std::string_view decimalSeparator) {
+    std::string text(limit);
+    const auto point = text.find('.');
+    if (point != std::string::npos) text.replace(point, 1, decimalSeparator);
+    return text;
+}
+
+SpeedEntry Refused(std::string reason) {
+    return SpeedEntry{false, 0.0, std::move(reason)};
+}
+
+}  // namespace
+
+SpeedEntry ParseSpeedEntry(std::string_view text, SpeedQuantity quantity,
+                           std::string_view decimalSeparator) {
+    const bool gamma = quantity == SpeedQuantity::Gamma;
+    const std::string_view name = gamma ? "\xCE\xB3" : "v/c";  // γ
+    const std::string range =
+        std::string(name) + " must be from " +
+        LimitText(gamma ? "1.00005" : "0.01", decimalSeparator) + " to " +
+        LimitText(gamma ? "22.3663" : "0.999", decimalSeparator) + ".";
+
+    const std::string_view trimmed = Trimmed(text);
+    if (trimmed.empty()) return Refused("Type a value for " + std::string(name) + ".");
+
+    // Only digits, one separator and an exponent make a number here: "inf" and "nan" do not.
+    std::string number(trimmed);
+    if (!decimalSeparator.empty() && decimalSeparator != ".") {
+        const auto at = number.find(decimalSeparator);
+        if (at != std::string::npos) number.replace(at, decimalSeparator.size(), ".");
+    }
+    const std::string notANumber = "\"" + std::string(trimmed) + "\" is not a number.";
+    if (number.find_first_not_of("0123456789.eE+-") != std::string::npos) return Refused(notANumber);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) return Refused(range);
+    if (error != std::errc() || end != number.data() + number.size()) return Refused(notANumber);
+
+    const double low = gamma ? kMinGamma : Scene::kMinSpeedRatio;
+    const double high = gamma ? kMaxGamma : Scene::kMaxSpeedRatio;
+    if (!(value >= low && value <= high)) return Refused(range);
+    const double ratio = gamma ? std::sqrt(1.0 - 1.0 / (value * value)) : value;
+    return SpeedEntry{true, ratio, {}};
+}
+
+}  // namespace velox

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velox {
+
+// A speed typed by the user, as v/c or as the Lorentz factor gamma.
+enum class SpeedQuantity { Ratio, Gamma };
+
+struct SpeedEntry {
+    bool accepted = false;
+    double ratio = 0.0;  // v/c, when accepted
+    std::string reason;  // why not, when refused: a sentence for the user
+};
+
+// The gamma of the slowest and of the fastest speed the scene allows (v/c 0.01 and 0.999), to
+// the six digits the user is told.
+inline constexpr double kMinGamma = 1.00005;
+inline constexpr double kMaxGamma = 22.3663;
+
+// Reads text as a number with decimalSeparator (or a point) in it, surrounding spaces allowed,
+// and checks it against the allowed range of quantity: v/c from 0.01 to 0.999, gamma from
+// kMinGamma to kMaxGamma. A gamma gives v/c = sqrt(1 - 1/gamma^2), which at the limits may lie a
+// hair outside 0.01..0.999; the scene's clamp takes care of that as it does for the keys.
+SpeedEntry ParseSpeedEntry(std::string_view text, SpeedQuantity quantity,
+                           std::string_view decimalSeparator);
+
+}  // namespace velox
