@@ -154,8 +154,8 @@ PresentCount CountPresents(QWidget& window, StepCount steps, int ms) {
     QProcess counter;
     counter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const QString program = command.takeFirst();
-    counter.start(program, command << QString::number(window.winId())
-                                   << QString::number(ms * 1e-3));
+    counter.start(program,
+                  command << QString::number(window.winId()) << QString::number(ms * 1e-3));
     // Counting starts once the counter watches the window.
     QEventLoop wait;
     QObject::connect(&counter, &QProcess::readyReadStandardOutput, &wait, [&] {
@@ -265,8 +265,8 @@ int main(int argc, char** argv) {
                 std::printf("%s: the present counter failed\n", pace);
             } else {
                 std::printf(
-                    "%s: %.0f steps/s, %.0f presents/s (the screen refreshes %.0f times/s)\n",
-                    pace, c.stepsPerSecond, c.presentsPerSecond, form.screen()->refreshRate());
+                    "%s: %.0f steps/s, %.0f presents/s (the screen refreshes %.0f times/s)\n", pace,
+                    c.stepsPerSecond, c.presentsPerSecond, form.screen()->refreshRate());
             }
             std::fflush(stdout);
         }
