@@ -29,7 +29,8 @@ void FramePresenter::PresentWhenAllowed(bool atOnce) {
 
     const FramePacer::Duration now = driver_.Now();
     if (!atOnce) {
-        if (const QScreen* screen = view_.screen()) scheduler_.SetRefreshRate(screen->refreshRate());
+        if (const QScreen* screen = view_.screen())
+            scheduler_.SetRefreshRate(screen->refreshRate());
         scheduler_.SetPace(driver_.FramesPerSecond(), driver_.IsPaused());
         const auto wait = scheduler_.TimeToPresent(now);
         if (wait > FramePacer::Duration::zero()) {

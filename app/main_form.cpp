@@ -195,7 +195,8 @@ void TMainForm::CreateTimer() {
 void TMainForm::FormCreate() {
     // Steps start once the window is shown, so the first layout always comes before them.
     idle_ = new IdleDriver([this] { AppIdle(); }, this);
-    presenter_ = new FramePresenter(*view_, *idle_, [this] { return inAnimateStep_; }, this);
+    presenter_ = new FramePresenter(
+        *view_, *idle_, [this] { return inAnimateStep_; }, this);
     SetPace(kDefaultPace);
 }
 

@@ -45,8 +45,8 @@ class SceneView final : public QWidget {
 
   private:
     const PixelCanvas& canvas_;
-    QImage shown_;      // the canvas as last presented
-    QRect collected_;   // drawn on the canvas since
+    QImage shown_;     // the canvas as last presented
+    QRect collected_;  // drawn on the canvas since
 };
 
 }  // namespace velox

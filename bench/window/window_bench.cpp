@@ -1,10 +1,10 @@
 // Steps per second of the whole main window, run as fast as possible, real scene included,
 // against a minimal Qt loop that presents one changed 100 x 100 rectangle of a 541 x 279 image
-// per step, measured in turns in the same process. Meant for a real X server (run.sh starts
-// Xvfb). Then how often the window's pixels change on the X server (presents per second), as
-// fast as possible and at the default pace, counted from outside by count_presents.py when
-// run.sh names it in COUNT_PRESENTS. Last, the share of a core the window takes at its default
-// pace.
+// per step, and the share of a core the window and the X server take at the default pace,
+// measured in turns in the same process. Meant for a real X server (run.sh starts Xvfb). Last,
+// how often the window's pixels change on the X server (presents per second), as fast as
+// possible and at the default pace, counted from outside by count_presents.py when run.sh names
+// it in COUNT_PRESENTS.
 //
 // A second minimal loop presents 541 x 218 per step instead: about the largest rectangle a Velox
 // step touches (the pulse track spans the scene's width, between the moving clocks above and
@@ -154,8 +154,8 @@ PresentCount CountPresents(QWidget& window, StepCount steps, int ms) {
     QProcess counter;
     counter.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const QString program = command.takeFirst();
-    counter.start(program, command << QString::number(window.winId())
-                                   << QString::number(ms * 1e-3));
+    counter.start(program,
+                  command << QString::number(window.winId()) << QString::number(ms * 1e-3));
     // Counting starts once the counter watches the window.
     QEventLoop wait;
     QObject::connect(&counter, &QProcess::readyReadStandardOutput, &wait, [&] {
@@ -194,10 +194,13 @@ int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const int ms = argc > 2 ? std::max(100, std::atoi(argv[2])) : 1000;
 
-    // Rounds take turns so that changes in the machine's load fall on all three alike. The
+    // Rounds take turns so that changes in the machine's load fall on all four alike. The
     // wall-clock rates follow that load; the CPU time per step (ours and the X server's) does
-    // much less so.
+    // much less so. Last in each round, the share of a core the window takes at its default
+    // pace, which should leave the machine nearly idle: the loop sleeps between steps. It is
+    // counted over twice the time, as the X server's share is read in hundredths of a second.
     std::vector<double> small, wide, velox, vsSmall, vsWide, cpuSmall, cpuWide, cpuVelox;
+    std::vector<double> pacedOwn, pacedServer, pacedBoth;
     for (int round = 0; round < rounds; ++round) {
         auto measureLoop = [&](const QRect& changed) {
             MinimalLoop loop(changed);
@@ -213,6 +216,9 @@ int main(int argc, char** argv) {
         form.findChild<QAction*>("AsFastAsPossible")->trigger();
         const Measurement v = Measure(
             form, [&] { return form.idleDriver().StepsRun(); }, ms);
+        velox::TMainForm pacedForm;
+        const Measurement paced = Measure(
+            pacedForm, [&] { return pacedForm.idleDriver().StepsRun(); }, 2 * ms);
 
         small.push_back(s100.stepsPerSecond);
         wide.push_back(s541.stepsPerSecond);
@@ -222,10 +228,14 @@ int main(int argc, char** argv) {
         cpuSmall.push_back(s100.cpuMicrosPerStep);
         cpuWide.push_back(s541.cpuMicrosPerStep);
         cpuVelox.push_back(v.cpuMicrosPerStep);
+        pacedOwn.push_back(100.0 * paced.ownShare);
+        pacedServer.push_back(100.0 * paced.serverShare);
+        pacedBoth.push_back(100.0 * (paced.ownShare + paced.serverShare));
         std::printf(
             "round %2d: steps/s  100x100 %6.0f  541x218 %6.0f  Velox %6.0f | "
-            "Velox/100x100 %.2f  Velox/541x218 %.2f\n",
-            round + 1, small.back(), wide.back(), velox.back(), vsSmall.back(), vsWide.back());
+            "Velox/100x100 %.2f  Velox/541x218 %.2f | default pace %.1f %% of a core\n",
+            round + 1, small.back(), wide.back(), velox.back(), vsSmall.back(), vsWide.back(),
+            pacedBoth.back());
         std::fflush(stdout);
     }
     std::printf(
@@ -236,6 +246,10 @@ int main(int argc, char** argv) {
         "median CPU time per step, this process and the X server: 100x100 %.1f us, "
         "541x218 %.1f us, Velox %.1f us\n",
         Median(cpuSmall), Median(cpuWide), Median(cpuVelox));
+    std::printf(
+        "median share of a core at the default pace: %.1f %% in this process, %.1f %% in the X "
+        "server, %.1f %% together\n",
+        Median(pacedOwn), Median(pacedServer), Median(pacedBoth));
 
     if (qEnvironmentVariableIsEmpty("COUNT_PRESENTS")) {
         std::printf("presents per second: not counted (COUNT_PRESENTS names no counter)\n");
@@ -251,22 +265,12 @@ int main(int argc, char** argv) {
                 std::printf("%s: the present counter failed\n", pace);
             } else {
                 std::printf(
-                    "%s: %.0f steps/s, %.0f presents/s (the screen refreshes %.0f times/s)\n",
-                    pace, c.stepsPerSecond, c.presentsPerSecond, form.screen()->refreshRate());
+                    "%s: %.0f steps/s, %.0f presents/s (the screen refreshes %.0f times/s)\n", pace,
+                    c.stepsPerSecond, c.presentsPerSecond, form.screen()->refreshRate());
             }
             std::fflush(stdout);
         }
     }
 
-    // The default pace should leave the machine nearly idle: the loop sleeps between steps.
-    // Counted once the window is shown and settled, so the start-up is not part of it.
-    velox::TMainForm form;
-    const Measurement paced = Measure(
-        form, [&] { return form.idleDriver().StepsRun(); }, 5 * ms);
-    std::printf(
-        "default pace: %.0f steps/s, %.1f %% of a core in this process, %.1f %% in the X server, "
-        "%.1f %% together\n",
-        paced.stepsPerSecond, 100.0 * paced.ownShare, 100.0 * paced.serverShare,
-        100.0 * (paced.ownShare + paced.serverShare));
     return 0;
 }

@@ -69,11 +69,11 @@ void MainFormTest::SetUp() {
 int MainFormTest::ShownPixelsDifferingFromCanvas() {
     const PixelCanvas& canvas = form_.canvas();
     const QPoint origin = View().mapTo(&form_, QPoint(0, 0));
-    const QImage shown = form_.screen()
-                             ->grabWindow(form_.winId(), origin.x(), origin.y(), canvas.Width(),
-                                          canvas.Height())
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        form_.screen()
+            ->grabWindow(form_.winId(), origin.x(), origin.y(), canvas.Width(), canvas.Height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(shown.size(), QSize(canvas.Width(), canvas.Height()));
     if (shown.size() != QSize(canvas.Width(), canvas.Height())) return -1;
     int differing = 0;

@@ -77,8 +77,7 @@ TEST_F(PresentingTest, AsFastAsPossiblePresentsOncePerRefreshHoweverManyStepsRun
     for (int refresh = 1; refresh <= 2; ++refresh) {
         clock.Advance(milliseconds(17));
         const long long steps = Driver().StepsRun();
-        ASSERT_TRUE(
-            RunEventLoopUntil([&] { return Driver().StepsRun() > steps + 300; }, 20000));
+        ASSERT_TRUE(RunEventLoopUntil([&] { return Driver().StepsRun() > steps + 300; }, 20000));
         EXPECT_EQ(paints.Count(), refresh);
     }
 }
