@@ -1,7 +1,9 @@
 #include <cstdio>
 #include <exception>
 
+#include "display_probe.h"
 #include "main_form.h"
+#include "message_limiter.h"
 #include "velox_application.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +14,14 @@ int main(int argc, char** argv) {
             stderr);
         return 1;
     }
+    velox::DisplayProbe display(argc, argv);
+    if (!display.Problem().empty()) {
+        std::fprintf(stderr, "cannot open a display: %s\n", display.Problem().c_str());
+        return 1;
+    }
+    velox::LimitRepeatedMessages();
     velox::VeloxApplication app(argc, argv);
+    display.Release();
     try {
         velox::TMainForm form;
         form.show();
