@@ -14,6 +14,7 @@ class QTimer;
 
 namespace velox {
 
+class ElidedLabel;
 class IdleDriver;
 class SceneView;
 
@@ -82,7 +83,7 @@ class TMainForm final : public QMainWindow, public SceneHost {
     QAction* fastestAction_ = nullptr;
     QAction* pauseAction_ = nullptr;
     QLabel* speedPanel_ = nullptr;
-    QLabel* hintPanel_ = nullptr;
+    ElidedLabel* hintPanel_ = nullptr;
     QTimer* timer_ = nullptr;
     bool inAnimateStep_ = false;   // AnimateStep is on the stack
     bool closeAfterStep_ = false;  // a close came while it was
