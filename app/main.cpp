@@ -1,8 +1,10 @@
 #include <cstdio>
 #include <exception>
 
+#include "display_probe.h"
 #include "main_form.h"
 #include "translations.h"
+#include "message_limiter.h"
 #include "velox_application.h"
 
 int main(int argc, char** argv) {
@@ -13,8 +15,15 @@ int main(int argc, char** argv) {
             stderr);
         return 1;
     }
+    velox::DisplayProbe display(argc, argv);
+    if (!display.Problem().empty()) {
+        std::fprintf(stderr, "cannot open a display: %s\n", display.Problem().c_str());
+        return 1;
+    }
+    velox::LimitRepeatedMessages();
     velox::VeloxApplication app(argc, argv);
     const velox::Translations translations;
+    display.Release();
     try {
         velox::TMainForm form;
         form.show();

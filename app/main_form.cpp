@@ -18,7 +18,9 @@
 #include "copyright.h"
 #include "frame_presenter.h"
 #include "frame_controls.h"
+#include "elided_label.h"
 #include "idle_driver.h"
+#include "menu_bar_focus.h"
 #include "readme_form.h"
 #include "scene_view.h"
 #include "speed_panel_text.h"
@@ -38,6 +40,9 @@ constexpr int kHintDelayMs = 3000;
 constexpr int kDefaultPace = 200;
 constexpr int kSlowestPace = 25;
 constexpr int kFastestPace = 6400;
+// The scene grows with the window up to this many pixels each way (256 MB of canvas); a larger
+// window shows black beyond it.
+constexpr int kMaxSceneSide = 8192;
 
 std::string UserDecimalSeparator() {
     return QLocale().decimalPoint().toStdString();
@@ -132,6 +137,7 @@ void TMainForm::CreateFrameControls() {
 }
 
 void TMainForm::CreateMenus() {
+    new MenuBarFocus(*menuBar(), *view_);
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName("File1");
     file->addAction(exitAction_);
@@ -168,9 +174,10 @@ void TMainForm::CreateStatusBar() {
     speedPanel_->setFixedWidth(kSpeedPanelWidth);
     bar->addWidget(speedPanel_);
 
-    hintPanel_ = new QLabel(QString::fromUtf8(kCopyrightNotice), bar);
+    hintPanel_ = new ElidedLabel(bar);
+    hintPanel_->SetText(QString::fromUtf8(kCopyrightNotice));
     hintPanel_->setObjectName("Panel1");
-    // The hint is wider than a small window; it is cut off rather than holding the window wide.
+    // The hint is wider than a small window; it is cut short rather than holding the window wide.
     hintPanel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(hintPanel_, 1);
 
@@ -180,7 +187,6 @@ void TMainForm::CreateStatusBar() {
     speedPanel_->setAccessibleDescription(
         tr("The ship's speed as a fraction of the speed of light"));
     hintPanel_->setAccessibleName(tr("Messages"));
-    hintPanel_->setAccessibleDescription(tr("The copyright notice, then a hint about the keys"));
     view_->setAccessibleName(tr("Relativity scene"));
 }
 
@@ -263,7 +269,7 @@ void TMainForm::AppIdle() {
 }
 
 void TMainForm::FormResize(int width, int height) {
-    canvas_.Resize(width, height);
+    canvas_.Resize(std::min(width, kMaxSceneSide), std::min(height, kMaxSceneSide));
     view_->CanvasResized();
     scene_.FormResize(canvas_.Width(), canvas_.Height());
     RedrawIfPaused();
@@ -359,7 +365,7 @@ void TMainForm::AboutClick() {
 
 void TMainForm::TimerTimer() {
     timer_->stop();
-    hintPanel_->setText(
+    hintPanel_->SetText(
         tr("Use the cursor keys (Home, PgUp, etc.) to change the Relative Velocity."));
 }
 

@@ -17,6 +17,7 @@ namespace velox {
 
 class FramePresenter;
 class FrameControls;
+class ElidedLabel;
 class IdleDriver;
 class SceneView;
 
@@ -101,7 +102,7 @@ class TMainForm final : public QMainWindow, public SceneHost {
     QAction* fastestAction_ = nullptr;
     QAction* pauseAction_ = nullptr;
     QLabel* speedPanel_ = nullptr;
-    QLabel* hintPanel_ = nullptr;
+    ElidedLabel* hintPanel_ = nullptr;
     QTimer* timer_ = nullptr;
     bool inAnimateStep_ = false;   // AnimateStep is on the stack
     bool closeAfterStep_ = false;  // a close came while it was

@@ -42,10 +42,16 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QRect& geometry, const
     return label;
 }
 
+// The running program's own image. Its path may by now name another file, or none (a program
+// updated or removed while it runs); /proc/self/exe still reaches the image that runs.
+QString RunningProgramImage() {
+    const QString self = QStringLiteral("/proc/self/exe");
+    return QFile::exists(self) ? self : QCoreApplication::applicationFilePath();
+}
+
 }  // namespace
 
-TAboutForm::TAboutForm(QWidget* owner)
-    : TAboutForm(owner, QCoreApplication::applicationFilePath()) {}
+TAboutForm::TAboutForm(QWidget* owner) : TAboutForm(owner, RunningProgramImage()) {}
 
 TAboutForm::TAboutForm(QWidget* owner, const QString& versionFile) : QDialog(owner, kDialogFrame) {
     BuildLayout();
@@ -75,6 +81,8 @@ void TAboutForm::BuildLayout() {
         NewLabel(Panel1, "Version", QRect(88, 41, 129, 13), tr("Version supplied at run-time"));
     Copyright =
         NewLabel(Panel1, "Copyright", QRect(8, 65, 138, 13), tr("Copyright supplied at run-time"));
+    // These three fit their texts, the design texts included, from where they stand.
+    for (QLabel* label : {ProgramName, Version, Copyright}) label->adjustSize();
     Description = NewLabel(Panel1, "Description", QRect(8, 90, 289, 49),
                            tr("Description supplied at run-time"));
     Description->setWordWrap(true);

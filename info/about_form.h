@@ -18,7 +18,8 @@ class TAboutForm : public QDialog {
     Q_OBJECT
 
   public:
-    // Reads the version information of the running program's file.
+    // Reads the version information of the running program's own image, which stays the same
+    // if its file is deleted or replaced while it runs.
     explicit TAboutForm(QWidget* owner);
     // Reads the version information of versionFile instead; the caption still comes from the
     // running program.

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 
 namespace velox {
 namespace {
@@ -30,9 +31,13 @@ void CentreOnScreen(QWidget& window, const QWidget* owner) {
     if (screen == nullptr) return;
     // A window moved before its first showing keeps that place instead of being centred on its
     // owner.
-    window.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
-                                    screen->availableGeometry())
-                    .topLeft());
+    window.move(CentredTopLeft(window.size(), screen->availableGeometry()));
+}
+
+QPoint CentredTopLeft(const QSize& size, const QRect& available) {
+    const QPoint centred =
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available).topLeft();
+    return QPoint(std::max(centred.x(), available.left()), std::max(centred.y(), available.top()));
 }
 
 }  // namespace velox

@@ -13,6 +13,8 @@ namespace {
 __extension__ typedef unsigned __int128 UInt128;
 
 constexpr std::uint32_t kOpaque = 0xFF000000u;
+// A resize that needs less than this share of the buffer gives the buffer back.
+constexpr std::size_t kShrinkFactor = 4;
 
 // Whatever lies in the colour's unused top byte, the pixel comes out opaque.
 std::uint32_t ToArgb(Color color) {
@@ -130,9 +132,21 @@ PixelCanvas::PixelCanvas(int width, int height) {
 }
 
 void PixelCanvas::Resize(int width, int height) {
-    width_ = std::max(width, 0);
-    height_ = std::max(height, 0);
-    pixels_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), kOpaque);
+    const int newWidth = std::max(width, 0);
+    const int newHeight = std::max(height, 0);
+    const std::size_t count =
+        static_cast<std::size_t>(newWidth) * static_cast<std::size_t>(newHeight);
+    if (count > pixels_.capacity() || count < pixels_.capacity() / kShrinkFactor) {
+        // A fresh buffer: either more is needed, or most of the old one would lie idle (a huge
+        // window made small again). Built aside, so that a failed allocation leaves the canvas
+        // as it was.
+        std::vector<std::uint32_t> fresh(count, kOpaque);
+        pixels_.swap(fresh);
+    } else {
+        pixels_.assign(count, kOpaque);  // fits: cannot throw
+    }
+    width_ = newWidth;
+    height_ = newHeight;
     ClearClip();
     touched_ = clip_;
 }

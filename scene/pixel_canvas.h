@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,12 +19,16 @@ class PixelCanvas final : public DrawingSurface {
     PixelCanvas(int width, int height);
 
     // New size (negative counts as 0), all black, no clip; the whole canvas counts as touched.
+    // Should the buffer not be had (std::bad_alloc, std::length_error), the canvas stays as it
+    // was. Shrinking to well under the buffer gives the memory back.
     void Resize(int width, int height);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     // Width() * Height() pixels, row by row, each 0xFFRRGGBB.
     const std::uint32_t* Pixels() const { return pixels_.data(); }
+    // How many pixels the buffer holds memory for (at least Width() * Height()).
+    std::size_t PixelsReserved() const { return pixels_.capacity(); }
     // The colour (0xRRGGBB) at (x, y), which must lie on the canvas.
     Color PixelAt(int x, int y) const;
 

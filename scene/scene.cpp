@@ -90,8 +90,15 @@ void Scene::FormResize(int width, int height) {
 }
 
 void Scene::FormResize(int width, int height, const TRect& damage) {
-    ClipGuard clip(surface_, damage);
-    LayOut(width, height);
+    // Outside the damage the parked hands last drawn are still on the screen: unless the clocks
+    // moved, the next step must still erase them from where they are.
+    const Point shownTip = StationaryPrevTip;
+    const Point shownCentre{StationaryX, LowerY};
+    {
+        ClipGuard clip(surface_, damage);
+        LayOut(width, height);
+    }
+    if (shownCentre == Point{StationaryX, LowerY}) StationaryPrevTip = shownTip;
 }
 
 void Scene::LayOut(int width, int height) {
@@ -149,12 +156,14 @@ void Scene::DrawMovingClock(int Offset, MovingClock& clock) {
 
     // The faces wipe the stars of the band they sweep; behind the rear face, bring the band's
     // star count up to its share of the scene so far. The product is formed in 64 bits, which
-    // gives the 32-bit result wherever that one is defined.
+    // gives the 32-bit result wherever that one is defined. Stars go back only into the rows a
+    // face covers (its box leaves out the bottom row): a star below them would never be wiped,
+    // and every crossing would add more.
     if (&clock == &MovingLeft && SceneWidth != 0) {
         const TRect& old = clock.Face;
         while (static_cast<std::int64_t>(old.Left) * BandStarQuota / SceneWidth > BandStarsPlaced &&
                old.Left < SceneWidth) {
-            const int row = RandomBelow(2 * UpperHalfHeight + 2);
+            const int row = RandomBelow(2 * UpperHalfHeight);
             surface_.SetPixel(old.Left - 1, old.Top + row, kWhite);
             ++BandStarsPlaced;
         }

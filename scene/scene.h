@@ -38,7 +38,8 @@ class Scene {
     // parked faces, stars) over all of it; writes the speed text. Keeps the ship, the frame and
     // the pulses where they are.
     void FormResize(int width, int height);
-    // The same, for a repaint of damage: the drawing is confined to damage.
+    // The same, for a repaint of damage: the drawing is confined to damage, and the parked hands
+    // still shown outside it are erased by the next step as usual.
     void FormResize(int width, int height, const TRect& damage);
     // Fills the whole scene with color, which becomes the fill colour.
     void ClearScene(Color color);

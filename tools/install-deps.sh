@@ -1,19 +1,33 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Velox need, and only those
-# that are missing, so a second run costs a few dpkg queries and no network.
+# Installs the Debian packages Velox needs, and only those that are missing, so a second run costs
+# a few dpkg queries and no network.
+#   tools/install-deps.sh run   what building and running the program need (./run.sh)
+#   tools/install-deps.sh       that and everything the tests and benchmarks need (./test.sh, CI)
 set -euo pipefail
 
-packages=(
+build_and_run=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libxcb1-dev
+    qt6-tools-dev qt6-l10n-tools
     fonts-dejavu-core
+)
+tests=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-translations-l10n
     xvfb xauth xdotool x11-utils imagemagick xclip
-    desktop-file-utils appstream dpkg-dev file librsvg2-bin
+    desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian
     valgrind gdb libx11-dev
     python3-xlib
 )
+
+case "${1:-all}" in
+    run) packages=("${build_and_run[@]}") ;;
+    all) packages=("${build_and_run[@]}" "${tests[@]}") ;;
+    *)
+        echo "usage: $0 [run|all]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "app_icon.h"
 #include "app_test_support.h"
 #include "copyright.h"
+#include "elided_label.h"
 #include "scene_view.h"
 
 namespace velox {
@@ -90,6 +92,24 @@ TEST_F(MainFormTest, HintReplacesTheCopyrightNoticeOnceAndTheTimerStops) {
     EXPECT_FALSE(timer->isActive());
     RunEventLoopFor(60);
     EXPECT_EQ(form_.PanelText(1), kHint);
+}
+
+// The key hint is wider than its panel in the designed window: it shows cut short with "…",
+// whole as the tooltip and for screen readers, and whole once the window is wide enough.
+TEST_F(MainFormTest, KeyHintTooWideEndsInAnEllipsisAndIsOfferedWhole) {
+    form_.findChild<QTimer*>("Timer")->setInterval(20);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return form_.PanelText(1) == kHint; }));
+    const auto* panel = form_.findChild<ElidedLabel*>("Panel1");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->toolTip(), kHint);
+    EXPECT_EQ(panel->accessibleDescription(), kHint);
+    const QString shown = panel->ShownText();
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(kHint.startsWith(shown.chopped(1)));
+    EXPECT_LE(panel->fontMetrics().horizontalAdvance(shown), panel->contentsRect().width());
+
+    form_.resize(1000, form_.height());
+    EXPECT_TRUE(RunEventLoopUntil([&] { return panel->ShownText() == kHint; }));
 }
 
 struct KeyStroke {
@@ -225,6 +245,24 @@ TEST_F(MainFormTest, ResizeLaysOutAnewAndKeepsTheShipGoing) {
     EXPECT_TRUE(RunEventLoopUntil([&] { return Driver().StepsRun() > steps + 10; }));
     EXPECT_NEAR(SpeedRatio(), 0.612, 1e-9);
     View().removeEventFilter(&filter);
+}
+
+// A window larger than any screen gets a scene of at most 8192 pixels each way (the rest of the
+// window stays black), which keeps animating; a small window afterwards gets its memory back.
+TEST_F(MainFormTest, HugeSizeKeepsTheSceneAtItsMaximum) {
+    const QSize designed = View().size();
+    QResizeEvent huge(QSize(9000, 5000), designed);
+    QCoreApplication::sendEvent(&View(), &huge);
+    EXPECT_EQ(form_.scene().SceneWidth, 8192);
+    EXPECT_EQ(form_.scene().SceneHeight, 5000);
+    EXPECT_EQ(form_.canvas().Width(), 8192);
+    const long long steps = Driver().StepsRun();
+    EXPECT_TRUE(RunEventLoopUntil([&] { return Driver().StepsRun() > steps + 3; }));
+
+    QResizeEvent back(designed, huge.size());
+    QCoreApplication::sendEvent(&View(), &back);
+    EXPECT_EQ(form_.scene().SceneWidth, designed.width());
+    EXPECT_LT(form_.canvas().PixelsReserved(), 8192u * 5000u / 4);
 }
 
 TEST_F(MainFormTest, AnySizeDownToNothingKeepsTheAnimationGoing) {

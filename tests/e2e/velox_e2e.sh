@@ -10,6 +10,9 @@
 #          no-display   without any display the program says so in one line and returns 1
 #          readings     P freezes the picture; the copied readings agree with its pixels; "."
 #                       steps one frame on and "," back to the same picture and readings
+#          environments the same for every start-up environment where no window can be had:
+#                       no X server, a malformed DISPLAY, an unknown or compositor-less
+#                       platform, an 8-bit X display
 set -uo pipefail
 
 case_name=$1
@@ -197,6 +200,29 @@ case "$case_name" in
         [ "$status" -eq 1 ] || fail "exit status $status, expected 1"
         [ "$(wc -l <"$work/err")" -eq 1 ] || fail "stderr: $(cat "$work/err")"
         grep -q '^cannot open a display: ' "$work/err" || fail "stderr: $(cat "$work/err")"
+        ;;
+    environments)
+        # name | environment given to the program (env arguments)
+        empty_runtime="$work/runtime"
+        mkdir -m 700 "$empty_runtime"
+        start_xvfb "$work" 640x480x8
+        eight_bit=$DISPLAY
+        while IFS='|' read -r name settings; do
+            # shellcheck disable=SC2086 # settings is a list of env arguments
+            env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE $settings "$velox" \
+                >"$work/out" 2>"$work/err"
+            status=$?
+            [ "$status" -eq 1 ] || fail "$name: exit status $status, expected 1: $(cat "$work/err")"
+            [ "$(wc -l <"$work/err")" -eq 1 ] || fail "$name: stderr: $(cat "$work/err")"
+            grep -q '^cannot open a display: ' "$work/err" || fail "$name: stderr: $(cat "$work/err")"
+            echo "$name: $(cat "$work/err")"
+        done <<EOF_TABLE
+no X server|DISPLAY=:77
+malformed DISPLAY|DISPLAY=not-a-display
+unknown platform|DISPLAY=$eight_bit QT_QPA_PLATFORM=nonsense
+Wayland without a compositor|QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$empty_runtime
+8-bit display|DISPLAY=$eight_bit
+EOF_TABLE
         ;;
     *)
         fail "unknown case $case_name"

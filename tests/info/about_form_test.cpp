@@ -7,9 +7,13 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -133,10 +137,9 @@ TEST_F(AboutFormTest, LayoutOfTheDesign) {
     };
     const Place places[] = {
         {"Panel1", QRect(8, 8, 305, 201)},       {"ProgramIcon", QRect(10, 19, 32, 32)},
-        {"ProgramName", QRect(88, 16, 211, 16)}, {"Version", QRect(88, 41, 129, 13)},
-        {"Copyright", QRect(8, 65, 138, 13)},    {"Description", QRect(8, 90, 289, 49)},
-        {"Bevel", QRect(28, 147, 250, 2)},       {"StaticText1", QRect(8, 159, 289, 17)},
-        {"URLLabel", QRect(8, 176, 289, 13)},    {"OKButton", QRect(123, 218, 75, 25)},
+        {"Description", QRect(8, 90, 289, 49)},  {"Bevel", QRect(28, 147, 250, 2)},
+        {"StaticText1", QRect(8, 159, 289, 17)}, {"URLLabel", QRect(8, 176, 289, 13)},
+        {"OKButton", QRect(123, 218, 75, 25)},
     };
     for (const Place& place : places) {
         const QWidget* widget = form.findChild<QWidget*>(QLatin1String(place.name));
@@ -147,6 +150,17 @@ TEST_F(AboutFormTest, LayoutOfTheDesign) {
         EXPECT_EQ(widget->parentWidget()->objectName(),
                   onPanel ? QStringLiteral("Panel1") : QString())
             << place.name;
+    }
+
+    // The three short labels fit their design texts too, whole, from where they stand.
+    for (const auto& [name, topLeft] :
+         {std::pair{"ProgramName", QPoint(88, 16)}, std::pair{"Version", QPoint(88, 41)},
+          std::pair{"Copyright", QPoint(8, 65)}}) {
+        const QLabel* label = Label(form, name);
+        EXPECT_EQ(label->parentWidget()->objectName(), QStringLiteral("Panel1")) << name;
+        EXPECT_EQ(label->pos(), topLeft) << name;
+        EXPECT_EQ(label->size(), label->sizeHint()) << name;
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << name;
     }
 
     const auto* icon = Label(form, "ProgramIcon");
@@ -261,6 +275,51 @@ TEST_F(AboutFormTest, EachOpeningReadsTheFileAfresh) {
     EXPECT_TRUE(after.LinkAddress().isEmpty());
     EXPECT_EQ(before.LinkAddress(), kHomePage);
 }
+
+// The About window of a running program shows that program's version even once its file has
+// been deleted or replaced by another: a copy of this test program runs as a child
+// (test_main.cpp), and its file is changed before the child opens the window.
+struct ChangedFileCase {
+    const char* name;
+    std::function<void(const ProgramCopy&)> change;
+
+    friend void PrintTo(const ChangedFileCase& row, std::ostream* out) { *out << row.name; }
+};
+
+const ChangedFileCase kChangedFiles[] = {
+    {"Deleted", [](const ProgramCopy& copy) { std::filesystem::remove(copy.Path()); }},
+    {"Replaced",
+     [](const ProgramCopy& copy) {
+         // A running program's file cannot be written; an update puts a new file in its place.
+         const std::filesystem::path next = copy.Sibling("next");
+         std::ofstream(next, std::ios::binary) << "not a program";
+         std::filesystem::rename(next, copy.Path());
+     }},
+};
+
+class AboutFormRunningProgramTest : public WidgetTest,
+                                    public ::testing::WithParamInterface<ChangedFileCase> {};
+
+TEST_P(AboutFormRunningProgramTest, ReadsTheRunningImage) {
+    ProgramCopy copy;
+    std::filesystem::permissions(copy.Path(), std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    QProcess child;
+    child.start(PathOf(copy), {QStringLiteral("--print-about-link")});
+    ASSERT_TRUE(child.waitForStarted(10000)) << child.errorString().toStdString();
+    GetParam().change(copy);
+    child.write("\n");
+    child.closeWriteChannel();
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), kHomePage)
+        << child.readAllStandardError().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, AboutFormRunningProgramTest, ::testing::ValuesIn(kChangedFiles),
+                         [](const ::testing::TestParamInfo<ChangedFileCase>& row) {
+                             return row.param.name;
+                         });
 
 // --- The link ---
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # cpack builds the Debian package from the existing build: package velox at the project's
-# version, depending on what dpkg-shlibdeps found the program to link, holding exactly the
-# installed tree under /usr. Unpacked into a scratch root, the program started through the
-# command a user types starts under its own X server, shows its window, opens Help > About with
-# the access keys (the caption comes from the program file's name), and ends with status 0 on Esc.
+# version, depending on what dpkg-shlibdeps found the program to link and recommending Qt's
+# Wayland plugin, holding exactly the installed tree under /usr, which lintian finds clean.
+# Unpacked into a scratch root, the program started through the command a user types starts
+# under its own X server, shows its window, opens Help > About with the access keys (the caption
+# comes from the program file's name), and ends with status 0 on Esc.
 #   deb_package.sh <build directory> <project version>
 source "$(dirname "$0")/x_session.sh"
 build=$1
@@ -22,6 +23,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = velox ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version), expected $version"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 depends=$(field Depends)
 # dpkg-shlibdeps names each library's package with the lowest version that provides the symbols
 # the program uses.
@@ -38,6 +40,10 @@ grep -Eq "(^|, )qt6-translations-l10n(,|$| )" <<<"$(field Recommends)" ||
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort >"$scratch/contents"
 sed 's|^|./usr/|' "$here/installed_files.txt" | LC_ALL=C sort >"$scratch/expected"
 diff -u "$scratch/expected" "$scratch/contents" || fail "the package holds other files than listed"
+
+# Debian's own checks: no error, no warning. The manual page comes with its own change.
+lintian --fail-on error,warning --suppress-tags no-manual-page "$deb" >"$scratch/lintian.log" 2>&1 ||
+    fail "lintian: $(cat "$scratch/lintian.log")"
 
 root="$scratch/root"
 dpkg -x "$deb" "$root"

@@ -163,6 +163,29 @@ void EraseMovingThings(Scene& s, DrawingSurface& surface) {
     s.DrawLine(0, s.LowerY - 51, s.SceneWidth, s.LowerY - 51);
 }
 
+// The faces sweep rows UpperY - 50 to UpperY + 49; the two rows below them must gain no stars
+// from the restocking behind the ship, however many times it crosses.
+TEST(AnimateStep, RestockingLeavesTheRowsBelowTheFacesAlone) {
+    SceneRig rig;
+    auto whiteBelowFaces = [&] {
+        int count = 0;
+        for (int y = rig.scene.UpperY + 50; y <= rig.scene.UpperY + 51; ++y) {
+            for (int x = 0; x < rig.scene.SceneWidth; ++x)
+                count += rig.canvas.PixelAt(x, y) == kWhite;
+        }
+        return count;
+    };
+    const int atStart = whiteBelowFaces();
+    rig.scene.FormKeyDown(kKeyHome);  // fastest crossings
+    int crossings = 0;
+    while (crossings < 20) {
+        rig.scene.AnimateStep();
+        crossings += rig.scene.FrameCount == 0;
+    }
+    EXPECT_GT(rig.scene.BandStarQuota, 0);
+    EXPECT_EQ(whiteBelowFaces(), atStart);
+}
+
 TEST(AnimateStep, ErasingEverythingThatMovesLeavesTheStaticScene) {
     SceneRig rig;
     rig.Steps(1000);
@@ -192,7 +215,7 @@ TEST(AnimateStep, ErasingEverythingThatMovesLeavesTheStaticScene) {
             if (now == kWhite && then == kBlack) {
                 // Only stars put back into the band behind the ship.
                 ASSERT_GE(y, rig.scene.UpperY - 50) << x << "," << y;
-                ASSERT_LE(y, rig.scene.UpperY + 51) << x << "," << y;
+                ASSERT_LE(y, rig.scene.UpperY + 49) << x << "," << y;
                 ++newStars;
             }
             lostStars += now == kBlack && then == kWhite;
@@ -224,8 +247,10 @@ TEST(AnimateStep, PinnedPictureOfOneFixedRun) {
     rig.scene.FormKeyDown(kKeyPageUp);
     rig.Steps(500);
     // Written down from a run that was checked by eye; a deliberate change of the picture
-    // must update it.
-    EXPECT_EQ(PictureHash(rig.canvas), 15913514126403525891ULL) << std::hex << PictureHash(rig.canvas);
+    // must update it. Last changed when stars restocked behind the ship were kept to the rows
+    // the faces sweep.
+    EXPECT_EQ(PictureHash(rig.canvas), 5489844524573290961ULL)
+        << std::hex << PictureHash(rig.canvas);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -516,6 +517,30 @@ TEST(PixelCanvasResize, ClearsToBlackAndDropsTheClip) {
     EXPECT_EQ(canvas.TakeTouchedRect(), (TRect{0, 0, 16, 12}));
     canvas.FillRect(TRect{0, 0, 16, 12});
     EXPECT_EQ(NonBlackBounds(canvas), (TRect{0, 0, 16, 12}));
+}
+
+// A size whose buffer cannot be had (more pixels than a vector can hold) leaves the canvas
+// whole: its old size, its pixels, still drawable.
+TEST(PixelCanvasResize, KeepsItsSizeAndPixelsWhenTheBufferCannotBeHad) {
+    PixelCanvas canvas = BlackCanvas(10, 8);
+    canvas.SetPixel(3, 4, kWhite);
+    EXPECT_THROW(canvas.Resize(INT_MAX, INT_MAX), std::length_error);
+    EXPECT_EQ(canvas.Width(), 10);
+    EXPECT_EQ(canvas.Height(), 8);
+    EXPECT_GE(canvas.PixelsReserved(), 80u);
+    EXPECT_EQ(canvas.PixelAt(3, 4), kWhite);
+    canvas.FillRect(TRect{0, 0, 10, 8});
+    EXPECT_EQ(NonBlackBounds(canvas), (TRect{0, 0, 10, 8}));
+}
+
+TEST(PixelCanvasResize, GivesMemoryBackWhenMuchSmallerAndKeepsItForSmallChanges) {
+    PixelCanvas canvas(2000, 1000);
+    canvas.Resize(1900, 1000);  // a little smaller: the buffer stays
+    EXPECT_GE(canvas.PixelsReserved(), 2000u * 1000u);
+    canvas.Resize(541, 279);
+    EXPECT_GE(canvas.PixelsReserved(), 541u * 279u);
+    EXPECT_LT(canvas.PixelsReserved(), 2000u * 1000u / 4);
+    EXPECT_TRUE(AllBlack(canvas));
 }
 
 }  // namespace

@@ -178,5 +178,25 @@ TEST(SceneLayout, RepaintDrawsOnlyInsideTheDamage) {
     EXPECT_EQ(rig.canvas.TakeTouchedRect(), (TRect{0, 0, 541, 279}));
 }
 
+// A repaint of part of the parked clocks must not make the next step forget the hands still
+// shown outside it: afterwards both clocks look as in a run that was never repainted.
+TEST(SceneLayout, StepAfterARepaintErasesTheParkedHandsOutsideTheDamage) {
+    SceneRig repainted;
+    SceneRig untouched;
+    repainted.Steps(50);  // the hands point right, away from the damage
+    untouched.Steps(50);
+    repainted.scene.FormResize(541, 279, TRect{150, 160, 215, 279});
+    repainted.Steps(1);
+    untouched.Steps(1);
+
+    // The parked clocks' boxes; the restocked band and the pulse track lie above them.
+    for (int y = 169; y < 270; ++y) {
+        for (int x = 215; x < 370; ++x) {
+            ASSERT_EQ(repainted.canvas.PixelAt(x, y), untouched.canvas.PixelAt(x, y))
+                << x << "," << y;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velox::testing

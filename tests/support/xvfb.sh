@@ -14,7 +14,7 @@ xvfb_watchdog_pid=""
 # stops it, so no server outlives its test.
 start_xvfb() {
     local dir=$1 screen=${2:-1024x768x24}
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$dir/display" 2>"$dir/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/xvfb.log" &
     xvfb_pid=$!
     local test_pid=$$ server_pid=$xvfb_pid
     (
