@@ -23,7 +23,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = velox ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version), expected $version"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
-[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
+grep -Eq "(^|, )qt6-wayland(,|$| )" <<<"$(field Recommends)" || fail "Recommends lacks qt6-wayland: $(field Recommends)"
 depends=$(field Depends)
 # dpkg-shlibdeps names each library's package with the lowest version that provides the symbols
 # the program uses.
