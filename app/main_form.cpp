@@ -19,6 +19,7 @@
 #include "idle_driver.h"
 #include "readme_form.h"
 #include "scene_view.h"
+#include "spacetime_diagram_panel.h"
 #include "virtual_key_map.h"
 
 namespace velox {
@@ -56,6 +57,7 @@ TMainForm::TMainForm(QWidget* parent)
     view_->setFocus();
     connect(view_, &SceneView::Resized, this, &TMainForm::FormResize);
 
+    diagram_ = SpacetimeDiagramPanel::AddTo(*this);
     CreateActions();
     CreateViewActions();
     CreateMenus();
@@ -76,6 +78,10 @@ void TMainForm::CreateActions() {
     readmeAction_ = new QAction(tr("&Readme"), this);
     readmeAction_->setObjectName("Readme");
     connect(readmeAction_, &QAction::triggered, this, &TMainForm::ReadmeClick);
+
+    saveDiagramAction_ = new QAction(tr("Save &diagram\u2026"), this);
+    saveDiagramAction_->setObjectName("SaveDiagram");
+    connect(saveDiagramAction_, &QAction::triggered, this, &TMainForm::SaveDiagramClick);
 
     aboutAction_ = new QAction(tr("&About"), this);
     aboutAction_->setObjectName("About");
@@ -120,6 +126,8 @@ void TMainForm::CreateViewActions() {
 void TMainForm::CreateMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName("File1");
+    file->addAction(saveDiagramAction_);
+    file->addSeparator();
     file->addAction(exitAction_);
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
@@ -131,6 +139,9 @@ void TMainForm::CreateMenus() {
     view->addAction(fastestAction_);
     view->addSeparator();
     view->addAction(pauseAction_);
+    view->addSeparator();
+    view->addAction(diagram_->toggleViewAction());
+    view->addActions(diagram_->FrameActions());
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("Help");
@@ -260,6 +271,7 @@ void TMainForm::RepairDamage(const QRegion& windowRegion) {
 
 void TMainForm::PresentDrawing() {
     view_->Present(canvas_.TakeTouchedRect());
+    diagram_->ShowFrame(DiagramInputFromScene(scene_));
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
@@ -327,6 +339,11 @@ void TMainForm::AboutClick() {
     if (DeferWhileInStep(&TMainForm::AboutClick) || !isVisible()) return;
     TAboutForm form(this);
     form.exec();
+}
+
+void TMainForm::SaveDiagramClick() {
+    if (DeferWhileInStep(&TMainForm::SaveDiagramClick) || !isVisible()) return;
+    diagram_->SaveAs(this);
 }
 
 void TMainForm::TimerTimer() {

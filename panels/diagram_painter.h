@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLineF>
+#include <QRectF>
+#include <vector>
+
+#include "spacetime_diagram.h"
+
+class QPainter;
+
+namespace velox {
+
+// Draws a spacetime diagram with QPainter, antialiased, scaled alike in x and c·t (so light
+// stays at 45°) to fit the whole diagram into an area, later upwards. Keeps its line buffer
+// from one drawing to the next.
+class DiagramPainter {
+  public:
+    void Paint(QPainter& painter, const QRectF& area, const SpacetimeDiagram& diagram);
+
+  private:
+    std::vector<QLineF> batch_;
+};
+
+}  // namespace velox
