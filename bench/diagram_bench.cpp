@@ -26,7 +26,7 @@ void DrawDiagram(benchmark::State& state) {
     for (auto _ : state) {
         velox::BuildDiagram(input, frame, diagram);
         QPainter onImage(&image);
-        painter.Paint(onImage, QRectF(image.rect()), diagram);
+        painter.Paint(onImage, QRectF(image.rect()), diagram, velox::DiagramFit::PresentReadable);
     }
     state.counters["lines"] = static_cast<double>(diagram.lines.size() + diagram.ticks.size());
 }

@@ -90,7 +90,17 @@ SpacetimeDiagramPanel* SpacetimeDiagramPanel::AddTo(QMainWindow& window) {
     window.addDockWidget(Qt::RightDockWidgetArea, panel);
     panel->setFloating(true);
     panel->hide();
+    window.installEventFilter(panel);
     return panel;
+}
+
+bool SpacetimeDiagramPanel::eventFilter(QObject* watched, QEvent* event) {
+    // A floating panel is a window of its own and would outlive its owner's closing; a
+    // minimised owner (a spontaneous hide) keeps it.
+    if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous() &&
+        isFloating())
+        hide();
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void SpacetimeDiagramPanel::SetFrame(DiagramFrame frame) {
@@ -124,7 +134,7 @@ void SpacetimeDiagramPanel::ScheduleRepaint() {
 }
 
 void SpacetimeDiagramPanel::PaintOn(QPainter& painter, const QRectF& area) {
-    painter_.Paint(painter, area, Diagram());
+    painter_.Paint(painter, area, Diagram(), DiagramFit::PresentReadable);
 }
 
 void SpacetimeDiagramPanel::showEvent(QShowEvent* event) {

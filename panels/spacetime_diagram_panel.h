@@ -25,8 +25,8 @@ class SpacetimeDiagramPanel final : public QDockWidget {
   public:
     explicit SpacetimeDiagramPanel(QWidget* parent = nullptr);
 
-    // Adds a hidden panel to window's right, floating beside it so that the scene keeps its size;
-    // its show/hide action has the shortcut F3.
+    // Adds a hidden panel to window's right, floating beside it so that the scene keeps its size
+    // (and going when the window closes); its show/hide action has the shortcut F3.
     static SpacetimeDiagramPanel* AddTo(QMainWindow& window);
 
     DiagramFrame Frame() const { return frame_; }
@@ -45,6 +45,7 @@ class SpacetimeDiagramPanel final : public QDockWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     friend class DiagramCanvas;

@@ -14,12 +14,14 @@ struct PartStyle {
 };
 
 constexpr const char* kDiagramBackground = "#ffffff";
-constexpr const char* kShipFill = "#56b4e9";
-constexpr double kShipFillOpacity = 0.25;
+// The palette's sky blue at a quarter over the white background, opaque: the band lies under
+// everything else, and an opaque fill costs a third of a blended one.
+constexpr const char* kShipFill = "#d5ecf9";
 constexpr const char* kLabelColor = "#222222";
 constexpr double kLabelSize = 11.0;  // units
-// Ticks cross their clock's worldline in its colour and width.
-constexpr double kTickHalfLength = 3.0;  // units either side of the worldline
+// Ticks cross their clock's worldline in its colour.
+constexpr double kTickHalfLength = 3.5;  // units either side of the worldline
+constexpr double kTickWidth = 1.0;       // units
 
 constexpr PartStyle StyleOf(DiagramPart part) {
     switch (part) {

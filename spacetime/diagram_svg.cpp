@@ -128,8 +128,8 @@ std::string DiagramSvg(const SpacetimeDiagram& d) {
         if (style.dashed) svg << " stroke-dasharray: " << 4 * unit << ' ' << 2 * unit << ";";
         svg << " }\n";
     }
-    svg << "  polygon.ship { fill: " << kShipFill << "; fill-opacity: " << kShipFillOpacity
-        << "; stroke: none; }\n"
+    svg << "  .tick { stroke-width: " << kTickWidth * unit << "; }\n"
+        << "  polygon.ship { fill: " << kShipFill << "; stroke: none; }\n"
         << "  .label { font-family: 'DejaVu Sans', sans-serif; font-size: " << kLabelSize * unit
         << "px; fill: " << kLabelColor << "; }\n"
         << " </style>\n";

@@ -57,7 +57,7 @@ TEST_F(SpacetimePanelTest, SwitchingTheFrameRedrawsTheCrossing) {
     EXPECT_TRUE(Action("ParkedFrame").isChecked());
     EXPECT_FALSE(Action("ShipFrame").isChecked());
     EXPECT_EQ(Picture(), parked);
-    panel.hide();
+    // Left open: closing the window takes it along.
 }
 
 QSet<QString> SvgClassTokens(const QByteArray& svg, QString& error) {
