@@ -95,7 +95,8 @@ TEST(SpacetimeDiagram, WorldlinesLeanBySpeedOfTheirClockInTheFrame) {
     };
     for (const double ratio : {0.01, 0.6, 0.999}) {
         for (const auto& row : rows) {
-            const DiagramLine& line = LineOf(Build(ratio, 2000, row.frame), row.part);
+            const SpacetimeDiagram d = Build(ratio, 2000, row.frame);
+            const DiagramLine& line = LineOf(d, row.part);
             const double slope = (line.to.x - line.from.x) / (line.to.ct - line.from.ct);
             EXPECT_NEAR(slope, row.slopePerRatio * ratio, 1e-9)
                 << DiagramPartClass(row.part) << " at " << ratio << "c, ship frame "
@@ -135,8 +136,8 @@ TEST(SpacetimeDiagram, ShipSimultaneityMeetsTheFrontClockAtTheScenesReading) {
         const double v = ratio * kC;
         const int frame = 2500;
         const double now = (frame + 1) * 1e-9;
-        const DiagramLine& parked = LineOf(Build(ratio, frame, DiagramFrame::Parked),
-                                           DiagramPart::NowShip);
+        const SpacetimeDiagram inParked = Build(ratio, frame, DiagramFrame::Parked);
+        const DiagramLine& parked = LineOf(inParked, DiagramPart::NowShip);
         EXPECT_NEAR((parked.to.ct - parked.from.ct) / (parked.to.x - parked.from.x), ratio, 1e-9);
 
         const ShipEvent rear = LorentzTransform({0, now, kRearClockShipX, 0}, v, kC);
