@@ -144,8 +144,10 @@ class Builder {
 
     void Labels() {
         using A = DiagramLabel::Anchor;
-        Label(Map(leftX_, tn_), "parked L", A::End);
-        Label(Map(rightX_, tn_), "parked R", A::Start);
+        // The parked clocks are named where the crossing starts, the ship's where it is now:
+        // near the present the four would crowd each other.
+        Label(Map(leftX_, t0_), "parked L", A::End);
+        Label(Map(rightX_, t0_), "parked R", A::Start);
         Label(ShipEnd(kRearClockShipX, tn_), "rear", A::End);
         Label(ShipEnd(kFrontClockShipX, tn_), "front", A::Start);
         Label(Map(maxX_, tn_), "now", A::Start);
