@@ -24,6 +24,7 @@
 #include "readme_form.h"
 #include "scene_view.h"
 #include "speed_panel_text.h"
+#include "spacetime_diagram_panel.h"
 #include "virtual_key_map.h"
 
 namespace velox {
@@ -64,6 +65,9 @@ TMainForm::TMainForm(QWidget* parent)
     view_->setFocus();
     connect(view_, &SceneView::Resized, this, &TMainForm::FormResize);
 
+    diagram_ = SpacetimeDiagramPanel::AddTo(*this);
+    connect(this, &TMainForm::FrameShown, diagram_,
+            [this] { diagram_->ShowFrame(DiagramInputFromScene(scene_)); });
     CreateActions();
     CreateViewActions();
     CreateFrameControls();
@@ -85,6 +89,10 @@ void TMainForm::CreateActions() {
     readmeAction_ = new QAction(tr("&Readme"), this);
     readmeAction_->setObjectName("Readme");
     connect(readmeAction_, &QAction::triggered, this, &TMainForm::ReadmeClick);
+
+    saveDiagramAction_ = new QAction(tr("Save &diagram\u2026"), this);
+    saveDiagramAction_->setObjectName("SaveDiagram");
+    connect(saveDiagramAction_, &QAction::triggered, this, &TMainForm::SaveDiagramClick);
 
     aboutAction_ = new QAction(tr("&About"), this);
     aboutAction_->setObjectName("About");
@@ -140,6 +148,8 @@ void TMainForm::CreateMenus() {
     new MenuBarFocus(*menuBar(), *view_);
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName("File1");
+    file->addAction(saveDiagramAction_);
+    file->addSeparator();
     file->addAction(exitAction_);
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
@@ -156,6 +166,9 @@ void TMainForm::CreateMenus() {
     view->addSeparator();
     view->addAction(pauseAction_);
     view->addAction(frameControls_->PanelAction());
+    view->addSeparator();
+    view->addAction(diagram_->toggleViewAction());
+    view->addActions(diagram_->FrameActions());
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("Help");
@@ -361,6 +374,11 @@ void TMainForm::AboutClick() {
     if (DeferWhileInStep(&TMainForm::AboutClick) || !isVisible()) return;
     TAboutForm form(this);
     form.exec();
+}
+
+void TMainForm::SaveDiagramClick() {
+    if (DeferWhileInStep(&TMainForm::SaveDiagramClick) || !isVisible()) return;
+    diagram_->SaveAs(this);
 }
 
 void TMainForm::TimerTimer() {

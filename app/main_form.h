@@ -20,6 +20,7 @@ class FrameControls;
 class ElidedLabel;
 class IdleDriver;
 class SceneView;
+class SpacetimeDiagramPanel;
 
 // The main window: the scene above a two-panel status bar, the File and Help menus, the hint
 // timer, and the idle driver that runs one animation step whenever the event loop is free.
@@ -76,6 +77,7 @@ class TMainForm final : public QMainWindow, public SceneHost {
     void ExitClick();
     void ReadmeClick();
     void AboutClick();
+    void SaveDiagramClick();
     void TimerTimer();
     void SetPace(int framesPerSecond);
     void SetPaused(bool paused);
@@ -96,6 +98,8 @@ class TMainForm final : public QMainWindow, public SceneHost {
     QAction* exitAction_ = nullptr;
     QAction* readmeAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
+    QAction* saveDiagramAction_ = nullptr;
+    SpacetimeDiagramPanel* diagram_ = nullptr;
     QAction* paceAction_ = nullptr;  // shows the pace; not a command
     QAction* slowerAction_ = nullptr;
     QAction* fasterAction_ = nullptr;

@@ -1,0 +1,52 @@
+// Time to draw the spacetime diagram for one presented frame: its geometry built anew and
+// painted, antialiased, into an image of the panel's size. Worst cases: a whole crossing at
+// 0.6c (frame 3000) and the longest one the frame counter allows, at 0.01c (frame 32759,
+// the most ticks and pulses), in both frames.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "diagram_painter.h"
+#include "spacetime_diagram.h"
+
+namespace {
+
+constexpr double kC = 299792458.0;
+
+void DrawDiagram(benchmark::State& state) {
+    velox::DiagramInput input;
+    input.Velocity = static_cast<double>(state.range(0)) / 100 * kC;
+    input.FrameCount = static_cast<int>(state.range(1));
+    const auto frame = state.range(2) == 0 ? velox::DiagramFrame::Parked : velox::DiagramFrame::Ship;
+    QImage image(360, 400, QImage::Format_ARGB32_Premultiplied);
+    velox::SpacetimeDiagram diagram;
+    velox::DiagramPainter painter;
+    for (auto _ : state) {
+        velox::BuildDiagram(input, frame, diagram);
+        QPainter onImage(&image);
+        painter.Paint(onImage, QRectF(image.rect()), diagram, velox::DiagramFit::PresentReadable);
+    }
+    state.counters["lines"] = static_cast<double>(diagram.lines.size() + diagram.ticks.size());
+}
+
+BENCHMARK(DrawDiagram)
+    ->ArgNames({"percent_c", "frame", "ship_frame"})
+    ->Args({60, 3000, 0})
+    ->Args({60, 3000, 1})
+    ->Args({1, 32759, 0})
+    ->Args({1, 32759, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Text needs a Gui application; no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,53 @@
+#include "diagram_file.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSaveFile>
+
+#include "diagram_painter.h"
+#include "diagram_svg.h"
+
+namespace velox {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("SaveDiagram", text); }
+
+bool WriteSvg(QSaveFile& file, const SpacetimeDiagram& diagram) {
+    const std::string svg = DiagramSvg(diagram);
+    return file.write(svg.data(), static_cast<qint64>(svg.size())) ==
+           static_cast<qint64>(svg.size());
+}
+
+}  // namespace
+
+QImage DiagramImage(const SpacetimeDiagram& diagram, QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    DiagramPainter().Paint(painter, QRectF(QPointF(0, 0), size), diagram);
+    return image;
+}
+
+QString SaveDiagram(const QString& path, const DiagramInput& input, DiagramFrame frame) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool svg = suffix == QLatin1String("svg");
+    if (!svg && suffix != QLatin1String("png"))
+        return Tr("Cannot save the diagram as \"%1\": the name must end in .svg or .png.")
+            .arg(path);
+
+    SpacetimeDiagram diagram;
+    BuildDiagram(input, frame, diagram);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Tr("Cannot write \"%1\": %2").arg(path, file.errorString());
+    const bool written = svg ? WriteSvg(file, diagram) : DiagramImage(diagram).save(&file, "PNG");
+    if (!written) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return Tr("Cannot write \"%1\": %2").arg(path, reason);
+    }
+    if (!file.commit()) return Tr("Cannot write \"%1\": %2").arg(path, file.errorString());
+    return {};
+}
+
+}  // namespace velox

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include "diagram_input.h"
+#include "spacetime_diagram.h"
+
+namespace velox {
+
+// The size of a saved PNG, pixels.
+inline constexpr QSize kDiagramImageSize{800, 800};
+
+// The diagram drawn as the panel draws it, into an image of the given size.
+QImage DiagramImage(const SpacetimeDiagram& diagram, QSize size = kDiagramImageSize);
+
+// Writes the diagram of input seen from frame to path: SVG or PNG by the name's ending (.svg,
+// .png, any case). Written beside the target and renamed into place, so a failure leaves no
+// partial file. Needs no window, only a Gui application (for the PNG's text). Returns an empty
+// string, or a message saying what went wrong.
+QString SaveDiagram(const QString& path, const DiagramInput& input, DiagramFrame frame);
+
+}  // namespace velox

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "diagram_input.h"
+
+namespace velox {
+
+// One point of the diagram in the frame it is drawn in: x and c·t, both in metres.
+struct DiagramPoint {
+    double x = 0.0;
+    double ct = 0.0;
+};
+
+// What a line of the diagram shows. Each has its SVG class (DiagramPartClass).
+enum class DiagramPart {
+    ParkedLeft,   // worldline of the left parked clock's centre
+    ParkedRight,  // worldline of the right parked clock's centre
+    RearClock,    // worldline of the rear moving clock's centre (ship metre 50)
+    FrontClock,   // worldline of the front moving clock's centre (ship metre 150)
+    Light,        // a light pulse from the left parked clock
+    NowParked,    // the parked frame's line of simultaneity through the present
+    NowShip,      // the ship's line of simultaneity through the rear clock's present event
+    Axis,
+};
+
+// "worldline parked-left", "light", "now ship", ...
+const char* DiagramPartClass(DiagramPart part);
+
+struct DiagramLine {
+    DiagramPoint from;
+    DiagramPoint to;
+    DiagramPart part = DiagramPart::Axis;
+};
+
+// A mark every 50 ns of one clock's own time (a quarter turn of its hand).
+struct DiagramTick {
+    DiagramPoint at;
+    DiagramPart clock = DiagramPart::ParkedLeft;
+};
+
+struct DiagramLabel {
+    enum class Anchor { Start, End };  // the text begins, or ends, at the point
+    DiagramPoint at;
+    std::string text;  // short enough to need no heap
+    Anchor anchor = Anchor::Start;
+};
+
+struct DiagramBounds {
+    double minX = 0.0;
+    double maxX = 0.0;
+    double minCt = 0.0;
+    double maxCt = 0.0;
+};
+
+// The crossing so far, from frame 0 to the frame on screen, in one frame of reference.
+struct SpacetimeDiagram {
+    DiagramFrame frame = DiagramFrame::Parked;
+    std::vector<DiagramLine> lines;
+    // The ship between its ends (ship metres 0 and 200): rear end at the start, front end at the
+    // start, front end now, rear end now.
+    std::array<DiagramPoint, 4> ship{};
+    std::vector<DiagramTick> ticks;
+    std::vector<DiagramLabel> labels;
+    DiagramBounds bounds;  // of everything drawn
+    // How far the front clock's reading lags the rear one's at the same parked time, seconds.
+    double lag = 0.0;
+};
+
+// Ship metres of the moving clocks' centres and of the ship's ends, as the scene lays them out.
+constexpr double kRearClockShipX = 50.0;
+constexpr double kFrontClockShipX = 150.0;
+constexpr double kShipLength = 200.0;
+// Seconds of a clock's own time between ticks, and per turn of a hand.
+constexpr double kTickInterval = 50e-9;
+constexpr double kTurnPeriod = 200e-9;
+
+// Fills out (reusing its storage) with the diagram of in, seen from frame. Everything is built
+// in the parked frame, clipped there to the crossing's time (frame 0 to the frame on screen)
+// and light to the scene's width, then mapped into frame event by event.
+void BuildDiagram(const DiagramInput& in, DiagramFrame frame, SpacetimeDiagram& out);
+
+// The event at parked position x (m) and parked time t (s) in frame, by the scene's own
+// transformation (lorentz.h): ship position x' from X = x'/gamma + v t, reading from the scene.
+DiagramPoint MapEvent(double x, double t, double velocity, double lightSpeed, DiagramFrame frame);
+
+}  // namespace velox
