@@ -32,6 +32,9 @@ class TMainForm final : public QMainWindow, public SceneHost {
     // The text of status panel 0 (the speed) or 1 (copyright notice, then the key hint).
     QString PanelText(int panel) const;
 
+    // Steps per second, clamped to the View menu's range; FramePacer::kAsFastAsPossible for none.
+    void SetPace(int framesPerSecond);
+
     void PumpEvents() override;
     void SetSpeedText(std::string_view text) override;
     void RequestClose() override;
@@ -60,7 +63,6 @@ class TMainForm final : public QMainWindow, public SceneHost {
     void ReadmeClick();
     void AboutClick();
     void TimerTimer();
-    void SetPace(int framesPerSecond);
     void SetPaused(bool paused);
     // Shows the pace in the View menu and enables what can still change it.
     void ShowPace();

@@ -10,6 +10,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev file librsvg2-bin
+    libgif-dev
     valgrind gdb libx11-dev
 )
 

@@ -1,0 +1,31 @@
+#include "window_options.h"
+
+#include <QAction>
+
+#include "main_form.h"
+
+namespace velox {
+
+namespace {
+
+// The readings panel is a checkable action named "Readings" of the main window; until the
+// window has one, --readings shows nothing.
+void ShowReadingsPanelAtStart(TMainForm& form) {
+    auto* readings = form.findChild<QAction*>(QStringLiteral("Readings"));
+    if (readings != nullptr && readings->isCheckable() && !readings->isChecked())
+        readings->trigger();
+}
+
+}  // namespace
+
+void ApplyWindowOptions(TMainForm& form, const CommandLine& commandLine) {
+    Scene& scene = form.scene();
+    scene.Velocity = scene.LightSpeed * commandLine.speed;
+    // Key code 0 changes no speed: it only writes the speed text for the new one.
+    scene.FormKeyDown(0);
+    if (commandLine.paceGiven) form.SetPace(commandLine.pace);
+    if (commandLine.paused) form.findChild<QAction*>(QStringLiteral("Pause"))->setChecked(true);
+    if (commandLine.showReadings) ShowReadingsPanelAtStart(form);
+}
+
+}  // namespace velox
