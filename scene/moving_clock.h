@@ -12,6 +12,7 @@ struct MovingClock {
     Point Tip;            // hand tip computed by the current call
     Point PrevTip;        // hand tip last drawn
     TRect Face;           // bounding rectangle of the face last drawn
+    double ShipT = 0.0;   // ship time, s, whose angle the hand drawn by the current call shows
 };
 
 }  // namespace velox

@@ -187,6 +187,7 @@ void Scene::DrawMovingClock(int Offset, MovingClock& clock) {
     DrawLine(clock.PrevCenterX, UpperY, clock.PrevTip.x, clock.PrevTip.y);
 
     // The hand's tip runs on an ellipse squeezed sideways with the face, two pixels inside it.
+    clock.ShipT = EventOut.ShipT;
     const double theta = (kPi * EventOut.ShipT) * kAngleScale;
     clock.Tip.x = Trunc(std::sin(theta) * (half - 2) + ClockCenterX);
     clock.Tip.y = Trunc(UpperY - std::cos(theta) * kHandLength);
@@ -250,6 +251,7 @@ void Scene::DrawParkedHands() {
              StationaryPrevTip.y);
 
     // EventOut.T is this frame's parked time, (FrameCount + 1) * 1e-9 s.
+    ParkedTime = EventOut.T;
     const double angle = (kPi * EventOut.T) * kAngleScale;
     StationaryTip.x = Trunc(std::sin(angle) * kHandLength + StationaryX);
     StationaryTip.y = Trunc(LowerY - std::cos(angle) * kHandLength);

@@ -93,6 +93,7 @@ class Scene {
     double PulseOffsetLeft = 0.0;   // offset of the left-going dashes, px, 0 to 61
     Point StationaryTip;            // parked hand tip of this frame (left clock)
     Point StationaryPrevTip;        // parked hand tip last drawn (left clock)
+    double ParkedTime = 0.0;        // parked time, s, the parked hands last drawn show
     int SceneWidth = 0;             // px
     int SceneHeight = 0;            // px
     int BandStarQuota = 0;          // stars a band as high as a moving face holds across the scene

@@ -1,0 +1,70 @@
+#include "readings.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace velox {
+namespace {
+
+constexpr double kNanosecondsPerSecond = 1e9;
+// The ship is two faces of 100 ship metres; its clocks' centres are 100 ship metres apart.
+constexpr double kShipRestLength = 200.0;
+constexpr double kClockSeparation = 100.0;
+
+}  // namespace
+
+Readings ReadingsOf(const Scene& scene) {
+    const double v = scene.Velocity;
+    const double c = scene.LightSpeed;
+    // The same 1/gamma the transformation forms.
+    const double s = std::sqrt(1.0 - (v * v) / (c * c));
+    Readings r;
+    r.frame = scene.FrameCount;
+    r.velocity = v;
+    r.v_over_c = v / c;
+    r.gamma = 1.0 / s;
+    r.parked_clock = scene.ParkedTime * kNanosecondsPerSecond;
+    r.rear_clock = scene.MovingLeft.ShipT * kNanosecondsPerSecond;
+    r.front_clock = scene.MovingRight.ShipT * kNanosecondsPerSecond;
+    r.lag = r.rear_clock - r.front_clock;
+    r.lag_closed_form = v * kClockSeparation / (c * c) * kNanosecondsPerSecond;
+    r.ship_length = kShipRestLength * s;
+    r.face_width = scene.MovingLeft.Face.Right - scene.MovingLeft.Face.Left;
+    return r;
+}
+
+std::array<ReadingField, 10> ReadingFieldsOf(const Readings& r) {
+    return {{
+        {"frame", static_cast<double>(r.frame), ""},
+        {"velocity", r.velocity, "m/s"},
+        {"v_over_c", r.v_over_c, ""},
+        {"gamma", r.gamma, ""},
+        {"parked_clock", r.parked_clock, "ns"},
+        {"rear_clock", r.rear_clock, "ns"},
+        {"front_clock", r.front_clock, "ns"},
+        {"lag", r.lag, "ns"},
+        {"ship_length", r.ship_length, "m"},
+        {"face_width", static_cast<double>(r.face_width), "px"},
+    }};
+}
+
+std::string FormatReadingValue(double value) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+std::string ReadingsAsText(const Readings& r) {
+    std::string text;
+    for (const ReadingField& field : ReadingFieldsOf(r)) {
+        text += field.name;
+        text += '\t';
+        text += FormatReadingValue(field.value);
+        text += '\t';
+        text += field.unit;
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace velox

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "scene.h"
+
+namespace velox {
+
+// The numbers behind the frame on screen, for a reader who wants to check the picture.
+struct Readings {
+    int frame = 0;               // the frame on screen (Scene::FrameCount)
+    double velocity = 0;         // m/s
+    double v_over_c = 0;
+    double gamma = 0;
+    double parked_clock = 0;     // ns, the parked clocks' time t of the frame
+    double rear_clock = 0;       // ns, ship time whose angle the rear moving hand shows
+    double front_clock = 0;      // ns, same for the front clock
+    double lag = 0;              // ns, rear minus front
+    double lag_closed_form = 0;  // ns, v*L/c^2 with L = 100 m
+    double ship_length = 0;      // m, 200/gamma as the parked frame measures it
+    int face_width = 0;          // px, width of the moving faces as drawn
+};
+
+// The readings of the frame the scene last drew, taken from its own transformation results.
+Readings ReadingsOf(const Scene& scene);
+
+struct ReadingField {
+    std::string_view name;
+    double value;
+    std::string_view unit;
+};
+
+// In this order: frame, velocity (m/s), v_over_c, gamma, parked_clock (ns), rear_clock (ns),
+// front_clock (ns), lag (ns), ship_length (m), face_width (px). Units empty where none.
+std::array<ReadingField, 10> ReadingFieldsOf(const Readings& r);
+
+// C-locale shortest decimal text that round-trips the double (std::to_chars).
+std::string FormatReadingValue(double value);
+
+// Copy readings text: one line per field "name\tvalue\tunit\n".
+std::string ReadingsAsText(const Readings& r);
+
+}  // namespace velox
