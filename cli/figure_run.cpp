@@ -7,6 +7,7 @@
 #include "gif_recorder.h"
 #include "pixel_canvas.h"
 #include "quiet_host.h"
+#include "readings_table.h"
 #include "scene.h"
 #include "shown_picture_file.h"
 
@@ -43,10 +44,15 @@ int RunFigures(const CommandLine& commandLine, std::FILE* err) {
         !animation.Open(commandLine.animationPath, commandLine.width * zoom,
                         commandLine.height * zoom, commandLine.theme))
         return CannotWrite(err, commandLine.animationPath, animation.Error());
+    ReadingsTable readings;
+    if (!commandLine.readingsPath.isEmpty() && !readings.Open(commandLine.readingsPath))
+        return CannotWrite(err, commandLine.readingsPath, readings.Error());
     const int delay = GifDelayCentiseconds(commandLine.every, commandLine.pace);
 
     for (int step = 1; step <= commandLine.frames; ++step) {
         scene.AnimateStep();
+        if (!commandLine.readingsPath.isEmpty() && !readings.AddRow(scene))
+            return CannotWrite(err, commandLine.readingsPath, readings.Error());
         if (!commandLine.animationPath.isEmpty() && step % commandLine.every == 0) {
             shown.Render(canvas, commandLine.theme, zoom);
             if (!animation.AddPicture(shown.Pixels(), delay))
@@ -61,6 +67,8 @@ int RunFigures(const CommandLine& commandLine, std::FILE* err) {
     }
     if (!commandLine.animationPath.isEmpty() && !animation.Commit())
         return CannotWrite(err, commandLine.animationPath, animation.Error());
+    if (!commandLine.readingsPath.isEmpty() && !readings.Commit())
+        return CannotWrite(err, commandLine.readingsPath, readings.Error());
     if (!commandLine.picturePath.isEmpty() && !picture.commit())
         return CannotWrite(err, commandLine.picturePath, picture.errorString());
     return 0;

@@ -25,6 +25,8 @@ cases=$(cat <<'TABLE'
 0||a.png|--size 1024x1024 --frames 1 --save-picture @/a.png
 0||a.gif|--pace 25 --frames 8 --every 8 --record @/a.gif
 0||a.gif|--pace max --frames 8 --every 1 --record @/a.gif
+0||a.csv a.gif a.png|--frames 8 --record @/a.gif --save-picture @/a.png --save-readings @/a.csv
+0||a.csv|--frames 0 --save-readings @/a.csv
 0||a.gif a.png|--pace 6400 --frames 8 --record @/a.gif --save-picture @/a.png
 2|^velox: --speed accepts a number from 0\.01 to 0\.999||--speed 0.0099 --frames 1 --save-picture @/a.png
 2|^velox: --speed accepts||--speed 1 --frames 1 --save-picture @/a.png
@@ -58,6 +60,7 @@ cases=$(cat <<'TABLE'
 1|^velox: cannot write '@/no/a\.png'||--frames 1 --save-picture @/no/a.png
 1|^velox: cannot write '@/no/a\.gif'||--frames 8 --record @/no/a.gif --save-picture @/a.png
 1|^velox: cannot write '@/no/a\.png'||--frames 8 --record @/a.gif --save-picture @/no/a.png --save-readings @/a.csv
+1|^velox: cannot write '@/no/a\.csv'||--frames 8 --record @/a.gif --save-picture @/a.png --save-readings @/no/a.csv
 TABLE
 )
 

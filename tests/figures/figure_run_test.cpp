@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "readings.h"
 #include "scene_rig.h"
 
 namespace velox {
@@ -20,6 +21,7 @@ class FigureRunTest : public ::testing::Test {
         commandLine.action = CommandLine::Action::WriteFigures;
         if (!commandLine.picturePath.isEmpty()) commandLine.picturePath = Path("a.png");
         if (!commandLine.animationPath.isEmpty()) commandLine.animationPath = Path("a.gif");
+        if (!commandLine.readingsPath.isEmpty()) commandLine.readingsPath = Path("a.csv");
         return RunFigures(commandLine, stderr);
     }
     QString Path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
@@ -154,6 +156,38 @@ TEST_F(FigureRunTest, AnimationsLastPictureIsTheScene) {
             differences += shown != rig.canvas.PixelAt(x, y);
         }
     EXPECT_EQ(differences, 0);
+}
+
+TEST_F(FigureRunTest, ReadingsTableHasARowOfTheScenesReadingsForEveryStep) {
+    CommandLine commandLine;
+    commandLine.frames = 250;
+    commandLine.speed = 0.9;
+    commandLine.readingsPath = QStringLiteral("set by Run");
+    ASSERT_EQ(Run(commandLine), 0);
+    QFile file(Path("a.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 1 + 250 + 1);  // header, rows, nothing after the last line end
+    EXPECT_EQ(lines[0].toStdString(),
+              "frame,velocity,v_over_c,gamma,parked_clock,rear_clock,front_clock,lag,"
+              "ship_length,face_width");
+    EXPECT_TRUE(lines.back().isEmpty());
+
+    testing::SceneRig rig;
+    rig.scene.Velocity = 0.9 * rig.scene.LightSpeed;
+    for (int step = 1; step <= 250; ++step) {
+        rig.Steps(1);
+        const QList<QByteArray> cells = lines[step].split(',');
+        const auto fields = ReadingFieldsOf(ReadingsOf(rig.scene));
+        ASSERT_EQ(cells.size(), static_cast<qsizetype>(fields.size())) << "step " << step;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            bool ok = false;
+            // The text reads back as exactly the scene's value.
+            ASSERT_EQ(cells[static_cast<qsizetype>(i)].toDouble(&ok), fields[i].value)
+                << fields[i].name << ", step " << step;
+            ASSERT_TRUE(ok);
+        }
+    }
 }
 
 }  // namespace
