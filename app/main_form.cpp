@@ -15,6 +15,7 @@
 
 #include "about_form.h"
 #include "app_icon.h"
+#include "classroom_view.h"
 #include "copyright.h"
 #include "idle_driver.h"
 #include "readme_form.h"
@@ -131,6 +132,7 @@ void TMainForm::CreateMenus() {
     view->addAction(fastestAction_);
     view->addSeparator();
     view->addAction(pauseAction_);
+    new ClassroomView(*this, *view_, *view);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("Help");
@@ -249,8 +251,8 @@ void TMainForm::FormResize(int width, int height) {
 }
 
 void TMainForm::RepairDamage(const QRegion& windowRegion) {
-    const QRect damage = windowRegion.boundingRect().translated(-view_->mapTo(this, QPoint(0, 0))) &
-                         QRect(0, 0, canvas_.Width(), canvas_.Height());
+    const QRect damage =
+        view_->ToScene(windowRegion.boundingRect().translated(-view_->mapTo(this, QPoint(0, 0))));
     if (damage.isEmpty()) return;
     scene_.FormResize(canvas_.Width(), canvas_.Height(),
                       TRect{damage.left(), damage.top(), damage.right() + 1, damage.bottom() + 1});

@@ -2,7 +2,9 @@
 
 #include <QAction>
 
+#include "classroom_view.h"
 #include "main_form.h"
+#include "scene_view.h"
 
 namespace velox {
 
@@ -25,6 +27,16 @@ void ApplyWindowOptions(TMainForm& form, const CommandLine& commandLine) {
     scene.FormKeyDown(0);
     if (commandLine.paceGiven) form.SetPace(commandLine.pace);
     if (commandLine.paused) form.findChild<QAction*>(QStringLiteral("Pause"))->setChecked(true);
+    auto* classroom = form.findChild<ClassroomView*>();
+    if (commandLine.zoomGiven) {
+        // The window grows with the zoom, so that it still shows the designed scene.
+        const int grow = commandLine.zoom - 1;
+        form.resize(form.width() + grow * kDesignedSceneWidth,
+                    form.height() + grow * kDesignedSceneHeight);
+        classroom->SetZoom(commandLine.zoom);
+    }
+    classroom->SetTheme(commandLine.theme);
+    if (commandLine.fullScreen) classroom->SetFullScreen(true);
     if (commandLine.showReadings) ShowReadingsPanelAtStart(form);
 }
 
