@@ -17,6 +17,7 @@
 #include "app_icon.h"
 #include "classroom_view.h"
 #include "copyright.h"
+#include "figure_commands.h"
 #include "idle_driver.h"
 #include "readme_form.h"
 #include "scene_view.h"
@@ -122,6 +123,7 @@ void TMainForm::CreateMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName("File1");
     file->addAction(exitAction_);
+    new FigureCommands(*this, *view_, *file);
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
     view->setObjectName("View");
@@ -239,6 +241,7 @@ void TMainForm::AppIdle() {
         scene_.AnimateStep();
     }
     PresentDrawing();
+    emit Stepped();
     if (closeAfterStep_) close();
 }
 

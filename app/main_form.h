@@ -39,6 +39,10 @@ class TMainForm final : public QMainWindow, public SceneHost {
     void SetSpeedText(std::string_view text) override;
     void RequestClose() override;
 
+  signals:
+    // An animation step has been run and presented.
+    void Stepped();
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -3,11 +3,15 @@
 #include <QAction>
 #include <QScreen>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QWindow>
+#include <gif_lib.h>
 
 #include "app_test_support.h"
+#include "figure_commands.h"
 #include "scene_view.h"
 #include "shown_picture.h"
+#include "virtual_keys.h"
 
 namespace velox {
 namespace {
@@ -87,6 +91,64 @@ TEST_F(ClassroomViewTest, FitKeepsTheDesignedSceneAndFullScreenFitsUntilLeft) {
     RunEventLoopFor(50);
     EXPECT_FALSE(form_.isFullScreen());
     EXPECT_EQ(Scene().ZoomChoice(), 4);
+}
+
+TEST_F(ClassroomViewTest, SavePictureWritesTheSceneAsShown) {
+    Trigger("Zoom2");
+    Trigger("LightTheme");
+    QTemporaryDir dir;
+    auto* commands = form_.findChild<FigureCommands*>();
+    EXPECT_EQ(commands->SavePictureTo(dir.filePath("a.png")), QString());
+    const QImage picture(dir.filePath("a.png"));
+    ASSERT_EQ(picture.size(), QSize(form_.canvas().Width() * 2, form_.canvas().Height() * 2));
+    int wrong = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            wrong += (picture.pixel(x, y) & 0xFFFFFFu) !=
+                     ShownColor(form_.canvas().PixelAt(x / 2, y / 2), Theme::Light);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_NE(commands->SavePictureTo(dir.filePath("no/a.png")), QString());
+    EXPECT_FALSE(QFile::exists(dir.filePath("no/a.png")));
+}
+
+int GifPictures(const QString& path, QSize* size) {
+    int status = 0;
+    GifFileType* gif = DGifOpenFileName(path.toLocal8Bit().constData(), &status);
+    if (gif == nullptr) return -1;
+    const int pictures = DGifSlurp(gif) == GIF_OK ? gif->ImageCount : -1;
+    *size = QSize(gif->SWidth, gif->SHeight);
+    DGifCloseFile(gif, &status);
+    return pictures;
+}
+
+TEST_F(ClassroomViewTest, RecordTakesASecondOrACrossingAndCancelLeavesNoFile) {
+    QTemporaryDir dir;
+    auto* commands = form_.findChild<FigureCommands*>();
+    Driver().Start();
+    // One second at the default 200 steps a second: every 8th of 200 steps.
+    ASSERT_TRUE(commands->StartRecording(dir.filePath("second.gif"), 1));
+    EXPECT_NE(form_.findChild<QWidget*>("RecordProgress"), nullptr);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return !commands->IsRecording(); }, 60000));
+    QSize size;
+    EXPECT_EQ(GifPictures(dir.filePath("second.gif"), &size), 25);
+    EXPECT_EQ(size, QSize(541, 279));
+
+    ASSERT_TRUE(commands->StartRecording(dir.filePath("cancelled.gif"), 0));
+    RunEventLoopFor(100);
+    commands->CancelRecording();
+    EXPECT_FALSE(commands->IsRecording());
+    RunEventLoopFor(50);
+    EXPECT_FALSE(QFile::exists(dir.filePath("cancelled.gif")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"second.gif"});
+
+    // A crossing, from the ship's start to its restart, run as fast as possible at 0.999c.
+    form_.SetPace(0);
+    form_.scene().FormKeyDown(kKeyHome);
+    ASSERT_TRUE(commands->StartRecording(dir.filePath("crossing.gif"), 0));
+    ASSERT_TRUE(RunEventLoopUntil([&] { return !commands->IsRecording(); }, 120000));
+    const int pictures = GifPictures(dir.filePath("crossing.gif"), &size);
+    EXPECT_GT(pictures, 3);
+    Driver().Stop();
 }
 
 }  // namespace

@@ -70,9 +70,10 @@ TEST_F(MainFormTest, MenusCarryTheirCaptionsAndTheExitShortcut) {
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(file->title(), "&File");
     EXPECT_EQ(help->title(), "&Help");
-    ASSERT_EQ(file->actions().size(), 1);
-    EXPECT_EQ(file->actions()[0]->text(), "&Exit");
-    EXPECT_EQ(file->actions()[0]->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
+    // Save picture, Record and a separator come before Exit, which stays last.
+    ASSERT_FALSE(file->actions().isEmpty());
+    EXPECT_EQ(file->actions().back()->text(), "&Exit");
+    EXPECT_EQ(file->actions().back()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
     ASSERT_EQ(help->actions().size(), 2);
     EXPECT_EQ(help->actions()[0]->text(), "&Readme");
     EXPECT_EQ(help->actions()[1]->text(), "&About");
