@@ -21,10 +21,12 @@ void ShowReadingsPanelAtStart(TMainForm& form) {
 }  // namespace
 
 void ApplyWindowOptions(TMainForm& form, const CommandLine& commandLine) {
-    Scene& scene = form.scene();
-    scene.Velocity = scene.LightSpeed * commandLine.speed;
-    // Key code 0 changes no speed: it only writes the speed text for the new one.
-    scene.FormKeyDown(0);
+    if (commandLine.speedGiven) {
+        Scene& scene = form.scene();
+        scene.Velocity = scene.LightSpeed * commandLine.speed;
+        // Key code 0 changes no speed: it only writes the speed text for the new one.
+        scene.FormKeyDown(0);
+    }
     if (commandLine.paceGiven) form.SetPace(commandLine.pace);
     if (commandLine.paused) form.findChild<QAction*>(QStringLiteral("Pause"))->setChecked(true);
     auto* classroom = form.findChild<ClassroomView*>();

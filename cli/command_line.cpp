@@ -154,6 +154,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     auto isSet = [&](const char* name) { return parser.isSet(QLatin1String(name)); };
 
     if (isSet("speed")) {
+        result.speedGiven = true;
         bool ok = false;
         result.speed = value("speed").toDouble(&ok);
         if (!ok || !(result.speed >= 0.01 && result.speed <= 0.999)) return Usage(Accepts("speed"));

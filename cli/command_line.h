@@ -21,6 +21,7 @@ struct CommandLine {
     QString text;
 
     double speed = 0.6;         // v/c
+    bool speedGiven = false;
     int pace = 200;             // steps per second; 0 for as fast as possible
     bool paceGiven = false;
     bool paused = false;
