@@ -8,6 +8,7 @@
 #          alt-f4       Alt+F4 ends it with status 0
 #          file-exit    File > Exit, chosen with the keyboard, ends it with status 0
 #          no-display   without any display the program says so in one line and returns 1
+#          classroom    --zoom 2 --theme light: a white scene twice the size; File > Save picture
 set -uo pipefail
 
 case_name=$1
@@ -30,9 +31,10 @@ fail() {
     exit 1
 }
 
-# Starts Velox and waits for its window; sets window, win_x, win_y, win_w, win_h.
+# Starts Velox with the given arguments and waits for its window; sets window, win_x, win_y,
+# win_w, win_h.
 start_velox() {
-    "$velox" >"$work/velox.out" 2>"$work/velox.err" &
+    "$velox" "$@" >"$work/velox.out" 2>"$work/velox.err" &
     velox_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velox$' | head -n1)
     [ -n "$window" ] || fail "no Velox window appeared"
@@ -123,6 +125,29 @@ case "$case_name" in
         xdotool key alt+f
         sleep 0.5
         xdotool key e
+        expect_exit_status 0
+        ;;
+    classroom)
+        # Full screen is the window manager's to grant, and Xvfb runs none; the widget tests
+        # cover F11. Here: the zoomed light scene on a real X server, and File > Save picture.
+        start_xvfb "$work" 1280x1024x24
+        start_velox --zoom 2 --theme light --paused
+        [ "$win_w" = 1082 ] || fail "window $win_w wide at zoom 2, expected 1082"
+        screenshot zoomed
+        white=$(convert "$work/zoomed.png" -crop 1082x500+"$win_x"+$((win_y + 40)) \
+            -format '%[fx:mean]' info:)
+        echo "mean brightness of the zoomed light scene: $white"
+        awk -v w="$white" 'BEGIN { exit !(w > 0.95) }' || fail "the light scene is not white"
+        xdotool key ctrl+s
+        sleep 1.5
+        xdotool key ctrl+a
+        xdotool type --delay 20 "$work/saved.png"
+        xdotool key Return
+        for _ in $(seq 50); do [ -f "$work/saved.png" ] && break; sleep 0.1; done
+        size=$(identify -format '%w %h' "$work/saved.png") || fail "no picture was saved"
+        echo "saved picture: $size"
+        [ "$size" = "1082 558" ] || fail "saved picture $size, expected 1082 558"
+        xdotool key Escape
         expect_exit_status 0
         ;;
     no-display)
