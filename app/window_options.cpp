@@ -1,6 +1,7 @@
 #include "window_options.h"
 
 #include <QAction>
+#include <QTimer>
 
 #include "classroom_view.h"
 #include "main_form.h"
@@ -10,12 +11,15 @@ namespace velox {
 
 namespace {
 
-// The readings panel is a checkable action named "Readings" of the main window; until the
-// window has one, --readings shows nothing.
+// The readings panel is shown by the main window's checkable action named "Readings" (View >
+// Readings). It is placed beside the window, so it is shown once the window is: from the event
+// loop's first pass. A window without the action shows nothing.
 void ShowReadingsPanelAtStart(TMainForm& form) {
     auto* readings = form.findChild<QAction*>(QStringLiteral("Readings"));
-    if (readings != nullptr && readings->isCheckable() && !readings->isChecked())
-        readings->trigger();
+    if (readings == nullptr || !readings->isCheckable()) return;
+    QTimer::singleShot(0, readings, [readings] {
+        if (!readings->isChecked()) readings->trigger();
+    });
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <gif_lib.h>
 
 #include "app_test_support.h"
+#include "command_line.h"
 #include "figure_commands.h"
 #include "scene_view.h"
 #include "shown_picture.h"
 #include "virtual_keys.h"
+#include "window_options.h"
 
 namespace velox {
 namespace {
@@ -149,6 +151,28 @@ TEST_F(ClassroomViewTest, RecordTakesASecondOrACrossingAndCancelLeavesNoFile) {
     const int pictures = GifPictures(dir.filePath("crossing.gif"), &size);
     EXPECT_GT(pictures, 3);
     Driver().Stop();
+}
+
+TEST(WindowOptionsTest, CommandLineStartsTheWindowAsAsked) {
+    TMainForm form;
+    ApplyWindowOptions(form, ParseCommandLine({"--speed", "0.9", "--pace", "max", "--paused",
+                                               "--zoom", "3", "--theme", "light"}));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    RunEventLoopFor(30);
+    EXPECT_DOUBLE_EQ(form.scene().Velocity / form.scene().LightSpeed, 0.9);
+    EXPECT_EQ(form.PanelText(0), "Relative Velocity: 0.9");
+    EXPECT_EQ(form.idleDriver().FramesPerSecond(), FramePacer::kAsFastAsPossible);
+    EXPECT_TRUE(form.idleDriver().IsPaused());
+    EXPECT_TRUE(form.findChild<QAction*>("Pause")->isChecked());
+    const auto* view = form.findChild<SceneView*>();
+    EXPECT_EQ(view->Zoom(), 3);
+    EXPECT_EQ(view->ShownTheme(), Theme::Light);
+    EXPECT_TRUE(form.findChild<QAction*>("Zoom3")->isChecked());
+    // The window grew to hold the designed scene at zoom 3.
+    EXPECT_EQ(form.canvas().Width(), 541);
+    EXPECT_EQ(form.canvas().Height(), 279);
+    form.close();
 }
 
 }  // namespace
