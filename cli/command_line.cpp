@@ -77,7 +77,7 @@ QString HelpText(const QCommandLineParser& parser) {
                "\nExamples:\n"
                "  velox --fullscreen --theme light --speed 0.8\n"
                "  velox --frames 3000 --speed 0.9 --zoom 2 --save-picture ship.png\n"
-               "  velox --frames 2000 --every 10 --record crossing.gif --save-readings t.csv\n"
+               "  velox --frames 3000 --every 20 --record crossing.gif --save-readings t.csv\n"
                "\nExit status: 0 done, 1 a file could not be written, 2 a bad command line.\n");
 }
 
