@@ -1,13 +1,23 @@
 #include <cstdio>
 #include <exception>
 
+#include "command_line.h"
 #include "display_probe.h"
+#include "figure_run.h"
 #include "main_form.h"
-#include "translations.h"
 #include "message_limiter.h"
+#include "translations.h"
 #include "velox_application.h"
+#include "window_options.h"
 
 int main(int argc, char** argv) {
+    // The command line comes first: help, version, usage errors and figures need no display.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const velox::CommandLine commandLine = velox::ParseCommandLine(arguments);
+    if (commandLine.action != velox::CommandLine::Action::ShowWindow)
+        return velox::RunWithoutWindow(commandLine);
+
     if (!velox::DisplayConfigured()) {
         std::fputs(
             "cannot open a display: none of DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM "
@@ -26,6 +36,7 @@ int main(int argc, char** argv) {
     display.Release();
     try {
         velox::TMainForm form;
+        velox::ApplyWindowOptions(form, commandLine);
         form.show();
         app.exec();
     } catch (const std::exception& e) {

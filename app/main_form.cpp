@@ -15,10 +15,12 @@
 
 #include "about_form.h"
 #include "app_icon.h"
+#include "classroom_view.h"
 #include "copyright.h"
 #include "frame_presenter.h"
 #include "frame_controls.h"
 #include "elided_label.h"
+#include "figure_commands.h"
 #include "idle_driver.h"
 #include "menu_bar_focus.h"
 #include "readme_form.h"
@@ -64,6 +66,7 @@ TMainForm::TMainForm(QWidget* parent)
     setCentralWidget(view_);
     view_->setFocus();
     connect(view_, &SceneView::Resized, this, &TMainForm::FormResize);
+    connect(view_, &SceneView::PresentWanted, this, [this] { PresentDrawing(true); });
 
     diagram_ = SpacetimeDiagramPanel::AddTo(*this);
     connect(this, &TMainForm::FrameShown, diagram_,
@@ -151,6 +154,7 @@ void TMainForm::CreateMenus() {
     file->addAction(saveDiagramAction_);
     file->addSeparator();
     file->addAction(exitAction_);
+    new FigureCommands(*this, *view_, *file);
 
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName("Edit");
@@ -169,6 +173,7 @@ void TMainForm::CreateMenus() {
     view->addSeparator();
     view->addAction(diagram_->toggleViewAction());
     view->addActions(diagram_->FrameActions());
+    new ClassroomView(*this, *view_, *view);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("Help");
@@ -278,6 +283,7 @@ void TMainForm::AppIdle() {
         timeline_.Run();
     }
     PresentDrawing();
+    emit Stepped();
     if (closeAfterStep_) close();
 }
 
@@ -290,8 +296,8 @@ void TMainForm::FormResize(int width, int height) {
 }
 
 void TMainForm::RepairDamage(const QRegion& windowRegion) {
-    const QRect damage = windowRegion.boundingRect().translated(-view_->mapTo(this, QPoint(0, 0))) &
-                         QRect(0, 0, canvas_.Width(), canvas_.Height());
+    const QRect damage =
+        view_->ToScene(windowRegion.boundingRect().translated(-view_->mapTo(this, QPoint(0, 0))));
     if (damage.isEmpty()) return;
     scene_.FormResize(canvas_.Width(), canvas_.Height(),
                       TRect{damage.left(), damage.top(), damage.right() + 1, damage.bottom() + 1});

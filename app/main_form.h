@@ -39,6 +39,9 @@ class TMainForm final : public QMainWindow, public SceneHost {
     // The text of status panel 0 (the speed) or 1 (copyright notice, then the key hint).
     QString PanelText(int panel) const;
 
+    // Steps per second, clamped to the View menu's range; FramePacer::kAsFastAsPossible for none.
+    void SetPace(int framesPerSecond);
+
     void PumpEvents() override;
     void SetSpeedText(std::string_view text) override;
     void RequestClose() override;
@@ -50,6 +53,8 @@ class TMainForm final : public QMainWindow, public SceneHost {
     // whether the animation runs. A key handled from inside a step presents a frame still being
     // drawn; the step's own FrameShown follows once it is whole.
     void FrameShown();
+    // An animation step has been run and presented.
+    void Stepped();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -79,7 +84,6 @@ class TMainForm final : public QMainWindow, public SceneHost {
     void AboutClick();
     void SaveDiagramClick();
     void TimerTimer();
-    void SetPace(int framesPerSecond);
     void SetPaused(bool paused);
     // Shows the pace in the View menu and enables what can still change it.
     void ShowPace();

@@ -3,8 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
-#include <cstddef>
-#include <cstring>
+#include <algorithm>
+#include <cstdint>
 
 namespace velox {
 
@@ -21,8 +21,8 @@ void SceneView::CanvasResized() {
         shown_ = QImage();
         return;
     }
-    shown_ = QImage(canvas_.Width(), canvas_.Height(), QImage::Format_RGB32);
-    shown_.fill(Qt::black);
+    shown_ = QImage(canvas_.Width() * zoom_, canvas_.Height() * zoom_, QImage::Format_RGB32);
+    shown_.fill(QColor::fromRgb(ShownColor(kBlack, theme_)));
 }
 
 void SceneView::Collect(const TRect& r) {
@@ -31,37 +31,64 @@ void SceneView::Collect(const TRect& r) {
 }
 
 void SceneView::PresentCollected() {
-    const QRect r = collected_ & shown_.rect() & QRect(0, 0, canvas_.Width(), canvas_.Height());
-    collected_ = QRect();
-    if (r.isEmpty()) return;
-    const auto width = static_cast<std::size_t>(canvas_.Width());
-    const auto rowBytes = static_cast<std::size_t>(r.width()) * sizeof(std::uint32_t);
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        const std::uint32_t* from = canvas_.Pixels() + static_cast<std::size_t>(y) * width +
-                                    static_cast<std::size_t>(r.left());
-        std::memcpy(reinterpret_cast<std::uint32_t*>(shown_.scanLine(y)) + r.left(), from,
-                    rowBytes);
+    // A new zoom that left the scene's size as it was needs a picture of the new size.
+    if (shown_.size() != QSize(canvas_.Width() * zoom_, canvas_.Height() * zoom_)) {
+        CanvasResized();
+        collected_ = CanvasRect();
     }
+    const QRect r = collected_ & CanvasRect();
+    collected_ = QRect();
+    if (r.isEmpty() || shown_.isNull()) return;
+    RenderShown(canvas_.Pixels(), canvas_.Width(), {r.left(), r.top(), r.right() + 1, r.bottom() + 1},
+                theme_, zoom_, reinterpret_cast<std::uint32_t*>(shown_.bits()), shown_.width());
     // Painted and handed to the window system before this returns, unlike update().
-    repaint(r);
+    repaint(QRect(r.topLeft() * zoom_, r.size() * zoom_));
+}
+
+void SceneView::SetZoom(int zoomChoice) {
+    zoomChoice_ = std::clamp(zoomChoice, kFit, kMaxZoom);
+    LayOutScene();
+    update();
+}
+
+void SceneView::SetTheme(Theme theme) {
+    if (theme == theme_) return;
+    theme_ = theme;
+    collected_ = CanvasRect();
+    emit PresentWanted();
+}
+
+QRect SceneView::ToScene(const QRect& r) const {
+    const int left = r.left() / zoom_;
+    const int top = r.top() / zoom_;
+    const int right = (r.left() + r.width() + zoom_ - 1) / zoom_;
+    const int bottom = (r.top() + r.height() + zoom_ - 1) / zoom_;
+    return QRect(left, top, right - left, bottom - top) & CanvasRect();
 }
 
 void SceneView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect pictureArea = shown_.rect();
+    const QColor background = QColor::fromRgb(ShownColor(kBlack, theme_));
     for (const QRect& r : event->region()) {
         const QRect shown = r & pictureArea;
         if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), shown_, shown);
-        // Outside the picture (only while a resize is being handled) the window stays black.
+        // Outside the picture (while a resize is being handled, and the rest of a size that the
+        // zoom does not divide) the window shows the background.
         if (shown != r) {
             for (const QRect& rest : QRegion(r).subtracted(shown))
-                painter.fillRect(rest, Qt::black);
+                painter.fillRect(rest, background);
         }
     }
 }
 
-void SceneView::resizeEvent(QResizeEvent* event) {
-    emit Resized(event->size().width(), event->size().height());
+void SceneView::resizeEvent(QResizeEvent*) {
+    LayOutScene();
+}
+
+void SceneView::LayOutScene() {
+    zoom_ = zoomChoice_ == kFit ? FitZoom(width(), height()) : zoomChoice_;
+    emit Resized(width() / zoom_, height() / zoom_);
 }
 
 }  // namespace velox

@@ -72,6 +72,7 @@ TEST_F(MainFormTest, MenusCarryTheirCaptionsAndTheExitShortcut) {
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(file->title(), "&File");
     EXPECT_EQ(help->title(), "&Help");
+    // The figure and diagram commands come before Exit, which stays last.
     ASSERT_FALSE(file->actions().isEmpty());
     EXPECT_EQ(file->actions().back()->text(), "&Exit");
     EXPECT_EQ(file->actions().back()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));

@@ -13,6 +13,7 @@
 #          environments the same for every start-up environment where no window can be had:
 #                       no X server, a malformed DISPLAY, an unknown or compositor-less
 #                       platform, an 8-bit X display
+#          classroom    --zoom 2 --theme light: a white scene twice the size; File > Save picture
 set -uo pipefail
 
 case_name=$1
@@ -35,9 +36,10 @@ fail() {
     exit 1
 }
 
-# Starts Velox and waits for its window; sets window, win_x, win_y, win_w, win_h.
+# Starts Velox with the given arguments and waits for its window; sets window, win_x, win_y,
+# win_w, win_h.
 start_velox() {
-    "$velox" >"$work/velox.out" 2>"$work/velox.err" &
+    "$velox" "$@" >"$work/velox.out" 2>"$work/velox.err" &
     velox_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Velox$' | head -n1)
     [ -n "$window" ] || fail "no Velox window appeared"
@@ -191,6 +193,27 @@ case "$case_name" in
         differing=$(compare -metric AE "$work/paused-scene.png" "$work/back-scene.png" null: 2>&1)
         echo "pixels differing after . and ,: $differing"
         [ "$differing" = 0 ] || fail "$differing pixels differ after stepping forward and back"
+        ;;
+    classroom)
+        # Full screen is the window manager's to grant, and Xvfb runs none; the widget tests
+        # cover F11. Here: the zoomed light scene on a real X server, and File > Save picture.
+        start_xvfb "$work" 1280x1024x24
+        start_velox --zoom 2 --theme light --paused
+        [ "$win_w" = 1082 ] || fail "window $win_w wide at zoom 2, expected 1082"
+        screenshot zoomed
+        white=$(convert "$work/zoomed.png" -crop 1082x500+"$win_x"+$((win_y + 40)) \
+            -format '%[fx:mean]' info:)
+        echo "mean brightness of the zoomed light scene: $white"
+        awk -v w="$white" 'BEGIN { exit !(w > 0.95) }' || fail "the light scene is not white"
+        xdotool key ctrl+s
+        sleep 1.5
+        xdotool key ctrl+a
+        xdotool type --delay 20 "$work/saved.png"
+        xdotool key Return
+        for _ in $(seq 50); do [ -f "$work/saved.png" ] && break; sleep 0.1; done
+        size=$(identify -format '%w %h' "$work/saved.png") || fail "no picture was saved"
+        echo "saved picture: $size"
+        [ "$size" = "1082 558" ] || fail "saved picture $size, expected 1082 558"
         xdotool key Escape
         expect_exit_status 0
         ;;

@@ -28,7 +28,8 @@ program="$prefix/bin/Velox"
 
 desktop=$(echo "$prefix"/share/applications/*.desktop)
 app_id=$(basename "$desktop" .desktop)
-entry() { sed -n "s/^$1=//p" "$desktop"; }
+# Keys of the main group only; the Projector action has an Exec of its own.
+entry() { sed -n "/^\[Desktop Entry\]/,/^\[Desktop Action/s/^$1=//p" "$desktop"; }
 exec_line=$(entry Exec)
 [ -x "$prefix/bin/${exec_line%% *}" ] || fail "Exec=$exec_line names no installed program"
 icon=$(entry Icon)
@@ -36,6 +37,21 @@ for dir in 32x32 64x64 128x128 256x256 scalable; do
     compgen -G "$prefix/share/icons/hicolor/$dir/apps/$icon.*" >/dev/null ||
         fail "Icon=$icon has no picture in hicolor/$dir"
 done
+
+# The Projector action starts the installed program with options it accepts: with a picture to
+# write after no steps they run without a display and end with status 0.
+projector=$(sed -n '/^\[Desktop Action Projector\]/,/^\[/s/^Exec=//p' "$desktop")
+[ -n "$projector" ] || fail "the desktop entry has no Projector action"
+read -r -a projector_argv <<<"$projector"
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/${projector_argv[0]}" \
+    "${projector_argv[@]:1}" --frames 0 --save-picture "$scratch/projector.png" ||
+    fail "the Projector action's options are not accepted: $projector"
+
+# The manual page renders without a single formatter warning.
+man_page="$prefix/share/man/man1/velox.1.gz"
+warnings=$(zcat "$man_page" | groff -man -ww -z -Tutf8 2>&1)
+[ -z "$warnings" ] || fail "velox.1 has formatter warnings: $warnings"
+zcat "$man_page" | grep -qF 'save\-readings' || fail "velox.1 does not describe the options"
 
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 [ -f "$metainfo" ] || fail "no metadata named after the desktop entry's id $app_id"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QObject>
+
+#include "shown_picture.h"
+
+class QAction;
+class QActionGroup;
+class QMainWindow;
+class QMenu;
+
+namespace velox {
+
+class SceneView;
+
+// The View menu's entries for a classroom: Zoom 1x to 4x and Fit, Light theme, and Full screen
+// (F11), which zooms to fit until it is left again.
+class ClassroomView final : public QObject {
+    Q_OBJECT
+
+  public:
+    // Adds the entries to menu; they act on window and its scene view.
+    ClassroomView(QMainWindow& window, SceneView& view, QMenu& menu);
+
+    // 1 to kMaxZoom, or SceneView::kFit.
+    void SetZoom(int zoomChoice);
+    void SetTheme(Theme theme);
+    void SetFullScreen(bool fullScreen);
+
+  private:
+    void ShowZoomChoice();
+
+    QMainWindow& window_;
+    SceneView& view_;
+    QActionGroup* zoomGroup_ = nullptr;
+    QAction* lightTheme_ = nullptr;
+    QAction* fullScreen_ = nullptr;
+    // The zoom chosen before full screen, to go back to.
+    int windowedZoom_ = 1;
+};
+
+}  // namespace velox

@@ -1,0 +1,185 @@
+#include "figure_commands.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <algorithm>
+#include <utility>
+
+#include "idle_driver.h"
+#include "main_form.h"
+#include "scene_view.h"
+
+namespace velox {
+
+namespace {
+
+// Live recordings show 25 pictures a second: every step at 25 steps a second, every 8th at
+// the default 200. Unpaced, the steps per second are unknown; every 32nd is taken.
+constexpr int kPicturesPerSecond = 25;
+constexpr int kUnpacedEvery = 32;
+constexpr int kMostSeconds = 600;
+
+}  // namespace
+
+FigureCommands::FigureCommands(TMainForm& form, SceneView& view, QMenu& menu)
+    : QObject(&form), form_(form), view_(view) {
+    setObjectName("FigureCommands");
+    QAction* first = menu.actions().isEmpty() ? nullptr : menu.actions().first();
+    auto* save = new QAction(tr("&Save picture…"), &form);
+    save->setObjectName("SavePicture");
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(save, &QAction::triggered, this, &FigureCommands::SavePictureClick);
+    auto* record = new QAction(tr("&Record…"), &form);
+    record->setObjectName("Record");
+    connect(record, &QAction::triggered, this, &FigureCommands::RecordClick);
+    menu.insertAction(first, save);
+    menu.insertAction(first, record);
+    menu.insertSeparator(first);
+    connect(&form, &TMainForm::Stepped, this, &FigureCommands::OnStep);
+}
+
+bool FigureCommands::DeferWhileInStep(void (FigureCommands::*handler)()) {
+    // As TMainForm's own dialogs: a modal loop entered inside a step would stop the steps.
+    if (!form_.idleDriver().InStep()) return false;
+    QMetaObject::invokeMethod(this, handler, Qt::QueuedConnection);
+    return true;
+}
+
+QString FigureCommands::SavePictureTo(const QString& path) {
+    shown_.Render(form_.canvas(), view_.ShownTheme(), view_.Zoom());
+    return SavePng(shown_.Image(), path);
+}
+
+void FigureCommands::SavePictureClick() {
+    if (DeferWhileInStep(&FigureCommands::SavePictureClick) || !form_.isVisible()) return;
+    // The picture is the one on screen when the command was given, not when the name is.
+    shown_.Render(form_.canvas(), view_.ShownTheme(), view_.Zoom());
+    const QImage picture = shown_.Image().copy();
+    const QString path = QFileDialog::getSaveFileName(&form_, tr("Save picture"),
+                                                      QStringLiteral("velox.png"),
+                                                      tr("PNG pictures (*.png)"));
+    if (path.isEmpty()) return;
+    const QString reason = SavePng(picture, path);
+    if (!reason.isEmpty())
+        QMessageBox::warning(&form_, tr("Save picture"),
+                             tr("Cannot write %1: %2").arg(path, reason));
+}
+
+void FigureCommands::RecordClick() {
+    if (DeferWhileInStep(&FigureCommands::RecordClick) || !form_.isVisible() || recording_)
+        return;
+    bool ok = false;
+    const int seconds = QInputDialog::getInt(
+        &form_, tr("Record"), tr("Seconds to record (0 for the next crossing of the ship):"), 0,
+        0, kMostSeconds, 1, &ok);
+    if (!ok) return;
+    const QString path = QFileDialog::getSaveFileName(
+        &form_, tr("Record"), QStringLiteral("velox.gif"), tr("GIF animations (*.gif)"));
+    if (path.isEmpty()) return;
+    if (!StartRecording(path, seconds))
+        QMessageBox::warning(&form_, tr("Record"),
+                             tr("Cannot write %1: %2").arg(path, recorder_.Error()));
+}
+
+bool FigureCommands::StartRecording(const QString& path, int seconds) {
+    CancelRecording();
+    const PixelCanvas& canvas = form_.canvas();
+    if (!recorder_.Open(path, canvas.Width() * view_.Zoom(), canvas.Height() * view_.Zoom(),
+                        view_.ShownTheme()))
+        return false;
+    const int pace = form_.idleDriver().FramesPerSecond();
+    every_ = pace > 0 ? std::max(1, pace / kPicturesPerSecond) : kUnpacedEvery;
+    delay_ = GifDelayCentiseconds(every_, pace);
+    // Unpaced, a second counts as many steps as 25 pictures take.
+    stepsWanted_ = seconds * (pace > 0 ? pace : kPicturesPerSecond * every_);
+    recordWidth_ = canvas.Width() * view_.Zoom();
+    recordHeight_ = canvas.Height() * view_.Zoom();
+    waitingForStart_ = seconds == 0;
+    stepsTaken_ = 0;
+    recording_ = true;
+
+    progress_ = new QProgressDialog(
+        waitingForStart_ ? tr("Waiting for the ship to start its crossing…") : tr("Recording…"),
+        tr("Cancel"), 0, stepsWanted_, &form_);
+    progress_->setObjectName("RecordProgress");
+    progress_->setAttribute(Qt::WA_DeleteOnClose);
+    // The window keeps its keys and menus while the animation runs on.
+    progress_->setWindowModality(Qt::NonModal);
+    progress_->setMinimumDuration(0);
+    progress_->setValue(0);
+    connect(progress_, &QProgressDialog::canceled, this, &FigureCommands::CancelRecording);
+    return true;
+}
+
+void FigureCommands::OnStep() {
+    if (!recording_) return;
+    const PixelCanvas& canvas = form_.canvas();
+    if (canvas.Width() * view_.Zoom() != recordWidth_ ||
+        canvas.Height() * view_.Zoom() != recordHeight_) {
+        // A GIF keeps one size: a resize or zoom ends the recording with what it has.
+        FinishRecording();
+        return;
+    }
+    const bool shipStarted = form_.scene().FrameCount == 0;
+    if (waitingForStart_) {
+        if (!shipStarted) return;
+        waitingForStart_ = false;
+        if (progress_) progress_->setLabelText(tr("Recording the crossing…"));
+    } else if (stepsWanted_ == 0 && shipStarted && stepsTaken_ > 0) {
+        FinishRecording();  // the crossing is over
+        return;
+    }
+    ++stepsTaken_;
+    if (stepsTaken_ % every_ == 0) {
+        shown_.Render(canvas, view_.ShownTheme(), view_.Zoom());
+        if (!recorder_.AddPicture(shown_.Pixels(), delay_)) {
+            const QString reason = recorder_.Error();
+            CancelRecording();
+            ReportLater(tr("The recording failed: %1").arg(reason));
+            return;
+        }
+    }
+    if (progress_ && stepsWanted_ > 0) progress_->setValue(std::min(stepsTaken_, stepsWanted_));
+    if (stepsWanted_ > 0 && stepsTaken_ >= stepsWanted_) FinishRecording();
+}
+
+void FigureCommands::FinishRecording() {
+    recording_ = false;
+    CloseProgress();
+    if (recorder_.Pictures() == 0) {
+        recorder_.Cancel();
+        return;
+    }
+    if (!recorder_.Commit())
+        ReportLater(tr("The recording could not be written: %1").arg(recorder_.Error()));
+}
+
+void FigureCommands::CloseProgress() {
+    if (!progress_) return;
+    // Closing a progress window counts as its Cancel button otherwise.
+    progress_->disconnect(this);
+    progress_->close();
+}
+
+void FigureCommands::ReportLater(const QString& message) {
+    pendingMessage_ = message;
+    ShowPendingMessage();
+}
+
+void FigureCommands::ShowPendingMessage() {
+    if (DeferWhileInStep(&FigureCommands::ShowPendingMessage) || pendingMessage_.isEmpty()) return;
+    const QString message = std::exchange(pendingMessage_, QString());
+    QMessageBox::warning(&form_, tr("Record"), message);
+}
+
+void FigureCommands::CancelRecording() {
+    recording_ = false;
+    recorder_.Cancel();
+    CloseProgress();
+}
+
+}  // namespace velox

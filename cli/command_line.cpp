@@ -1,0 +1,233 @@
+#include "command_line.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+#include <algorithm>
+#include <optional>
+
+namespace velox {
+
+namespace {
+
+constexpr int kSlowestPace = 25;
+constexpr int kFastestPace = 6400;
+constexpr int kMostFrames = 1000000;
+constexpr int kLargestSide = 4096;
+// The largest picture side written: a zoomed picture beyond it would take gigabytes.
+constexpr int kLargestShownSide = 8192;
+
+struct ValueOption {
+    const char* name;
+    const char* valueName;
+    const char* accepts;  // completes "--name accepts ..."
+    const char* help;
+};
+
+constexpr ValueOption kValueOptions[] = {
+    {"speed", "V", "a number from 0.01 to 0.999", "The ship's speed as a fraction of c (0.6)."},
+    {"pace", "N|max", "25 to 6400 frames per second, or max",
+     "Animation steps per second (200), or max for as fast as possible."},
+    {"zoom", "N", "a whole number from 1 to 8", "Show each scene pixel as N x N pixels (1)."},
+    {"theme", "dark|light", "dark or light", "Colours: dark (as designed) or light (projectors)."},
+    {"frames", "N", "a whole number from 0 to 1000000",
+     "Without a window: run N steps from the start, then write the files asked for."},
+    {"save-picture", "FILE.png", "a file name", "Write the scene after the steps as PNG."},
+    {"record", "FILE.gif", "a file name", "Write the steps as a looping GIF animation."},
+    {"every", "K", "a whole number from 1 to the number of --frames",
+     "Put every K-th step into the animation (4)."},
+    {"save-readings", "FILE.csv", "a file name", "Write the clocks' readings, one row per step."},
+    {"size", "WxH", "a size from 1x1 to 4096x4096, such as 541x279",
+     "Scene size in scene pixels (541x279)."},
+};
+
+const ValueOption& Spec(const QString& name) {
+    for (const ValueOption& option : kValueOptions)
+        if (name == QLatin1String(option.name)) return option;
+    return kValueOptions[0];
+}
+
+QString Accepts(const QString& name) {
+    return QStringLiteral("velox: --%1 accepts %2").arg(name, QLatin1String(Spec(name).accepts));
+}
+
+CommandLine Usage(const QString& line) {
+    CommandLine result;
+    result.action = CommandLine::Action::UsageError;
+    result.text = line + QStringLiteral(" (see velox --help)");
+    return result;
+}
+
+std::optional<int> WholeNumber(const QString& text, int least, int most) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < least || value > most) return std::nullopt;
+    return value;
+}
+
+QString HelpText(const QCommandLineParser& parser) {
+    QString options = parser.helpText();
+    // Qt's text starts with a usage line naming the running program; ours names the command.
+    options = options.mid(options.indexOf(QLatin1Char('\n')) + 1);
+    return QStringLiteral(
+               "Usage: velox [options]\n"
+               "Special relativity demonstration: a ship's two clocks pass two parked clocks.\n"
+               "With --frames and a file to write, Velox runs without a window or display.\n") +
+           options +
+           QStringLiteral(
+               "\nExamples:\n"
+               "  velox --fullscreen --theme light --speed 0.8\n"
+               "  velox --frames 3000 --speed 0.9 --zoom 2 --save-picture ship.png\n"
+               "  velox --frames 3000 --every 20 --record crossing.gif --save-readings t.csv\n"
+               "\nExit status: 0 done, 1 a file could not be written, 2 a bad command line.\n");
+}
+
+// The usage error of a command line Qt could not split into options, if it is one.
+std::optional<QString> ParseError(const QCommandLineParser& parser, const QStringList& arguments) {
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        const QString& name = unknown.first();
+        return QStringLiteral("velox: unknown option '%1%2'")
+            .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
+    }
+    if (!arguments.isEmpty()) {
+        const QString last = arguments.last();
+        for (const ValueOption& option : kValueOptions) {
+            if (last == QStringLiteral("--") + QLatin1String(option.name))
+                return QStringLiteral("velox: --%1 needs a value: %2")
+                    .arg(QLatin1String(option.name), QLatin1String(option.accepts));
+        }
+    }
+    for (const QString& argument : arguments) {
+        const QString name = argument.section(QLatin1Char('='), 0, 0);
+        if (argument.startsWith(QLatin1String("--")) && argument.contains(QLatin1Char('=')) &&
+            !std::any_of(std::begin(kValueOptions), std::end(kValueOptions),
+                         [&](const ValueOption& o) { return name.mid(2) == QLatin1String(o.name); }))
+            return QStringLiteral("velox: %1 takes no value").arg(name);
+    }
+    QString text = parser.errorText();
+    if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+    return QStringLiteral("velox: ") + text;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    const QCommandLineOption paused(QStringLiteral("paused"),
+                                    QStringLiteral("Start with the animation paused."));
+    const QCommandLineOption fullScreen(QStringLiteral("fullscreen"),
+                                        QStringLiteral("Start full screen, zoomed to fit."));
+    const QCommandLineOption readings(QStringLiteral("readings"),
+                                      QStringLiteral("Show the readings panel at start."));
+    parser.addOptions({help, version, paused, fullScreen, readings});
+    for (const ValueOption& option : kValueOptions)
+        parser.addOption(QCommandLineOption(QLatin1String(option.name), QLatin1String(option.help),
+                                            QLatin1String(option.valueName)));
+
+    QStringList withProgram = arguments;
+    withProgram.prepend(QStringLiteral("velox"));
+    if (!parser.parse(withProgram)) return Usage(*ParseError(parser, arguments));
+    if (!parser.positionalArguments().isEmpty())
+        return Usage(QStringLiteral("velox: unexpected argument '%1'")
+                         .arg(parser.positionalArguments().first()));
+
+    CommandLine result;
+    if (parser.isSet(help)) {
+        result.action = CommandLine::Action::PrintHelp;
+        result.text = HelpText(parser);
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.action = CommandLine::Action::PrintVersion;
+        result.text = QStringLiteral("Velox " VELOX_VERSION "\n");
+        return result;
+    }
+    result.paused = parser.isSet(paused);
+    result.fullScreen = parser.isSet(fullScreen);
+    result.showReadings = parser.isSet(readings);
+
+    auto value = [&](const char* name) { return parser.value(QLatin1String(name)); };
+    auto isSet = [&](const char* name) { return parser.isSet(QLatin1String(name)); };
+
+    if (isSet("speed")) {
+        result.speedGiven = true;
+        bool ok = false;
+        result.speed = value("speed").toDouble(&ok);
+        if (!ok || !(result.speed >= 0.01 && result.speed <= 0.999)) return Usage(Accepts("speed"));
+    }
+    if (isSet("pace")) {
+        result.paceGiven = true;
+        if (value("pace") == QLatin1String("max")) {
+            result.pace = 0;
+        } else if (const auto pace = WholeNumber(value("pace"), kSlowestPace, kFastestPace)) {
+            result.pace = *pace;
+        } else {
+            return Usage(Accepts("pace"));
+        }
+    }
+    if (isSet("zoom")) {
+        const auto zoom = WholeNumber(value("zoom"), 1, kMaxZoom);
+        if (!zoom) return Usage(Accepts("zoom"));
+        result.zoom = *zoom;
+        result.zoomGiven = true;
+    }
+    if (isSet("theme")) {
+        if (value("theme") == QLatin1String("light")) {
+            result.theme = Theme::Light;
+        } else if (value("theme") != QLatin1String("dark")) {
+            return Usage(Accepts("theme"));
+        }
+    }
+    if (isSet("size")) {
+        static const QRegularExpression kSize(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));
+        const QRegularExpressionMatch match = kSize.match(value("size"));
+        const auto width = WholeNumber(match.captured(1), 1, kLargestSide);
+        const auto height = WholeNumber(match.captured(2), 1, kLargestSide);
+        if (!match.hasMatch() || !width || !height) return Usage(Accepts("size"));
+        result.width = *width;
+        result.height = *height;
+    }
+    result.picturePath = value("save-picture");
+    result.animationPath = value("record");
+    result.readingsPath = value("save-readings");
+    for (const char* file : {"save-picture", "record", "save-readings"}) {
+        if (isSet(file) && value(file).isEmpty()) return Usage(Accepts(file));
+    }
+    const bool writesFiles = isSet("save-picture") || isSet("record") || isSet("save-readings");
+    if (isSet("frames")) {
+        const auto frames = WholeNumber(value("frames"), 0, kMostFrames);
+        if (!frames) return Usage(Accepts("frames"));
+        result.frames = *frames;
+        if (!writesFiles)
+            return Usage(QStringLiteral(
+                "velox: --frames needs a file to write: --save-picture, --record or "
+                "--save-readings"));
+        result.action = CommandLine::Action::WriteFigures;
+    } else if (writesFiles || isSet("every")) {
+        return Usage(QStringLiteral("velox: files are written after --frames N steps; add "
+                                    "--frames"));
+    }
+    if (isSet("every")) {
+        if (!isSet("record"))
+            return Usage(QStringLiteral("velox: --every applies to --record FILE.gif"));
+        const auto every = WholeNumber(value("every"), 1, std::max(result.frames, 1));
+        if (!every) return Usage(Accepts("every"));
+        result.every = *every;
+    }
+    if (isSet("record") && result.frames < result.every)
+        return Usage(QStringLiteral("velox: --record needs --frames of at least --every (%1)")
+                         .arg(result.every));
+    const int longestSide = std::max(result.width, result.height);
+    if (longestSide * result.zoom > kLargestShownSide)
+        return Usage(QStringLiteral("velox: --zoom accepts 1 to %1 at --size %2x%3")
+                         .arg(std::max(1, kLargestShownSide / longestSide))
+                         .arg(result.width)
+                         .arg(result.height));
+    return result;
+}
+
+}  // namespace velox

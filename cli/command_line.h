@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "shown_picture.h"
+
+namespace velox {
+
+// What the command line asks for. Every value is checked: a value out of its range is a usage
+// error, never clamped.
+struct CommandLine {
+    enum class Action {
+        ShowWindow,    // the window, with the options below
+        WriteFigures,  // no window: run Frames steps and write the files asked for
+        PrintHelp,     // Text on stdout, status 0
+        PrintVersion,  // Text on stdout, status 0
+        UsageError,    // Text (one line) on stderr, status 2
+    };
+    Action action = Action::ShowWindow;
+    QString text;
+
+    double speed = 0.6;         // v/c
+    bool speedGiven = false;
+    int pace = 200;             // steps per second; 0 for as fast as possible
+    bool paceGiven = false;
+    bool paused = false;
+    int zoom = 1;
+    bool zoomGiven = false;
+    bool fullScreen = false;
+    Theme theme = Theme::Dark;
+    bool showReadings = false;  // the readings panel shown at start
+
+    int frames = 0;
+    int every = 4;              // at the default pace, 4 steps make the 2/100 s a GIF can show
+    int width = kDesignedSceneWidth;
+    int height = kDesignedSceneHeight;
+    QString picturePath;        // PNG
+    QString animationPath;      // GIF
+    QString readingsPath;       // CSV
+};
+
+// Usage status of a command line that could not be understood, as GNU programs use it.
+inline constexpr int kUsageStatus = 2;
+
+// Reads the arguments that follow the program name.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+}  // namespace velox

@@ -1,0 +1,45 @@
+#include "readings_table.h"
+
+#include "readings.h"
+
+namespace velox {
+
+std::string ReadingsHeader() {
+    std::string line;
+    for (const ReadingField& field : ReadingFieldsOf(Readings{})) {
+        if (!line.empty()) line += ',';
+        line += field.name;
+    }
+    return line;
+}
+
+std::string ReadingsRow(const Scene& scene) {
+    std::string line;
+    bool first = true;
+    for (const ReadingField& field : ReadingFieldsOf(ReadingsOf(scene))) {
+        if (!first) line += ',';
+        first = false;
+        line += FormatReadingValue(field.value);
+    }
+    return line;
+}
+
+bool ReadingsTable::Open(const QString& path) {
+    file_.setFileName(path);
+    return file_.open(QIODevice::WriteOnly) && Write(ReadingsHeader());
+}
+
+bool ReadingsTable::AddRow(const Scene& scene) {
+    return Write(ReadingsRow(scene));
+}
+
+bool ReadingsTable::Write(const std::string& line) {
+    const auto length = static_cast<qint64>(line.size());
+    return file_.write(line.data(), length) == length && file_.write("\n", 1) == 1;
+}
+
+bool ReadingsTable::Commit() {
+    return file_.commit();
+}
+
+}  // namespace velox

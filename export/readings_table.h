@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+
+#include "scene.h"
+
+namespace velox {
+
+// A CSV table of the scene's readings, one row per frame, under a header of the names Copy
+// readings uses. Written into a file beside the target that Commit renames into place; dropped
+// without Commit, it leaves no file.
+class ReadingsTable {
+  public:
+    ReadingsTable() = default;
+    ReadingsTable(const ReadingsTable&) = delete;
+    ReadingsTable& operator=(const ReadingsTable&) = delete;
+
+    // Starts the file and writes the header.
+    bool Open(const QString& path);
+    // Writes the readings of the frame scene last drew.
+    bool AddRow(const Scene& scene);
+    bool Commit();
+
+    // Why the last call failed.
+    QString Error() const { return file_.errorString(); }
+
+  private:
+    bool Write(const std::string& line);
+
+    QSaveFile file_;
+};
+
+// The header line and the row of a frame, without their line ends.
+std::string ReadingsHeader();
+std::string ReadingsRow(const Scene& scene);
+
+}  // namespace velox

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The command line end to end: the built program with no display at all, one table row per
+# command line, checking its exit status, its one line on stderr (or stdout) and the files it
+# leaves. Usage: velox_cli.sh VELOX
+set -uo pipefail
+velox=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+failures=0
+# status | pattern that stderr (status 1, 2) or stdout (status 0) must match | files left, sorted
+# | arguments. @ stands for a fresh empty folder.
+cases=$(cat <<'TABLE'
+0|^Velox 1\.4$||--version
+0|^Velox 1\.4$||-v
+0|--save-picture <FILE\.png>||--help
+0|^Usage: velox||-h
+0||a.png|--frames 0 --save-picture @/a.png
+0||a.png|--speed 0.01 --frames 5 --save-picture @/a.png
+0||a.png|--speed 0.999 --frames 5 --save-picture @/a.png
+0||a.png|--zoom 1 --frames 1 --save-picture @/a.png --theme dark
+0||a.png|--zoom 8 --frames 1 --save-picture @/a.png --theme light
+0||a.png|--size 1x1 --frames 3 --save-picture @/a.png
+0||a.png|--size 1024x1024 --frames 1 --save-picture @/a.png
+0||a.gif|--pace 25 --frames 8 --every 8 --record @/a.gif
+0||a.gif|--pace max --frames 8 --every 1 --record @/a.gif
+0||a.csv a.gif a.png|--frames 8 --record @/a.gif --save-picture @/a.png --save-readings @/a.csv
+0||a.csv|--frames 0 --save-readings @/a.csv
+0||a.gif a.png|--pace 6400 --frames 8 --record @/a.gif --save-picture @/a.png
+2|^velox: --speed accepts a number from 0\.01 to 0\.999||--speed 0.0099 --frames 1 --save-picture @/a.png
+2|^velox: --speed accepts||--speed 1 --frames 1 --save-picture @/a.png
+2|^velox: --speed accepts||--speed nan --frames 1 --save-picture @/a.png
+2|^velox: --speed accepts||--speed 0,5
+2|^velox: --speed needs a value: a number||--frames 1 --save-picture @/a.png --speed
+2|^velox: --pace accepts 25 to 6400 frames per second, or max||--pace 24
+2|^velox: --pace accepts||--pace 6401
+2|^velox: --pace accepts||--pace fast
+2|^velox: --zoom accepts a whole number from 1 to 8||--zoom 0
+2|^velox: --zoom accepts||--zoom 9 --frames 1 --save-picture @/a.png
+2|^velox: --zoom accepts 1 to 2 at --size 4096x10||--zoom 3 --size 4096x10 --frames 1 --save-picture @/a.png
+2|^velox: --theme accepts dark or light||--theme blue
+2|^velox: --frames accepts a whole number from 0 to 1000000||--frames -1 --save-picture @/a.png
+2|^velox: --frames accepts||--frames 1000001 --save-picture @/a.png
+2|^velox: --frames accepts||--frames 1.5 --save-picture @/a.png
+2|^velox: --size accepts a size from 1x1 to 4096x4096||--size 0x279 --frames 1 --save-picture @/a.png
+2|^velox: --size accepts||--size 4097x279 --frames 1 --save-picture @/a.png
+2|^velox: --size accepts||--size 541 --frames 1 --save-picture @/a.png
+2|^velox: --every accepts a whole number from 1 to the number of --frames||--frames 4 --every 5 --record @/a.gif
+2|^velox: --every accepts||--frames 4 --every 0 --record @/a.gif
+2|^velox: --record needs --frames of at least --every \(4\)||--frames 3 --record @/a.gif
+2|^velox: --every applies to --record||--frames 4 --every 2 --save-picture @/a.png
+2|^velox: --frames needs a file to write||--frames 10
+2|^velox: files are written after --frames N steps||--save-picture @/a.png
+2|^velox: --save-picture accepts a file name||--frames 1 --save-picture=
+2|^velox: unknown option '--bogus'||--bogus --frames 1 --save-picture @/a.png
+2|^velox: unknown option '-x'||-x
+2|^velox: unexpected argument 'extra'||extra
+2|^velox: --paused takes no value||--paused=yes
+1|^velox: cannot write '@/no/a\.png'||--frames 1 --save-picture @/no/a.png
+1|^velox: cannot write '@/no/a\.gif'||--frames 8 --record @/no/a.gif --save-picture @/a.png
+1|^velox: cannot write '@/no/a\.png'||--frames 8 --record @/a.gif --save-picture @/no/a.png --save-readings @/a.csv
+1|^velox: cannot write '@/no/a\.csv'||--frames 8 --record @/a.gif --save-picture @/a.png --save-readings @/no/a.csv
+TABLE
+)
+
+row=0
+while IFS='|' read -r want pattern files args; do
+    row=$((row + 1))
+    dir="$work/$row"
+    mkdir -p "$dir"
+    read -r -a argv <<<"${args//@/$dir}"
+    "$velox" "${argv[@]}" >"$work/out" 2>"$work/err"
+    status=$?
+    pattern=${pattern//@/$dir}
+    if [ "$want" = 0 ]; then shown="$work/out"; else shown="$work/err"; fi
+    left=$(cd "$dir" && ls -A | sort | tr '\n' ' ' | sed 's/ $//')
+    problem=""
+    [ "$status" = "$want" ] || problem+=" status $status, wanted $want;"
+    if [ -n "$pattern" ] && ! grep -Eq -- "$pattern" "$shown"; then
+        problem+=" output does not match '$pattern';"
+    fi
+    if [ "$want" != 0 ] && [ "$(wc -l <"$work/err")" != 1 ]; then
+        problem+=" stderr has $(wc -l <"$work/err") lines, wanted 1;"
+    fi
+    [ "$left" = "$files" ] || problem+=" files left: '$left', wanted '$files';"
+    if [ -n "$problem" ]; then
+        echo "FAIL velox $args:$problem"
+        sed 's/^/    stderr: /' "$work/err"
+        failures=$((failures + 1))
+    fi
+done <<<"$cases"
+
+echo "$row command lines, $failures failed"
+[ "$failures" = 0 ]

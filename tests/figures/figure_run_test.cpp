@@ -1,0 +1,194 @@
+#include "figure_run.h"
+
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "readings.h"
+#include "scene_rig.h"
+
+namespace velox {
+namespace {
+
+class FigureRunTest : public ::testing::Test {
+  protected:
+    // Runs the figures of commandLine with its files in a fresh folder; returns the status.
+    int Run(CommandLine& commandLine) {
+        commandLine.action = CommandLine::Action::WriteFigures;
+        if (!commandLine.picturePath.isEmpty()) commandLine.picturePath = Path("a.png");
+        if (!commandLine.animationPath.isEmpty()) commandLine.animationPath = Path("a.gif");
+        if (!commandLine.readingsPath.isEmpty()) commandLine.readingsPath = Path("a.csv");
+        return RunFigures(commandLine, stderr);
+    }
+    QString Path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
+
+    QTemporaryDir dir_;
+};
+
+CommandLine Picture(int frames, Theme theme = Theme::Dark, int zoom = 1) {
+    CommandLine commandLine;
+    commandLine.frames = frames;
+    commandLine.theme = theme;
+    commandLine.zoom = zoom;
+    commandLine.picturePath = QStringLiteral("set by Run");
+    return commandLine;
+}
+
+// The picture after 100 steps at 0.6c: the faces' outlines and the pulse dashes sit where the
+// scene's layout rules put them in the designed 541 x 279 scene.
+TEST_F(FigureRunTest, PictureShowsTheSceneAfterTheStepsInEachTheme) {
+    testing::SceneRig rig;
+    rig.Steps(100);
+    const TRect& moving = rig.scene.MovingLeft.Face;
+    struct Pin {
+        int x, y;
+        Color scene;
+        const char* what;
+    };
+    const Pin pins[] = {
+        {220, 169, kWhite, "top of the left parked face (centre 220, 219, radius 50)"},
+        {320, 268, kWhite, "bottom of the right parked face (the last row inside)"},
+        {(moving.Left + moving.Right) / 2, 49, kWhite, "top of the rear moving face (y 99 - 50)"},
+        {250, 168, kYellow, "first right-going dash: 220 + trunc(99 x 0.305), pulse row 219 - 51"},
+        {254, 168, kYellow, "its last pixel, 5 long"},
+        {255, 168, kBlack, "past its end"},
+        {190, 168, kYellow, "first left-going dash: 220 - 30"},
+        {249, 168, kBlack, "between the two"},
+    };
+    for (Theme theme : {Theme::Dark, Theme::Light}) {
+        CommandLine commandLine = Picture(100, theme);
+        ASSERT_EQ(Run(commandLine), 0);
+        const QImage picture(Path("a.png"));
+        ASSERT_EQ(picture.size(), QSize(541, 279));
+        for (const Pin& pin : pins)
+            EXPECT_EQ(picture.pixel(pin.x, pin.y) & 0xFFFFFFu, ShownColor(pin.scene, theme))
+                << pin.what;
+        int differences = 0;
+        for (int y = 0; y < 279; ++y)
+            for (int x = 0; x < 541; ++x)
+                differences += (picture.pixel(x, y) & 0xFFFFFFu) !=
+                               ShownColor(rig.canvas.PixelAt(x, y), theme);
+        EXPECT_EQ(differences, 0) << "the picture is the scene after the same steps";
+    }
+}
+
+TEST_F(FigureRunTest, SameCommandGivesTheSameFileAndZoomGivesBlocks) {
+    CommandLine first = Picture(777, Theme::Light);
+    ASSERT_EQ(Run(first), 0);
+    const QByteArray firstBytes = [&] {
+        QFile file(Path("a.png"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    CommandLine again = Picture(777, Theme::Light);
+    ASSERT_EQ(Run(again), 0);
+    QFile file(Path("a.png"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), firstBytes);
+    const QImage one(Path("a.png"));
+
+    CommandLine zoomed = Picture(777, Theme::Light, 2);
+    ASSERT_EQ(Run(zoomed), 0);
+    const QImage two(Path("a.png"));
+    ASSERT_EQ(two.size(), QSize(1082, 558));
+    EXPECT_EQ(two, one.scaled(1082, 558, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                       .convertToFormat(two.format()));
+}
+
+struct GifCloser {
+    void operator()(GifFileType* gif) const {
+        int status = 0;
+        DGifCloseFile(gif, &status);
+    }
+};
+
+TEST_F(FigureRunTest, AnimationHasOnePictureEveryKStepsDelayedByThePace) {
+    struct Row {
+        int frames, every, pace, zoom, pictures, delay;
+    };
+    for (const Row& row : {Row{40, 4, 200, 1, 10, 2}, Row{41, 10, 25, 2, 4, 40},
+                           Row{5, 5, 0, 1, 1, 2}, Row{9, 1, 6400, 1, 9, 2}}) {
+        CommandLine commandLine;
+        commandLine.frames = row.frames;
+        commandLine.every = row.every;
+        commandLine.pace = row.pace;
+        commandLine.zoom = row.zoom;
+        commandLine.animationPath = QStringLiteral("set by Run");
+        ASSERT_EQ(Run(commandLine), 0);
+        int status = 0;
+        std::unique_ptr<GifFileType, GifCloser> gif(
+            DGifOpenFileName(Path("a.gif").toLocal8Bit().constData(), &status));
+        ASSERT_NE(gif, nullptr) << GifErrorString(status);
+        ASSERT_EQ(DGifSlurp(gif.get()), GIF_OK);
+        EXPECT_EQ(gif->ImageCount, row.pictures);
+        EXPECT_EQ(gif->SWidth, 541 * row.zoom);
+        EXPECT_EQ(gif->SHeight, 279 * row.zoom);
+        GraphicsControlBlock control{};
+        ASSERT_EQ(DGifSavedExtensionToGCB(gif.get(), gif->ImageCount - 1, &control), GIF_OK);
+        EXPECT_EQ(control.DelayTime, row.delay);
+    }
+}
+
+TEST_F(FigureRunTest, AnimationsLastPictureIsTheScene) {
+    testing::SceneRig rig;
+    rig.Steps(12);
+    CommandLine commandLine;
+    commandLine.frames = 12;
+    commandLine.every = 6;
+    commandLine.animationPath = QStringLiteral("set by Run");
+    ASSERT_EQ(Run(commandLine), 0);
+    int status = 0;
+    std::unique_ptr<GifFileType, GifCloser> gif(
+        DGifOpenFileName(Path("a.gif").toLocal8Bit().constData(), &status));
+    ASSERT_NE(gif, nullptr);
+    ASSERT_EQ(DGifSlurp(gif.get()), GIF_OK);
+    const SavedImage& last = gif->SavedImages[gif->ImageCount - 1];
+    const ColorMapObject* map =
+        last.ImageDesc.ColorMap != nullptr ? last.ImageDesc.ColorMap : gif->SColorMap;
+    int differences = 0;
+    for (int y = 0; y < 279; ++y)
+        for (int x = 0; x < 541; ++x) {
+            const GifColorType c = map->Colors[last.RasterBits[y * 541 + x]];
+            const Color shown = (Color{c.Red} << 16) | (Color{c.Green} << 8) | c.Blue;
+            differences += shown != rig.canvas.PixelAt(x, y);
+        }
+    EXPECT_EQ(differences, 0);
+}
+
+TEST_F(FigureRunTest, ReadingsTableHasARowOfTheScenesReadingsForEveryStep) {
+    CommandLine commandLine;
+    commandLine.frames = 250;
+    commandLine.speed = 0.9;
+    commandLine.readingsPath = QStringLiteral("set by Run");
+    ASSERT_EQ(Run(commandLine), 0);
+    QFile file(Path("a.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 1 + 250 + 1);  // header, rows, nothing after the last line end
+    EXPECT_EQ(lines[0].toStdString(),
+              "frame,velocity,v_over_c,gamma,parked_clock,rear_clock,front_clock,lag,"
+              "ship_length,face_width");
+    EXPECT_TRUE(lines.back().isEmpty());
+
+    testing::SceneRig rig;
+    rig.scene.Velocity = 0.9 * rig.scene.LightSpeed;
+    for (int step = 1; step <= 250; ++step) {
+        rig.Steps(1);
+        const QList<QByteArray> cells = lines[step].split(',');
+        const auto fields = ReadingFieldsOf(ReadingsOf(rig.scene));
+        ASSERT_EQ(cells.size(), static_cast<qsizetype>(fields.size())) << "step " << step;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            bool ok = false;
+            // The text reads back as exactly the scene's value.
+            ASSERT_EQ(cells[static_cast<qsizetype>(i)].toDouble(&ok), fields[i].value)
+                << fields[i].name << ", step " << step;
+            ASSERT_TRUE(ok);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velox
