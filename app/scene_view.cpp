@@ -47,7 +47,7 @@ void SceneView::PresentCollected() {
 
 void SceneView::SetZoom(int zoomChoice) {
     zoomChoice_ = std::clamp(zoomChoice, kFit, kMaxZoom);
-    LayOutScene();
+    LayOutScene(size());
     update();
 }
 
@@ -82,13 +82,13 @@ void SceneView::paintEvent(QPaintEvent* event) {
     }
 }
 
-void SceneView::resizeEvent(QResizeEvent*) {
-    LayOutScene();
+void SceneView::resizeEvent(QResizeEvent* event) {
+    LayOutScene(event->size());
 }
 
-void SceneView::LayOutScene() {
-    zoom_ = zoomChoice_ == kFit ? FitZoom(width(), height()) : zoomChoice_;
-    emit Resized(width() / zoom_, height() / zoom_);
+void SceneView::LayOutScene(const QSize& widgetSize) {
+    zoom_ = zoomChoice_ == kFit ? FitZoom(widgetSize.width(), widgetSize.height()) : zoomChoice_;
+    emit Resized(widgetSize.width() / zoom_, widgetSize.height() / zoom_);
 }
 
 }  // namespace velox

@@ -65,8 +65,8 @@ class SceneView final : public QWidget {
     void focusOutEvent(QFocusEvent*) override {}
 
   private:
-    // Lays the scene out for the widget's size at the zoom in effect.
-    void LayOutScene();
+    // Lays the scene out for a widget of widgetSize at the zoom in effect.
+    void LayOutScene(const QSize& widgetSize);
     QRect CanvasRect() const { return QRect(0, 0, canvas_.Width(), canvas_.Height()); }
 
     const PixelCanvas& canvas_;
