@@ -36,6 +36,10 @@ constexpr ValueOption kValueOptions[] = {
     {"every", "K", "a whole number from 1 to the number of --frames",
      "Put every K-th step into the animation (4)."},
     {"save-readings", "FILE.csv", "a file name", "Write the clocks' readings, one row per step."},
+    {"save-diagram", "FILE.svg|FILE.png", "a file name ending in .svg or .png",
+     "Write the spacetime diagram of the crossing after the steps, as SVG or PNG."},
+    {"diagram-frame", "parked|ship", "parked or ship",
+     "The frame the saved diagram is drawn in (parked)."},
     {"size", "WxH", "a size from 1x1 to 4096x4096, such as 541x279",
      "Scene size in scene pixels (541x279)."},
 };
@@ -194,18 +198,34 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     result.picturePath = value("save-picture");
     result.animationPath = value("record");
     result.readingsPath = value("save-readings");
-    for (const char* file : {"save-picture", "record", "save-readings"}) {
+    result.diagramPath = value("save-diagram");
+    for (const char* file : {"save-picture", "record", "save-readings", "save-diagram"}) {
         if (isSet(file) && value(file).isEmpty()) return Usage(Accepts(file));
     }
-    const bool writesFiles = isSet("save-picture") || isSet("record") || isSet("save-readings");
+    if (isSet("save-diagram")) {
+        static const QRegularExpression kDiagramFile(
+            QStringLiteral("\\.(svg|png)$"), QRegularExpression::CaseInsensitiveOption);
+        if (!kDiagramFile.match(result.diagramPath).hasMatch()) return Usage(Accepts("save-diagram"));
+    }
+    if (isSet("diagram-frame")) {
+        if (!isSet("save-diagram"))
+            return Usage(QStringLiteral("velox: --diagram-frame applies to --save-diagram FILE"));
+        if (value("diagram-frame") == QLatin1String("ship")) {
+            result.diagramFrame = DiagramFrame::Ship;
+        } else if (value("diagram-frame") != QLatin1String("parked")) {
+            return Usage(Accepts("diagram-frame"));
+        }
+    }
+    const bool writesFiles = isSet("save-picture") || isSet("record") || isSet("save-readings") ||
+                             isSet("save-diagram");
     if (isSet("frames")) {
         const auto frames = WholeNumber(value("frames"), 0, kMostFrames);
         if (!frames) return Usage(Accepts("frames"));
         result.frames = *frames;
         if (!writesFiles)
             return Usage(QStringLiteral(
-                "velox: --frames needs a file to write: --save-picture, --record or "
-                "--save-readings"));
+                "velox: --frames needs a file to write: --save-picture, --record, "
+                "--save-readings or --save-diagram"));
         result.action = CommandLine::Action::WriteFigures;
     } else if (writesFiles || isSet("every")) {
         return Usage(QStringLiteral("velox: files are written after --frames N steps; add "

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "diagram_input.h"
 #include "shown_picture.h"
 
 namespace velox {
@@ -38,6 +39,8 @@ struct CommandLine {
     QString picturePath;        // PNG
     QString animationPath;      // GIF
     QString readingsPath;       // CSV
+    QString diagramPath;        // the spacetime diagram: SVG or PNG by the name's ending
+    DiagramFrame diagramFrame = DiagramFrame::Parked;
 };
 
 // Usage status of a command line that could not be understood, as GNU programs use it.

@@ -1,9 +1,11 @@
 #include "figure_run.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QSaveFile>
 #include <optional>
 
+#include "diagram_file.h"
 #include "gif_recorder.h"
 #include "pixel_canvas.h"
 #include "quiet_host.h"
@@ -60,6 +62,15 @@ int RunFigures(const CommandLine& commandLine, std::FILE* err) {
         }
     }
 
+    // Before anything is committed, so that a diagram that cannot be written leaves no file.
+    if (!commandLine.diagramPath.isEmpty()) {
+        const QString problem = SaveDiagram(commandLine.diagramPath, DiagramInputFromScene(scene),
+                                            commandLine.diagramFrame);
+        if (!problem.isEmpty()) {
+            std::fprintf(err, "velox: %s\n", problem.toLocal8Bit().constData());
+            return 1;
+        }
+    }
     if (!commandLine.picturePath.isEmpty()) {
         shown.Render(canvas, commandLine.theme, zoom);
         if (!shown.Image().save(&picture, "PNG"))
@@ -83,8 +94,28 @@ int RunWithoutWindow(const CommandLine& commandLine) {
         case CommandLine::Action::UsageError:
             std::fprintf(stderr, "%s\n", commandLine.text.toLocal8Bit().constData());
             return kUsageStatus;
-        case CommandLine::Action::WriteFigures:
+        case CommandLine::Action::WriteFigures: {
+            // The diagram's PNG draws text, which needs a Gui application; the offscreen
+            // platform needs no display.
+            std::optional<QGuiApplication> gui;
+            if (commandLine.diagramPath.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+                static char program[] = "velox";
+                static char platformOption[] = "-platform";
+                static char platform[] = "offscreen";
+                static char* arguments[] = {program, platformOption, platform, nullptr};
+                static int count = 3;
+                // Qt's start-up notes (a missing runtime folder, say) are no business of a
+                // command that writes files; its errors still show.
+                qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
+                                          const QString& message) {
+                    if (type == QtCriticalMsg || type == QtFatalMsg)
+                        std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(
+                                                         type, context, message)));
+                });
+                gui.emplace(count, arguments);
+            }
             return RunFigures(commandLine, stderr);
+        }
         case CommandLine::Action::ShowWindow:
             break;
     }

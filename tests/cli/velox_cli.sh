@@ -28,6 +28,13 @@ cases=$(cat <<'TABLE'
 0||a.csv a.gif a.png|--frames 8 --record @/a.gif --save-picture @/a.png --save-readings @/a.csv
 0||a.csv|--frames 0 --save-readings @/a.csv
 0||a.gif a.png|--pace 6400 --frames 8 --record @/a.gif --save-picture @/a.png
+0||a.svg|--frames 300 --save-diagram @/a.svg
+0||a.PNG|--frames 300 --speed 0.9 --save-diagram @/a.PNG --diagram-frame ship
+0||a.png a.svg|--frames 0 --save-picture @/a.png --save-diagram @/a.svg --diagram-frame parked
+2|^velox: --save-diagram accepts a file name ending in \.svg or \.png||--frames 1 --save-diagram @/a.pdf
+2|^velox: --diagram-frame accepts parked or ship||--frames 1 --save-diagram @/a.svg --diagram-frame boat
+2|^velox: --diagram-frame applies to --save-diagram||--frames 1 --save-picture @/a.png --diagram-frame ship
+1|^velox: Cannot write||--frames 1 --save-picture @/a.png --save-diagram @/no/a.svg
 2|^velox: --speed accepts a number from 0\.01 to 0\.999||--speed 0.0099 --frames 1 --save-picture @/a.png
 2|^velox: --speed accepts||--speed 1 --frames 1 --save-picture @/a.png
 2|^velox: --speed accepts||--speed nan --frames 1 --save-picture @/a.png
