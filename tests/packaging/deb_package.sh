@@ -41,8 +41,8 @@ dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | LC_ALL=C sort >"$scratch/co
 sed 's|^|./usr/|' "$here/installed_files.txt" | LC_ALL=C sort >"$scratch/expected"
 diff -u "$scratch/expected" "$scratch/contents" || fail "the package holds other files than listed"
 
-# Debian's own checks: no error, no warning. The manual page comes with its own change.
-lintian --fail-on error,warning --suppress-tags no-manual-page "$deb" >"$scratch/lintian.log" 2>&1 ||
+# Debian's own checks: no error, no warning.
+lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1 ||
     fail "lintian: $(cat "$scratch/lintian.log")"
 
 root="$scratch/root"
