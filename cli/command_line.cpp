@@ -44,14 +44,14 @@ constexpr ValueOption kValueOptions[] = {
      "Scene size in scene pixels (541x279)."},
 };
 
-const ValueOption& Spec(const QString& name) {
+const ValueOption& OptionNamed(const QString& name) {
     for (const ValueOption& option : kValueOptions)
         if (name == QLatin1String(option.name)) return option;
     return kValueOptions[0];
 }
 
 QString Accepts(const QString& name) {
-    return QStringLiteral("velox: --%1 accepts %2").arg(name, QLatin1String(Spec(name).accepts));
+    return QStringLiteral("velox: --%1 accepts %2").arg(name, QLatin1String(OptionNamed(name).accepts));
 }
 
 CommandLine Usage(const QString& line) {

@@ -13,6 +13,8 @@
 #          environments the same for every start-up environment where no window can be had:
 #                       no X server, a malformed DISPLAY, an unknown or compositor-less
 #                       platform, an 8-bit X display
+#          spacetime    F3 opens the spacetime diagram, which follows the animation; View > Ship
+#                       frame redraws it, View > Parked frame brings the paused picture back
 #          classroom    --zoom 2 --theme light: a white scene twice the size; File > Save picture
 set -uo pipefail
 
@@ -121,6 +123,26 @@ crop() {
         fail "cannot crop $1"
 }
 
+# Pixels of the panel's screenshot near the moving clocks' blue (#0072b2).
+blue_pixels() {
+    convert "$1" -fuzz 20% -fill black +opaque "#0072b2" -fill white -opaque "#0072b2" \
+        -format "%[fx:round(mean*w*h)]" info:
+}
+
+# Number of pixels that differ between two screenshots.
+differing_pixels() {
+    compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1
+}
+
+shoot_panel() {
+    sleep 0.5  # the panel repaints at most every 25 ms; leave it ample time on a loaded machine
+    import -window "$panel" "$work/$1.png" || fail "cannot take a screenshot of the panel"
+}
+
+focus_main() {
+    xdotool windowfocus --sync "$window" || fail "cannot focus the Velox window"
+}
+
 case "$case_name" in
     scene)
         start_xvfb "$work"
@@ -214,6 +236,36 @@ case "$case_name" in
         size=$(identify -format '%w %h' "$work/saved.png") || fail "no picture was saved"
         echo "saved picture: $size"
         [ "$size" = "1082 558" ] || fail "saved picture $size, expected 1082 558"
+        xdotool key Escape
+        expect_exit_status 0
+        ;;
+    spacetime)
+        start_xvfb "$work" 1280x800x24
+        start_velox
+        xdotool key F3
+        panel=$(timeout 20 xdotool search --sync --onlyvisible --name '^Spacetime diagram$' | head -n1)
+        [ -n "$panel" ] || fail "F3 opened no spacetime diagram"
+        shoot_panel running1
+        sleep 1
+        shoot_panel running2
+        [ "$(blue_pixels "$work/running1.png")" -gt 50 ] || fail "no moving clocks' worldlines drawn"
+        [ "$(differing_pixels "$work/running1.png" "$work/running2.png")" -gt 0 ] ||
+            fail "the diagram does not follow the animation"
+        focus_main
+        xdotool key Pause
+        shoot_panel parked
+        focus_main
+        xdotool key alt+v h
+        shoot_panel ship
+        focus_main
+        xdotool key alt+v k
+        shoot_panel parked_again
+        [ "$(differing_pixels "$work/parked.png" "$work/ship.png")" -gt 500 ] ||
+            fail "View > Ship frame did not redraw the diagram"
+        [ "$(blue_pixels "$work/ship.png")" -gt 50 ] || fail "no moving clocks' worldlines in the ship frame"
+        [ "$(differing_pixels "$work/parked.png" "$work/parked_again.png")" -eq 0 ] ||
+            fail "View > Parked frame did not bring the paused parked-frame picture back"
+        focus_main
         xdotool key Escape
         expect_exit_status 0
         ;;
