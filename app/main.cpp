@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <cstdio>
 #include <exception>
 
@@ -15,6 +16,14 @@ int main(int argc, char** argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const velox::CommandLine commandLine = velox::ParseCommandLine(arguments);
+    if (commandLine.action == velox::CommandLine::Action::PrintHelp ||
+        commandLine.action == velox::CommandLine::Action::UsageError) {
+        // Help and usage errors speak the user's language; only they need the translations, and
+        // an application object without a display to hold them.
+        QCoreApplication texts(argc, argv);
+        const velox::Translations translations;
+        return velox::RunWithoutWindow(velox::ParseCommandLine(arguments));
+    }
     if (commandLine.action != velox::CommandLine::Action::ShowWindow)
         return velox::RunWithoutWindow(commandLine);
 

@@ -39,8 +39,9 @@ void SceneView::PresentCollected() {
     const QRect r = collected_ & CanvasRect();
     collected_ = QRect();
     if (r.isEmpty() || shown_.isNull()) return;
-    RenderShown(canvas_.Pixels(), canvas_.Width(), {r.left(), r.top(), r.right() + 1, r.bottom() + 1},
-                theme_, zoom_, reinterpret_cast<std::uint32_t*>(shown_.bits()), shown_.width());
+    RenderShown(canvas_.Pixels(), canvas_.Width(),
+                {r.left(), r.top(), r.right() + 1, r.bottom() + 1}, theme_, zoom_,
+                reinterpret_cast<std::uint32_t*>(shown_.bits()), shown_.width());
     // Painted and handed to the window system before this returns, unlike update().
     repaint(QRect(r.topLeft() * zoom_, r.size() * zoom_));
 }

@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
@@ -8,6 +9,12 @@
 namespace velox {
 
 namespace {
+
+// A text of the table below in the user's language once main has loaded the translations
+// (only for help and errors: the window and the figures need none of them).
+QString Translated(const char* text) {
+    return QCoreApplication::translate("velox::CommandLine", text);
+}
 
 constexpr int kSlowestPace = 25;
 constexpr int kFastestPace = 6400;
@@ -24,24 +31,39 @@ struct ValueOption {
 };
 
 constexpr ValueOption kValueOptions[] = {
-    {"speed", "V", "a number from 0.01 to 0.999", "The ship's speed as a fraction of c (0.6)."},
-    {"pace", "N|max", "25 to 6400 frames per second, or max",
-     "Animation steps per second (200), or max for as fast as possible."},
-    {"zoom", "N", "a whole number from 1 to 8", "Show each scene pixel as N x N pixels (1)."},
-    {"theme", "dark|light", "dark or light", "Colours: dark (as designed) or light (projectors)."},
-    {"frames", "N", "a whole number from 0 to 1000000",
-     "Without a window: run N steps from the start, then write the files asked for."},
-    {"save-picture", "FILE.png", "a file name", "Write the scene after the steps as PNG."},
-    {"record", "FILE.gif", "a file name", "Write the steps as a looping GIF animation."},
-    {"every", "K", "a whole number from 1 to the number of --frames",
-     "Put every K-th step into the animation (4)."},
-    {"save-readings", "FILE.csv", "a file name", "Write the clocks' readings, one row per step."},
-    {"save-diagram", "FILE.svg|FILE.png", "a file name ending in .svg or .png",
-     "Write the spacetime diagram of the crossing after the steps, as SVG or PNG."},
-    {"diagram-frame", "parked|ship", "parked or ship",
-     "The frame the saved diagram is drawn in (parked)."},
-    {"size", "WxH", "a size from 1x1 to 4096x4096, such as 541x279",
-     "Scene size in scene pixels (541x279)."},
+    {"speed", "V", QT_TRANSLATE_NOOP("velox::CommandLine", "a number from 0.01 to 0.999"),
+     QT_TRANSLATE_NOOP("velox::CommandLine", "The ship's speed as a fraction of c (0.6).")},
+    {"pace", "N|max",
+     QT_TRANSLATE_NOOP("velox::CommandLine", "25 to 6400 frames per second, or max"),
+     QT_TRANSLATE_NOOP("velox::CommandLine",
+                       "Animation steps per second (200), or max for as fast as possible.")},
+    {"zoom", "N", QT_TRANSLATE_NOOP("velox::CommandLine", "a whole number from 1 to 8"),
+     QT_TRANSLATE_NOOP("velox::CommandLine", "Show each scene pixel as N x N pixels (1).")},
+    {"theme", "dark|light", QT_TRANSLATE_NOOP("velox::CommandLine", "dark or light"),
+     QT_TRANSLATE_NOOP("velox::CommandLine", "Colours: dark (as designed) or light (projectors).")},
+    {"frames", "N", QT_TRANSLATE_NOOP("velox::CommandLine", "a whole number from 0 to 1000000"),
+     QT_TRANSLATE_NOOP(
+         "velox::CommandLine",
+         "Without a window: run N steps from the start, then write the files asked for.")},
+    {"save-picture", "FILE.png", QT_TRANSLATE_NOOP("velox::CommandLine", "a file name"),
+     QT_TRANSLATE_NOOP("velox::CommandLine", "Write the scene after the steps as PNG.")},
+    {"record", "FILE.gif", QT_TRANSLATE_NOOP("velox::CommandLine", "a file name"),
+     QT_TRANSLATE_NOOP("velox::CommandLine", "Write the steps as a looping GIF animation.")},
+    {"every", "K",
+     QT_TRANSLATE_NOOP("velox::CommandLine", "a whole number from 1 to the number of --frames"),
+     QT_TRANSLATE_NOOP("velox::CommandLine", "Put every K-th step into the animation (4).")},
+    {"save-readings", "FILE.csv", QT_TRANSLATE_NOOP("velox::CommandLine", "a file name"),
+     QT_TRANSLATE_NOOP("velox::CommandLine", "Write the clocks' readings, one row per step.")},
+    {"save-diagram", "FILE.svg|FILE.png",
+     QT_TRANSLATE_NOOP("velox::CommandLine", "a file name ending in .svg or .png"),
+     QT_TRANSLATE_NOOP(
+         "velox::CommandLine",
+         "Write the spacetime diagram of the crossing after the steps, as SVG or PNG.")},
+    {"diagram-frame", "parked|ship", QT_TRANSLATE_NOOP("velox::CommandLine", "parked or ship"),
+     QT_TRANSLATE_NOOP("velox::CommandLine", "The frame the saved diagram is drawn in (parked).")},
+    {"size", "WxH",
+     QT_TRANSLATE_NOOP("velox::CommandLine", "a size from 1x1 to 4096x4096, such as 541x279"),
+     QT_TRANSLATE_NOOP("velox::CommandLine", "Scene size in scene pixels (541x279).")},
 };
 
 const ValueOption& OptionNamed(const QString& name) {
@@ -51,13 +73,14 @@ const ValueOption& OptionNamed(const QString& name) {
 }
 
 QString Accepts(const QString& name) {
-    return QStringLiteral("velox: --%1 accepts %2").arg(name, QLatin1String(OptionNamed(name).accepts));
+    return CommandLine::tr("velox: --%1 accepts %2")
+        .arg(name, Translated(OptionNamed(name).accepts));
 }
 
 CommandLine Usage(const QString& line) {
     CommandLine result;
     result.action = CommandLine::Action::UsageError;
-    result.text = line + QStringLiteral(" (see velox --help)");
+    result.text = line + CommandLine::tr(" (see velox --help)");
     return result;
 }
 
@@ -72,12 +95,12 @@ QString HelpText(const QCommandLineParser& parser) {
     QString options = parser.helpText();
     // Qt's text starts with a usage line naming the running program; ours names the command.
     options = options.mid(options.indexOf(QLatin1Char('\n')) + 1);
-    return QStringLiteral(
+    return CommandLine::tr(
                "Usage: velox [options]\n"
                "Special relativity demonstration: a ship's two clocks pass two parked clocks.\n"
                "With --frames and a file to write, Velox runs without a window or display.\n") +
            options +
-           QStringLiteral(
+           CommandLine::tr(
                "\nExamples:\n"
                "  velox --fullscreen --theme light --speed 0.8\n"
                "  velox --frames 3000 --speed 0.9 --zoom 2 --save-picture ship.png\n"
@@ -90,23 +113,24 @@ std::optional<QString> ParseError(const QCommandLineParser& parser, const QStrin
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
         const QString& name = unknown.first();
-        return QStringLiteral("velox: unknown option '%1%2'")
+        return CommandLine::tr("velox: unknown option '%1%2'")
             .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
     }
     if (!arguments.isEmpty()) {
         const QString last = arguments.last();
         for (const ValueOption& option : kValueOptions) {
             if (last == QStringLiteral("--") + QLatin1String(option.name))
-                return QStringLiteral("velox: --%1 needs a value: %2")
-                    .arg(QLatin1String(option.name), QLatin1String(option.accepts));
+                return CommandLine::tr("velox: --%1 needs a value: %2")
+                    .arg(QLatin1String(option.name), Translated(option.accepts));
         }
     }
     for (const QString& argument : arguments) {
         const QString name = argument.section(QLatin1Char('='), 0, 0);
         if (argument.startsWith(QLatin1String("--")) && argument.contains(QLatin1Char('=')) &&
-            !std::any_of(std::begin(kValueOptions), std::end(kValueOptions),
-                         [&](const ValueOption& o) { return name.mid(2) == QLatin1String(o.name); }))
-            return QStringLiteral("velox: %1 takes no value").arg(name);
+            !std::any_of(
+                std::begin(kValueOptions), std::end(kValueOptions),
+                [&](const ValueOption& o) { return name.mid(2) == QLatin1String(o.name); }))
+            return CommandLine::tr("velox: %1 takes no value").arg(name);
     }
     QString text = parser.errorText();
     if (text.endsWith(QLatin1Char('.'))) text.chop(1);
@@ -118,25 +142,25 @@ std::optional<QString> ParseError(const QCommandLineParser& parser, const QStrin
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
+                                  CommandLine::tr("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                     CommandLine::tr("Show the version and exit."));
     const QCommandLineOption paused(QStringLiteral("paused"),
-                                    QStringLiteral("Start with the animation paused."));
+                                    CommandLine::tr("Start with the animation paused."));
     const QCommandLineOption fullScreen(QStringLiteral("fullscreen"),
-                                        QStringLiteral("Start full screen, zoomed to fit."));
+                                        CommandLine::tr("Start full screen, zoomed to fit."));
     const QCommandLineOption readings(QStringLiteral("readings"),
-                                      QStringLiteral("Show the readings panel at start."));
+                                      CommandLine::tr("Show the readings panel at start."));
     parser.addOptions({help, version, paused, fullScreen, readings});
     for (const ValueOption& option : kValueOptions)
-        parser.addOption(QCommandLineOption(QLatin1String(option.name), QLatin1String(option.help),
+        parser.addOption(QCommandLineOption(QLatin1String(option.name), Translated(option.help),
                                             QLatin1String(option.valueName)));
 
     QStringList withProgram = arguments;
     withProgram.prepend(QStringLiteral("velox"));
     if (!parser.parse(withProgram)) return Usage(*ParseError(parser, arguments));
     if (!parser.positionalArguments().isEmpty())
-        return Usage(QStringLiteral("velox: unexpected argument '%1'")
+        return Usage(CommandLine::tr("velox: unexpected argument '%1'")
                          .arg(parser.positionalArguments().first()));
 
     CommandLine result;
@@ -203,47 +227,49 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         if (isSet(file) && value(file).isEmpty()) return Usage(Accepts(file));
     }
     if (isSet("save-diagram")) {
-        static const QRegularExpression kDiagramFile(
-            QStringLiteral("\\.(svg|png)$"), QRegularExpression::CaseInsensitiveOption);
-        if (!kDiagramFile.match(result.diagramPath).hasMatch()) return Usage(Accepts("save-diagram"));
+        static const QRegularExpression kDiagramFile(QStringLiteral("\\.(svg|png)$"),
+                                                     QRegularExpression::CaseInsensitiveOption);
+        if (!kDiagramFile.match(result.diagramPath).hasMatch())
+            return Usage(Accepts("save-diagram"));
     }
     if (isSet("diagram-frame")) {
         if (!isSet("save-diagram"))
-            return Usage(QStringLiteral("velox: --diagram-frame applies to --save-diagram FILE"));
+            return Usage(CommandLine::tr("velox: --diagram-frame applies to --save-diagram FILE"));
         if (value("diagram-frame") == QLatin1String("ship")) {
             result.diagramFrame = DiagramFrame::Ship;
         } else if (value("diagram-frame") != QLatin1String("parked")) {
             return Usage(Accepts("diagram-frame"));
         }
     }
-    const bool writesFiles = isSet("save-picture") || isSet("record") || isSet("save-readings") ||
-                             isSet("save-diagram");
+    const bool writesFiles =
+        isSet("save-picture") || isSet("record") || isSet("save-readings") || isSet("save-diagram");
     if (isSet("frames")) {
         const auto frames = WholeNumber(value("frames"), 0, kMostFrames);
         if (!frames) return Usage(Accepts("frames"));
         result.frames = *frames;
         if (!writesFiles)
-            return Usage(QStringLiteral(
-                "velox: --frames needs a file to write: --save-picture, --record, "
-                "--save-readings or --save-diagram"));
+            return Usage(
+                CommandLine::tr("velox: --frames needs a file to write: --save-picture, --record, "
+                                "--save-readings or --save-diagram"));
         result.action = CommandLine::Action::WriteFigures;
     } else if (writesFiles || isSet("every")) {
-        return Usage(QStringLiteral("velox: files are written after --frames N steps; add "
-                                    "--frames"));
+        return Usage(
+            CommandLine::tr("velox: files are written after --frames N steps; add "
+                            "--frames"));
     }
     if (isSet("every")) {
         if (!isSet("record"))
-            return Usage(QStringLiteral("velox: --every applies to --record FILE.gif"));
+            return Usage(CommandLine::tr("velox: --every applies to --record FILE.gif"));
         const auto every = WholeNumber(value("every"), 1, std::max(result.frames, 1));
         if (!every) return Usage(Accepts("every"));
         result.every = *every;
     }
     if (isSet("record") && result.frames < result.every)
-        return Usage(QStringLiteral("velox: --record needs --frames of at least --every (%1)")
+        return Usage(CommandLine::tr("velox: --record needs --frames of at least --every (%1)")
                          .arg(result.every));
     const int longestSide = std::max(result.width, result.height);
     if (longestSide * result.zoom > kLargestShownSide)
-        return Usage(QStringLiteral("velox: --zoom accepts 1 to %1 at --size %2x%3")
+        return Usage(CommandLine::tr("velox: --zoom accepts 1 to %1 at --size %2x%3")
                          .arg(std::max(1, kLargestShownSide / longestSide))
                          .arg(result.width)
                          .arg(result.height));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,9 @@ namespace velox {
 // What the command line asks for. Every value is checked: a value out of its range is a usage
 // error, never clamped.
 struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(velox::CommandLine)
+
+  public:
     enum class Action {
         ShowWindow,    // the window, with the options below
         WriteFigures,  // no window: run Frames steps and write the files asked for
@@ -21,9 +25,9 @@ struct CommandLine {
     Action action = Action::ShowWindow;
     QString text;
 
-    double speed = 0.6;         // v/c
+    double speed = 0.6;  // v/c
     bool speedGiven = false;
-    int pace = 200;             // steps per second; 0 for as fast as possible
+    int pace = 200;  // steps per second; 0 for as fast as possible
     bool paceGiven = false;
     bool paused = false;
     int zoom = 1;
@@ -33,13 +37,13 @@ struct CommandLine {
     bool showReadings = false;  // the readings panel shown at start
 
     int frames = 0;
-    int every = 4;              // at the default pace, 4 steps make the 2/100 s a GIF can show
+    int every = 4;  // at the default pace, 4 steps make the 2/100 s a GIF can show
     int width = kDesignedSceneWidth;
     int height = kDesignedSceneHeight;
-    QString picturePath;        // PNG
-    QString animationPath;      // GIF
-    QString readingsPath;       // CSV
-    QString diagramPath;        // the spacetime diagram: SVG or PNG by the name's ending
+    QString picturePath;    // PNG
+    QString animationPath;  // GIF
+    QString readingsPath;   // CSV
+    QString diagramPath;    // the spacetime diagram: SVG or PNG by the name's ending
     DiagramFrame diagramFrame = DiagramFrame::Parked;
 };
 

@@ -106,12 +106,12 @@ int RunWithoutWindow(const CommandLine& commandLine) {
                 static int count = 3;
                 // Qt's start-up notes (a missing runtime folder, say) are no business of a
                 // command that writes files; its errors still show.
-                qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context,
-                                          const QString& message) {
-                    if (type == QtCriticalMsg || type == QtFatalMsg)
-                        std::fprintf(stderr, "%s\n", qUtf8Printable(qFormatLogMessage(
-                                                         type, context, message)));
-                });
+                qInstallMessageHandler(
+                    [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+                        if (type == QtCriticalMsg || type == QtFatalMsg)
+                            std::fprintf(stderr, "%s\n",
+                                         qUtf8Printable(qFormatLogMessage(type, context, message)));
+                    });
                 gui.emplace(count, arguments);
             }
             return RunFigures(commandLine, stderr);
