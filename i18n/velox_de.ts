@@ -2,6 +2,111 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>SaveDiagram</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save the diagram as &quot;%1&quot;: the name must end in .svg or .png.</source>
+        <translation>Das Diagramm kann nicht als „%1“ gespeichert werden: Der Name muss auf .svg oder .png enden.</translation>
+    </message>
+</context>
+<context>
+    <name>velox::ClassroomView</name>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;%1×</source>
+        <extracomment>A zoom factor: each scene pixel shown as N x N pixels.</extracomment>
+        <translation>&amp;%1×</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Einpassen</translation>
+    </message>
+    <message>
+        <source>&amp;Light theme</source>
+        <translation>Helles &amp;Farbschema</translation>
+    </message>
+    <message>
+        <source>F&amp;ull screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+</context>
+<context>
+    <name>velox::FigureCommands</name>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>Bild &amp;speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Record…</source>
+        <translation>&amp;Aufnehmen…</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Seconds to record (0 for the next crossing of the ship):</source>
+        <translation>Sekunden Aufnahme (0 für den nächsten Vorbeiflug des Schiffs):</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>GIF-Animationen (*.gif)</translation>
+    </message>
+    <message>
+        <source>Waiting for the ship to start its crossing…</source>
+        <translation>Warten, bis das Schiff seinen Vorbeiflug beginnt…</translation>
+    </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Aufnahme läuft…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Recording the crossing…</source>
+        <translation>Der Vorbeiflug wird aufgenommen…</translation>
+    </message>
+    <message>
+        <source>The recording failed: %1</source>
+        <translation>Die Aufnahme ist fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The recording could not be written: %1</source>
+        <translation>Die Aufnahme konnte nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velox::FrameControls</name>
+    <message>
+        <source>&amp;Readings</source>
+        <translation>Mess&amp;werte</translation>
+    </message>
+    <message>
+        <source>&amp;Copy readings</source>
+        <translation>Messwerte &amp;kopieren</translation>
+    </message>
+</context>
+<context>
     <name>velox::ReadMe</name>
     <message>
         <source>Pat Example wrote this program on 14 March 1998, the day of the year on which Albert Einstein was born, back in 1879.</source>
@@ -106,11 +211,189 @@
     </message>
 </context>
 <context>
+    <name>velox::ReadingsPanel</name>
+    <message>
+        <source>Readings</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>Frame of this crossing</source>
+        <translation>Bild dieses Vorbeiflugs</translation>
+    </message>
+    <message>
+        <source>Frames of this crossing:</source>
+        <translation>Bilder dieses Vorbeiflugs:</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Set v/c</source>
+        <translation>v/c einstellen</translation>
+    </message>
+    <message>
+        <source>Set gamma</source>
+        <translation>Gamma einstellen</translation>
+    </message>
+    <message>
+        <source>Speed entry message</source>
+        <translation>Meldung zur Geschwindigkeitseingabe</translation>
+    </message>
+    <message>
+        <source>Set v/c:</source>
+        <translation>v/c einstellen:</translation>
+    </message>
+    <message>
+        <source>Set γ:</source>
+        <translation>γ einstellen:</translation>
+    </message>
+    <message>
+        <source> m (200 m at rest)</source>
+        <translation> m (200 m in Ruhe)</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>v/c</source>
+        <translation>v/c</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>γ (gamma)</source>
+        <translation>γ (Gamma)</translation>
+    </message>
+    <message>
+        <source>Parked clocks</source>
+        <translation>Geparkte Uhren</translation>
+    </message>
+    <message>
+        <source>Rear moving clock</source>
+        <translation>Hintere bewegte Uhr</translation>
+    </message>
+    <message>
+        <source>Front moving clock</source>
+        <translation>Vordere bewegte Uhr</translation>
+    </message>
+    <message>
+        <source>Lag, rear − front</source>
+        <translation>Rückstand, hinten − vorn</translation>
+    </message>
+    <message>
+        <source>Lag, v·L/c² (L = 100 m)</source>
+        <translation>Rückstand, v·L/c² (L = 100 m)</translation>
+    </message>
+    <message>
+        <source>Ship length</source>
+        <translation>Schiffslänge</translation>
+    </message>
+    <message>
+        <source>Moving face width</source>
+        <translation>Breite des bewegten Zifferblatts</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A reading&apos;s name before its value in the Readings panel.</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Type a value for %1.</source>
+        <translation>Geben Sie einen Wert für %1 ein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>„%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 must be from %2 to %3.</source>
+        <translation>%1 muss zwischen %2 und %3 liegen.</translation>
+    </message>
+</context>
+<context>
     <name>velox::Scene</name>
     <message>
         <source>Relative Velocity: </source>
         <extracomment>Status bar, before the ship&apos;s speed as a fraction of the speed of light (&quot;0.6&quot;).</extracomment>
         <translation>Relativgeschw.: </translation>
+    </message>
+</context>
+<context>
+    <name>velox::SpacetimeDiagram</name>
+    <message>
+        <source>parked L</source>
+        <translation>geparkt L</translation>
+    </message>
+    <message>
+        <source>parked R</source>
+        <translation>geparkt R</translation>
+    </message>
+    <message>
+        <source>rear</source>
+        <translation>hinten</translation>
+    </message>
+    <message>
+        <source>front</source>
+        <translation>vorn</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>jetzt</translation>
+    </message>
+    <message>
+        <source>lag %1 ns</source>
+        <translation>Rückstand %1 ns</translation>
+    </message>
+    <message>
+        <source>x (m)</source>
+        <translation>x (m)</translation>
+    </message>
+    <message>
+        <source>ct (m)</source>
+        <translation>ct (m)</translation>
+    </message>
+    <message>
+        <source>Parked frame</source>
+        <translation>Bezugssystem der Parkenden</translation>
+    </message>
+    <message>
+        <source>Ship frame</source>
+        <translation>Bezugssystem des Schiffs</translation>
+    </message>
+</context>
+<context>
+    <name>velox::SpacetimeDiagramPanel</name>
+    <message>
+        <source>Spacetime diagram</source>
+        <translation>Raumzeitdiagramm</translation>
+    </message>
+    <message>
+        <source>Spacetime &amp;diagram</source>
+        <translation>&amp;Raumzeitdiagramm</translation>
+    </message>
+    <message>
+        <source>Par&amp;ked frame</source>
+        <translation>Bezugssystem der Par&amp;kenden</translation>
+    </message>
+    <message>
+        <source>S&amp;hip frame</source>
+        <translation>Bezugssystem des Sc&amp;hiffs</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save diagram</source>
+        <translation>Diagramm speichern</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
 </context>
 <context>
@@ -216,10 +499,6 @@
         <translation>Meldungen</translation>
     </message>
     <message>
-        <source>The copyright notice, then a hint about the keys</source>
-        <translation>Der Copyright-Vermerk, danach ein Hinweis zu den Tasten</translation>
-    </message>
-    <message>
         <source>Relativity scene</source>
         <translation>Relativitätsszene</translation>
     </message>
@@ -242,6 +521,14 @@
     <message>
         <source>Use the cursor keys (Home, PgUp, etc.) to change the Relative Velocity.</source>
         <translation>Cursortasten (Pos1, Bild↑ usw.) ändern die Relativgeschwindigkeit.</translation>
+    </message>
+    <message>
+        <source>Save &amp;diagram…</source>
+        <translation>&amp;Diagramm speichern…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,111 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>SaveDiagram</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>No se puede escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save the diagram as &quot;%1&quot;: the name must end in .svg or .png.</source>
+        <translation>No se puede guardar el diagrama como «%1»: el nombre debe terminar en .svg o .png.</translation>
+    </message>
+</context>
+<context>
+    <name>velox::ClassroomView</name>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;%1×</source>
+        <extracomment>A zoom factor: each scene pixel shown as N x N pixels.</extracomment>
+        <translation>&amp;%1×</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Ajustar</translation>
+    </message>
+    <message>
+        <source>&amp;Light theme</source>
+        <translation>Te&amp;ma claro</translation>
+    </message>
+    <message>
+        <source>F&amp;ull screen</source>
+        <translation>Pantalla &amp;completa</translation>
+    </message>
+</context>
+<context>
+    <name>velox::FigureCommands</name>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>Guardar &amp;imagen…</translation>
+    </message>
+    <message>
+        <source>&amp;Record…</source>
+        <translation>&amp;Grabar…</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
+    <message>
+        <source>Seconds to record (0 for the next crossing of the ship):</source>
+        <translation>Segundos que grabar (0 para el próximo paso de la nave):</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>Animaciones GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Waiting for the ship to start its crossing…</source>
+        <translation>Esperando a que la nave empiece su paso…</translation>
+    </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Grabando…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Recording the crossing…</source>
+        <translation>Grabando el paso…</translation>
+    </message>
+    <message>
+        <source>The recording failed: %1</source>
+        <translation>La grabación ha fallado: %1</translation>
+    </message>
+    <message>
+        <source>The recording could not be written: %1</source>
+        <translation>No se ha podido escribir la grabación: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velox::FrameControls</name>
+    <message>
+        <source>&amp;Readings</source>
+        <translation>L&amp;ecturas</translation>
+    </message>
+    <message>
+        <source>&amp;Copy readings</source>
+        <translation>&amp;Copiar lecturas</translation>
+    </message>
+</context>
+<context>
     <name>velox::ReadMe</name>
     <message>
         <source>Pat Example wrote this program on 14 March 1998, the day of the year on which Albert Einstein was born, back in 1879.</source>
@@ -106,11 +211,189 @@
     </message>
 </context>
 <context>
+    <name>velox::ReadingsPanel</name>
+    <message>
+        <source>Readings</source>
+        <translation>Lecturas</translation>
+    </message>
+    <message>
+        <source>Frame of this crossing</source>
+        <translation>Fotograma de este paso</translation>
+    </message>
+    <message>
+        <source>Frames of this crossing:</source>
+        <translation>Fotogramas de este paso:</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Set v/c</source>
+        <translation>Fijar v/c</translation>
+    </message>
+    <message>
+        <source>Set gamma</source>
+        <translation>Fijar gamma</translation>
+    </message>
+    <message>
+        <source>Speed entry message</source>
+        <translation>Mensaje sobre la velocidad introducida</translation>
+    </message>
+    <message>
+        <source>Set v/c:</source>
+        <translation>Fijar v/c:</translation>
+    </message>
+    <message>
+        <source>Set γ:</source>
+        <translation>Fijar γ:</translation>
+    </message>
+    <message>
+        <source> m (200 m at rest)</source>
+        <translation> m (200 m en reposo)</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Fotograma</translation>
+    </message>
+    <message>
+        <source>v/c</source>
+        <translation>v/c</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>γ (gamma)</source>
+        <translation>γ (gamma)</translation>
+    </message>
+    <message>
+        <source>Parked clocks</source>
+        <translation>Relojes estacionados</translation>
+    </message>
+    <message>
+        <source>Rear moving clock</source>
+        <translation>Reloj móvil trasero</translation>
+    </message>
+    <message>
+        <source>Front moving clock</source>
+        <translation>Reloj móvil delantero</translation>
+    </message>
+    <message>
+        <source>Lag, rear − front</source>
+        <translation>Retraso, trasero − delantero</translation>
+    </message>
+    <message>
+        <source>Lag, v·L/c² (L = 100 m)</source>
+        <translation>Retraso, v·L/c² (L = 100 m)</translation>
+    </message>
+    <message>
+        <source>Ship length</source>
+        <translation>Longitud de la nave</translation>
+    </message>
+    <message>
+        <source>Moving face width</source>
+        <translation>Anchura de la esfera móvil</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A reading&apos;s name before its value in the Readings panel.</extracomment>
+        <translation>%1:</translation>
+    </message>
+    <message>
+        <source>Type a value for %1.</source>
+        <translation>Escriba un valor para %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>«%1» no es un número.</translation>
+    </message>
+    <message>
+        <source>%1 must be from %2 to %3.</source>
+        <translation>%1 debe estar entre %2 y %3.</translation>
+    </message>
+</context>
+<context>
     <name>velox::Scene</name>
     <message>
         <source>Relative Velocity: </source>
         <extracomment>Status bar, before the ship&apos;s speed as a fraction of the speed of light (&quot;0.6&quot;).</extracomment>
         <translation>Velocidad relativa: </translation>
+    </message>
+</context>
+<context>
+    <name>velox::SpacetimeDiagram</name>
+    <message>
+        <source>parked L</source>
+        <translation>estacionado I</translation>
+    </message>
+    <message>
+        <source>parked R</source>
+        <translation>estacionado D</translation>
+    </message>
+    <message>
+        <source>rear</source>
+        <translation>trasero</translation>
+    </message>
+    <message>
+        <source>front</source>
+        <translation>delantero</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>ahora</translation>
+    </message>
+    <message>
+        <source>lag %1 ns</source>
+        <translation>retraso %1 ns</translation>
+    </message>
+    <message>
+        <source>x (m)</source>
+        <translation>x (m)</translation>
+    </message>
+    <message>
+        <source>ct (m)</source>
+        <translation>ct (m)</translation>
+    </message>
+    <message>
+        <source>Parked frame</source>
+        <translation>Sistema en reposo</translation>
+    </message>
+    <message>
+        <source>Ship frame</source>
+        <translation>Sistema de la nave</translation>
+    </message>
+</context>
+<context>
+    <name>velox::SpacetimeDiagramPanel</name>
+    <message>
+        <source>Spacetime diagram</source>
+        <translation>Diagrama espacio-temporal</translation>
+    </message>
+    <message>
+        <source>Spacetime &amp;diagram</source>
+        <translation>&amp;Diagrama espacio-temporal</translation>
+    </message>
+    <message>
+        <source>Par&amp;ked frame</source>
+        <translation>&amp;Sistema en reposo</translation>
+    </message>
+    <message>
+        <source>S&amp;hip frame</source>
+        <translation>Sistema de la &amp;nave</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save diagram</source>
+        <translation>Guardar diagrama</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -216,10 +499,6 @@
         <translation>Mensajes</translation>
     </message>
     <message>
-        <source>The copyright notice, then a hint about the keys</source>
-        <translation>El aviso de copyright y después una indicación sobre las teclas</translation>
-    </message>
-    <message>
         <source>Relativity scene</source>
         <translation>Escena de relatividad</translation>
     </message>
@@ -242,6 +521,14 @@
     <message>
         <source>Use the cursor keys (Home, PgUp, etc.) to change the Relative Velocity.</source>
         <translation>Teclas de cursor (Inicio, RePág, etc.): cambian la velocidad relativa.</translation>
+    </message>
+    <message>
+        <source>Save &amp;diagram…</source>
+        <translation>Guardar &amp;diagrama…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
     </message>
 </context>
 <context>

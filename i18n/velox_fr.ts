@@ -2,6 +2,111 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>SaveDiagram</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot save the diagram as &quot;%1&quot;: the name must end in .svg or .png.</source>
+        <translation>Impossible d&apos;enregistrer le diagramme sous «&#xa0;%1&#xa0;»&#xa0;: le nom doit se terminer par .svg ou .png.</translation>
+    </message>
+</context>
+<context>
+    <name>velox::ClassroomView</name>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Zoom</translation>
+    </message>
+    <message>
+        <source>&amp;%1×</source>
+        <extracomment>A zoom factor: each scene pixel shown as N x N pixels.</extracomment>
+        <translation>&amp;%1×</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Ajuster</translation>
+    </message>
+    <message>
+        <source>&amp;Light theme</source>
+        <translation>&amp;Thème clair</translation>
+    </message>
+    <message>
+        <source>F&amp;ull screen</source>
+        <translation>Plein &amp;écran</translation>
+    </message>
+</context>
+<context>
+    <name>velox::FigureCommands</name>
+    <message>
+        <source>&amp;Save picture…</source>
+        <translation>Enregistrer l&apos;&amp;image…</translation>
+    </message>
+    <message>
+        <source>&amp;Record…</source>
+        <translation>&amp;Capturer une animation…</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Capturer une animation</translation>
+    </message>
+    <message>
+        <source>Seconds to record (0 for the next crossing of the ship):</source>
+        <translation>Secondes à capturer (0 pour le prochain passage du vaisseau)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>GIF animations (*.gif)</source>
+        <translation>Animations GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>Waiting for the ship to start its crossing…</source>
+        <translation>En attente du début du passage du vaisseau…</translation>
+    </message>
+    <message>
+        <source>Recording…</source>
+        <translation>Capture en cours…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Recording the crossing…</source>
+        <translation>Capture du passage…</translation>
+    </message>
+    <message>
+        <source>The recording failed: %1</source>
+        <translation>La capture a échoué&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The recording could not be written: %1</source>
+        <translation>La capture n&apos;a pas pu être écrite&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>velox::FrameControls</name>
+    <message>
+        <source>&amp;Readings</source>
+        <translation>&amp;Mesures</translation>
+    </message>
+    <message>
+        <source>&amp;Copy readings</source>
+        <translation>&amp;Copier les mesures</translation>
+    </message>
+</context>
+<context>
     <name>velox::ReadMe</name>
     <message>
         <source>Pat Example wrote this program on 14 March 1998, the day of the year on which Albert Einstein was born, back in 1879.</source>
@@ -106,11 +211,189 @@
     </message>
 </context>
 <context>
+    <name>velox::ReadingsPanel</name>
+    <message>
+        <source>Readings</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Frame of this crossing</source>
+        <translation>Image de ce passage</translation>
+    </message>
+    <message>
+        <source>Frames of this crossing:</source>
+        <translation>Images de ce passage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Set v/c</source>
+        <translation>Régler v/c</translation>
+    </message>
+    <message>
+        <source>Set gamma</source>
+        <translation>Régler gamma</translation>
+    </message>
+    <message>
+        <source>Speed entry message</source>
+        <translation>Message sur la vitesse saisie</translation>
+    </message>
+    <message>
+        <source>Set v/c:</source>
+        <translation>Régler v/c&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Set γ:</source>
+        <translation>Régler γ&#xa0;:</translation>
+    </message>
+    <message>
+        <source> m (200 m at rest)</source>
+        <translation> m (200 m au repos)</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>v/c</source>
+        <translation>v/c</translation>
+    </message>
+    <message>
+        <source>Velocity</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>γ (gamma)</source>
+        <translation>γ (gamma)</translation>
+    </message>
+    <message>
+        <source>Parked clocks</source>
+        <translation>Horloges à l&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>Rear moving clock</source>
+        <translation>Horloge mobile arrière</translation>
+    </message>
+    <message>
+        <source>Front moving clock</source>
+        <translation>Horloge mobile avant</translation>
+    </message>
+    <message>
+        <source>Lag, rear − front</source>
+        <translation>Retard, arrière − avant</translation>
+    </message>
+    <message>
+        <source>Lag, v·L/c² (L = 100 m)</source>
+        <translation>Retard, v·L/c² (L = 100 m)</translation>
+    </message>
+    <message>
+        <source>Ship length</source>
+        <translation>Longueur du vaisseau</translation>
+    </message>
+    <message>
+        <source>Moving face width</source>
+        <translation>Largeur du cadran mobile</translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <extracomment>A reading&apos;s name before its value in the Readings panel.</extracomment>
+        <translation>%1&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Type a value for %1.</source>
+        <translation>Saisissez une valeur pour %1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 must be from %2 to %3.</source>
+        <translation>%1 doit être compris entre %2 et %3.</translation>
+    </message>
+</context>
+<context>
     <name>velox::Scene</name>
     <message>
         <source>Relative Velocity: </source>
         <extracomment>Status bar, before the ship&apos;s speed as a fraction of the speed of light (&quot;0.6&quot;).</extracomment>
         <translation>Vitesse relative&#xa0;: </translation>
+    </message>
+</context>
+<context>
+    <name>velox::SpacetimeDiagram</name>
+    <message>
+        <source>parked L</source>
+        <translation>à l&apos;arrêt G</translation>
+    </message>
+    <message>
+        <source>parked R</source>
+        <translation>à l&apos;arrêt D</translation>
+    </message>
+    <message>
+        <source>rear</source>
+        <translation>arrière</translation>
+    </message>
+    <message>
+        <source>front</source>
+        <translation>avant</translation>
+    </message>
+    <message>
+        <source>now</source>
+        <translation>maintenant</translation>
+    </message>
+    <message>
+        <source>lag %1 ns</source>
+        <translation>retard %1 ns</translation>
+    </message>
+    <message>
+        <source>x (m)</source>
+        <translation>x (m)</translation>
+    </message>
+    <message>
+        <source>ct (m)</source>
+        <translation>ct (m)</translation>
+    </message>
+    <message>
+        <source>Parked frame</source>
+        <translation>Référentiel au repos</translation>
+    </message>
+    <message>
+        <source>Ship frame</source>
+        <translation>Référentiel du vaisseau</translation>
+    </message>
+</context>
+<context>
+    <name>velox::SpacetimeDiagramPanel</name>
+    <message>
+        <source>Spacetime diagram</source>
+        <translation>Diagramme d&apos;espace-temps</translation>
+    </message>
+    <message>
+        <source>Spacetime &amp;diagram</source>
+        <translation>&amp;Diagramme d&apos;espace-temps</translation>
+    </message>
+    <message>
+        <source>Par&amp;ked frame</source>
+        <translation>Référentiel au rep&amp;os</translation>
+    </message>
+    <message>
+        <source>S&amp;hip frame</source>
+        <translation>Référentiel du &amp;vaisseau</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save diagram</source>
+        <translation>Enregistrer le diagramme</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -216,10 +499,6 @@
         <translation>Messages</translation>
     </message>
     <message>
-        <source>The copyright notice, then a hint about the keys</source>
-        <translation>La mention de copyright, puis une indication sur les touches</translation>
-    </message>
-    <message>
         <source>Relativity scene</source>
         <translation>Scène de relativité</translation>
     </message>
@@ -242,6 +521,14 @@
     <message>
         <source>Use the cursor keys (Home, PgUp, etc.) to change the Relative Velocity.</source>
         <translation>Touches de direction (Début, Pg préc., etc.)&#xa0;: modifier la vitesse relative.</translation>
+    </message>
+    <message>
+        <source>Save &amp;diagram…</source>
+        <translation>Enregistrer le &amp;diagramme…</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
     </message>
 </context>
 <context>

@@ -11,9 +11,13 @@
 namespace velox {
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("SaveDiagram", text); }
+QString CannotWrite(const QString& path, const QString& reason) {
+    return QCoreApplication::translate("SaveDiagram", "Cannot write \"%1\": %2").arg(path, reason);
+}
 
-bool WriteSvg(QSaveFile& file, const SpacetimeDiagram& diagram) {
+// The drawing with its labels in the user's language, as the window shows them.
+bool WriteSvg(QSaveFile& file, SpacetimeDiagram diagram) {
+    for (DiagramLabel& label : diagram.labels) label.text = DiagramLabelText(label).toStdString();
     const std::string svg = DiagramSvg(diagram);
     return file.write(svg.data(), static_cast<qint64>(svg.size())) ==
            static_cast<qint64>(svg.size());
@@ -32,21 +36,22 @@ QString SaveDiagram(const QString& path, const DiagramInput& input, DiagramFrame
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool svg = suffix == QLatin1String("svg");
     if (!svg && suffix != QLatin1String("png"))
-        return Tr("Cannot save the diagram as \"%1\": the name must end in .svg or .png.")
+        return QCoreApplication::translate(
+                   "SaveDiagram",
+                   "Cannot save the diagram as \"%1\": the name must end in .svg or .png.")
             .arg(path);
 
     SpacetimeDiagram diagram;
     BuildDiagram(input, frame, diagram);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Tr("Cannot write \"%1\": %2").arg(path, file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) return CannotWrite(path, file.errorString());
     const bool written = svg ? WriteSvg(file, diagram) : DiagramImage(diagram).save(&file, "PNG");
     if (!written) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return Tr("Cannot write \"%1\": %2").arg(path, reason);
+        return CannotWrite(path, reason);
     }
-    if (!file.commit()) return Tr("Cannot write \"%1\": %2").arg(path, file.errorString());
+    if (!file.commit()) return CannotWrite(path, file.errorString());
     return {};
 }
 

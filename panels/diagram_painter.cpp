@@ -1,6 +1,7 @@
 #include "diagram_painter.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -67,6 +68,11 @@ QPen PenOf(const PartStyle& style, double width) {
 
 }  // namespace
 
+QString DiagramLabelText(const DiagramLabel& label) {
+    const QString text = QCoreApplication::translate("velox::SpacetimeDiagram", label.source);
+    return label.argument.empty() ? text : text.arg(QString::fromStdString(label.argument));
+}
+
 void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const SpacetimeDiagram& d,
                            DiagramFit fit) {
     painter.save();
@@ -122,8 +128,7 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
     painter.setPen(ColorOf(kLabelColor));
     const QFontMetricsF metrics(font);
     for (const DiagramLabel& label : d.labels) {
-        const QString text = QString::fromUtf8(label.text.data(),
-                                               static_cast<qsizetype>(label.text.size()));
+        const QString text = DiagramLabelText(label);
         QPointF at = to(label.at) + QPointF(kLabelGap, -kLabelGap);
         if (label.anchor == DiagramLabel::Anchor::End)
             at.rx() -= metrics.horizontalAdvance(text) + 2 * kLabelGap;

@@ -2,6 +2,7 @@
 
 #include <QLineF>
 #include <QRectF>
+#include <QString>
 #include <vector>
 
 #include "spacetime_diagram.h"
@@ -17,6 +18,9 @@ enum class DiagramFit { Whole, PresentReadable };
 // Draws a spacetime diagram with QPainter, antialiased, scaled alike in x and c·t (so light
 // stays at 45°) to fit the whole diagram into an area, later upwards. Keeps its line buffer
 // from one drawing to the next.
+// A label's text in the user's language.
+QString DiagramLabelText(const DiagramLabel& label);
+
 class DiagramPainter {
   public:
     void Paint(QPainter& painter, const QRectF& area, const SpacetimeDiagram& diagram,

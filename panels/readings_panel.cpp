@@ -17,18 +17,24 @@ struct Row {
     const char* field;
 };
 constexpr std::array<Row, 11> kRows = {{
-    {"Frame", "frame"},
-    {"v/c", "v_over_c"},
-    {"Velocity", "velocity"},
-    {"\xCE\xB3 (gamma)", "gamma"},
-    {"Parked clocks", "parked_clock"},
-    {"Rear moving clock", "rear_clock"},
-    {"Front moving clock", "front_clock"},
-    {"Lag, rear \xE2\x88\x92 front", "lag"},
-    {"Lag, v\xC2\xB7L/c\xC2\xB2 (L = 100 m)", "lag_closed_form"},
-    {"Ship length", "ship_length"},
-    {"Moving face width", "face_width"},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Frame"), "frame"},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "v/c"), "v_over_c"},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Velocity"), "velocity"},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "\xCE\xB3 (gamma)"), "gamma"},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Parked clocks"), "parked_clock"},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Rear moving clock"), "rear_clock"},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Front moving clock"), "front_clock"},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Lag, rear \xE2\x88\x92 front"), "lag"},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Lag, v\xC2\xB7L/c\xC2\xB2 (L = 100 m)"),
+     "lag_closed_form"},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Ship length"), "ship_length"},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Moving face width"), "face_width"},
 }};
+
+// A limit of the speed fields as the user is told it, to six digits.
+QString LimitText(const QLocale& here, double limit) {
+    return here.toString(limit, 'g', 6);
+}
 
 }  // namespace
 
@@ -44,7 +50,8 @@ ReadingsPanel::ReadingsPanel(QWidget* parent) : QDockWidget(tr("Readings"), pare
         value->setAccessibleName(label);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         values_[i] = value;
-        auto* name = new QLabel(label + QLatin1Char(':'), body);
+        //: A reading's name before its value in the Readings panel.
+        auto* name = new QLabel(tr("%1:").arg(label), body);
         name->setBuddy(value);
         form->addRow(name, value);
     }
@@ -70,7 +77,7 @@ QWidget* ReadingsPanel::CreateSpeedFields() {
     form->setContentsMargins(0, 0, 0, 0);
     const QLocale here = locale();
     auto limits = [&](double low, double high) {
-        return tr("%1 to %2").arg(here.toString(low, 'g', 6), here.toString(high, 'g', 6));
+        return tr("%1 to %2").arg(LimitText(here, low), LimitText(here, high));
     };
     ratioField_ = new QLineEdit(box);
     ratioField_->setObjectName("SpeedRatioField");
@@ -94,10 +101,27 @@ QWidget* ReadingsPanel::CreateSpeedFields() {
     return box;
 }
 
+QString ReadingsPanel::RefusalText(const SpeedEntry& entry, SpeedQuantity quantity) const {
+    const bool gamma = quantity == SpeedQuantity::Gamma;
+    const QString name = gamma ? QStringLiteral("\u03b3") : QStringLiteral("v/c");
+    const QLocale here = locale();
+    switch (entry.refusal) {
+        case SpeedRefusal::None: return {};
+        case SpeedRefusal::Empty: return tr("Type a value for %1.").arg(name);
+        case SpeedRefusal::NotANumber:
+            return tr("\"%1\" is not a number.").arg(QString::fromStdString(entry.entered));
+        case SpeedRefusal::OutOfRange:
+            return tr("%1 must be from %2 to %3.")
+                .arg(name, LimitText(here, gamma ? kMinGamma : Scene::kMinSpeedRatio),
+                     LimitText(here, gamma ? kMaxGamma : Scene::kMaxSpeedRatio));
+    }
+    return {};
+}
+
 void ReadingsPanel::EnterSpeed(QLineEdit* field, SpeedQuantity quantity) {
     const SpeedEntry entry = ParseSpeedEntry(field->text().toStdString(), quantity,
                                              locale().decimalPoint().toStdString());
-    speedMessage_->setText(QString::fromStdString(entry.reason));
+    speedMessage_->setText(RefusalText(entry, quantity));
     if (entry.accepted) emit SpeedRequested(entry.ratio);
 }
 

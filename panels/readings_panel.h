@@ -36,6 +36,8 @@ class ReadingsPanel final : public QDockWidget {
   private:
     QWidget* CreateSpeedFields();
     void EnterSpeed(QLineEdit* field, SpeedQuantity quantity);
+    // Why entry was refused, in the user's language; empty when it was accepted.
+    QString RefusalText(const SpeedEntry& entry, SpeedQuantity quantity) const;
 
     std::array<QLabel*, 11> values_{};
     QSlider* slider_ = nullptr;

@@ -23,8 +23,8 @@ std::string LimitText(std::string_view limit, std::string_view decimalSeparator)
     return text;
 }
 
-SpeedEntry Refused(std::string reason) {
-    return SpeedEntry{false, 0.0, std::move(reason)};
+SpeedEntry Refused(std::string reason, SpeedRefusal refusal, std::string_view entered = {}) {
+    return SpeedEntry{false, 0.0, std::move(reason), refusal, std::string(entered)};
 }
 
 }  // namespace
@@ -39,7 +39,8 @@ SpeedEntry ParseSpeedEntry(std::string_view text, SpeedQuantity quantity,
         LimitText(gamma ? "22.3663" : "0.999", decimalSeparator) + ".";
 
     const std::string_view trimmed = Trimmed(text);
-    if (trimmed.empty()) return Refused("Type a value for " + std::string(name) + ".");
+    if (trimmed.empty())
+        return Refused("Type a value for " + std::string(name) + ".", SpeedRefusal::Empty);
 
     // Only digits, one separator and an exponent make a number here: "inf" and "nan" do not.
     std::string number(trimmed);
@@ -48,17 +49,19 @@ SpeedEntry ParseSpeedEntry(std::string_view text, SpeedQuantity quantity,
         if (at != std::string::npos) number.replace(at, decimalSeparator.size(), ".");
     }
     const std::string notANumber = "\"" + std::string(trimmed) + "\" is not a number.";
-    if (number.find_first_not_of("0123456789.eE+-") != std::string::npos) return Refused(notANumber);
+    if (number.find_first_not_of("0123456789.eE+-") != std::string::npos)
+        return Refused(notANumber, SpeedRefusal::NotANumber, trimmed);
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) return Refused(range);
-    if (error != std::errc() || end != number.data() + number.size()) return Refused(notANumber);
+    if (error == std::errc::result_out_of_range) return Refused(range, SpeedRefusal::OutOfRange);
+    if (error != std::errc() || end != number.data() + number.size())
+        return Refused(notANumber, SpeedRefusal::NotANumber, trimmed);
 
     const double low = gamma ? kMinGamma : Scene::kMinSpeedRatio;
     const double high = gamma ? kMaxGamma : Scene::kMaxSpeedRatio;
-    if (!(value >= low && value <= high)) return Refused(range);
+    if (!(value >= low && value <= high)) return Refused(range, SpeedRefusal::OutOfRange);
     const double ratio = gamma ? std::sqrt(1.0 - 1.0 / (value * value)) : value;
-    return SpeedEntry{true, ratio, {}};
+    return SpeedEntry{true, ratio, {}, SpeedRefusal::None, {}};
 }
 
 }  // namespace velox

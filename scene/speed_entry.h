@@ -8,10 +8,15 @@ namespace velox {
 // A speed typed by the user, as v/c or as the Lorentz factor gamma.
 enum class SpeedQuantity { Ratio, Gamma };
 
+// Why a typed speed was refused, for a window that words the reason in the user's language.
+enum class SpeedRefusal { None, Empty, NotANumber, OutOfRange };
+
 struct SpeedEntry {
     bool accepted = false;
     double ratio = 0.0;  // v/c, when accepted
-    std::string reason;  // why not, when refused: a sentence for the user
+    std::string reason;  // why not, when refused: a sentence for the user, in English
+    SpeedRefusal refusal = SpeedRefusal::None;
+    std::string entered;  // the text without its surrounding spaces, when not a number
 };
 
 // The gamma of the slowest and of the fastest speed the scene allows (v/c 0.01 and 0.999), to

@@ -6,6 +6,11 @@
 
 #include "lorentz.h"
 
+// The labels are English here; lupdate finds them by this mark, and the window translates them.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
+
 namespace velox {
 namespace {
 
@@ -138,27 +143,39 @@ class Builder {
         out_.lag = rear.ShipT - Ship(kFrontClockShipX, tn_).ShipT;
     }
 
-    void Label(DiagramPoint at, const char* text, DiagramLabel::Anchor anchor) {
-        out_.labels.push_back({at, text, anchor});
+    void Label(DiagramPoint at, const char* source, DiagramLabel::Anchor anchor,
+               std::string_view argument = {}) {
+        DiagramLabel& label = out_.labels.emplace_back();
+        label.at = at;
+        label.text = source;
+        label.anchor = anchor;
+        label.source = source;
+        label.argument = argument;
+        if (const auto mark = label.text.find("%1"); mark != std::string::npos)
+            label.text.replace(mark, 2, argument);
     }
 
     void Labels() {
         using A = DiagramLabel::Anchor;
         // The parked clocks are named where the crossing starts, the ship's where it is now:
         // near the present the four would crowd each other.
-        Label(Map(leftX_, t0_), "parked L", A::End);
-        Label(Map(rightX_, t0_), "parked R", A::Start);
-        Label(ShipEnd(kRearClockShipX, tn_), "rear", A::End);
-        Label(ShipEnd(kFrontClockShipX, tn_), "front", A::Start);
-        Label(Map(maxX_, tn_), "now", A::Start);
+        Label(Map(leftX_, t0_), QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "parked L"), A::End);
+        Label(Map(rightX_, t0_), QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "parked R"),
+              A::Start);
+        Label(ShipEnd(kRearClockShipX, tn_), QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "rear"),
+              A::End);
+        Label(ShipEnd(kFrontClockShipX, tn_), QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "front"),
+              A::Start);
+        Label(Map(maxX_, tn_), QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "now"), A::Start);
 
         // "lag 200.0 ns": nanoseconds with one decimal, whatever the user's locale.
-        char text[32] = "lag ";
+        char number[24];
         const double ns = std::round(out_.lag * 1e10) / 10;
-        const auto end = std::to_chars(text + 4, text + 24, ns, std::chars_format::fixed, 1).ptr;
-        std::copy_n(" ns", 4, end);
+        const auto end =
+            std::to_chars(number, number + sizeof number, ns, std::chars_format::fixed, 1).ptr;
         const DiagramLine& nowShip = out_.lines.back();
-        Label(nowShip.to, text, A::Start);
+        Label(nowShip.to, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "lag %1 ns"), A::Start,
+              std::string_view(number, static_cast<std::size_t>(end - number)));
     }
 
     void Axes() {
@@ -168,9 +185,13 @@ class Builder {
         out_.lines.push_back(x);
         out_.lines.push_back(ct);
         using A = DiagramLabel::Anchor;
-        Label(x.to, "x (m)", A::End);
-        Label(ct.to, "ct (m)", A::End);
-        Label(ct.to, frame_ == DiagramFrame::Parked ? "Parked frame" : "Ship frame", A::Start);
+        Label(x.to, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "x (m)"), A::End);
+        Label(ct.to, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "ct (m)"), A::End);
+        Label(ct.to,
+              frame_ == DiagramFrame::Parked
+                  ? QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "Parked frame")
+                  : QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "Ship frame"),
+              A::Start);
     }
 
     DiagramFrame frame_;

@@ -44,8 +44,11 @@ struct DiagramTick {
 struct DiagramLabel {
     enum class Anchor { Start, End };  // the text begins, or ends, at the point
     DiagramPoint at;
-    std::string text;  // short enough to need no heap
+    std::string text;  // in English; short enough to need no heap
     Anchor anchor = Anchor::Start;
+    // For a translation: the English text, or its pattern with %1 standing for argument.
+    const char* source = "";
+    std::string argument;
 };
 
 struct DiagramBounds {

@@ -162,6 +162,9 @@ TEST_F(FrameControlsTest, TypedSpeedActsAsASpeedKeyAndBadInputChangesNothing) {
         QTest::keyClick(ratio, Qt::Key_Return);
         EXPECT_EQ(form_.scene().Velocity, velocity) << bad;
         EXPECT_FALSE(message->text().isEmpty()) << bad;
+        // Worded by the window for a translation, yet in English the very sentence of the parser.
+        EXPECT_EQ(message->text().toStdString(),
+                  ParseSpeedEntry(bad, SpeedQuantity::Ratio, ".").reason);
     }
     ratio->setText("0.999");
     QTest::keyClick(ratio, Qt::Key_Return);

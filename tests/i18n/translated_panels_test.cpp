@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "diagram_file.h"
+#include "diagram_painter.h"
+#include "main_form.h"
+#include "readings_panel.h"
+#include "translations.h"
+
+namespace velox {
+namespace {
+
+// The panels' texts come from toolkit-free code (reading names, refusals, diagram labels) and
+// are translated only where they are shown; the names machines read stay English.
+class TranslatedPanelsTest : public ::testing::Test {
+  protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QStringLiteral("de"))); }
+    void TearDown() override { QLocale::setDefault(savedLocale_); }
+
+    QLocale savedLocale_;
+    Translations translations_{{QStringLiteral("de")}};
+};
+
+TEST_F(TranslatedPanelsTest, ReadingNamesAndSpeedRefusalsSpeakTheLanguage) {
+    ASSERT_EQ(translations_.Language(), QStringLiteral("de"));
+    TMainForm form;  // after the locale is set: a widget takes the default locale when made
+    auto* panel = form.findChild<ReadingsPanel*>(QStringLiteral("ReadingsPanel"));
+    ASSERT_NE(panel, nullptr);
+    auto* velocity = panel->findChild<QLabel*>(QStringLiteral("velocity"));
+    ASSERT_NE(velocity, nullptr);
+    EXPECT_EQ(velocity->accessibleName(), QStringLiteral("Geschwindigkeit"));
+    QStringList names;
+    for (const QLabel* label : panel->findChildren<QLabel*>()) names << label->text();
+    EXPECT_TRUE(names.contains(QStringLiteral("Geschwindigkeit:")))
+        << names.join('|').toStdString();
+
+    auto* ratio = panel->findChild<QLineEdit*>(QStringLiteral("SpeedRatioField"));
+    auto* message = panel->findChild<QLabel*>(QStringLiteral("SpeedMessage"));
+    ASSERT_TRUE(ratio && message);
+    const struct {
+        const char* typed;
+        const char* says;
+    } refused[] = {
+        {" abc ", "„abc“ ist keine Zahl."},
+        {"", "Geben Sie einen Wert für v/c ein."},
+        {"1,5", "v/c muss zwischen 0,01 und 0,999 liegen."},
+    };
+    for (const auto& row : refused) {
+        ratio->setText(QString::fromUtf8(row.typed));
+        QTest::keyClick(ratio, Qt::Key_Return);
+        EXPECT_EQ(message->text(), QString::fromUtf8(row.says)) << row.typed;
+    }
+}
+
+TEST_F(TranslatedPanelsTest, DiagramLabelsAreTranslatedOnScreenAndInTheSvgButItsClassesAreNot) {
+    TMainForm form;
+    DiagramInput input = DiagramInputFromScene(form.scene());
+    input.FrameCount = 1000;
+    SpacetimeDiagram diagram;
+    BuildDiagram(input, DiagramFrame::Ship, diagram);
+    QStringList shown;
+    for (const DiagramLabel& label : diagram.labels) {
+        shown << DiagramLabelText(label);
+        if (label.argument.empty()) continue;
+        const QString number = QString::fromStdString(label.argument);
+        EXPECT_EQ(label.text, "lag " + label.argument + " ns");  // English kept beside
+        EXPECT_EQ(shown.last(), QStringLiteral("Rückstand ") + number + QStringLiteral(" ns"));
+    }
+    for (const char* text : {"jetzt", "hinten", "vorn", "Bezugssystem des Schiffs"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("diagramm.svg"));
+    ASSERT_EQ(SaveDiagram(path, input, DiagramFrame::Ship), QString());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(svg.contains(QStringLiteral(">Bezugssystem des Schiffs</text>")));
+    EXPECT_TRUE(svg.contains(QStringLiteral(">jetzt</text>")));
+    EXPECT_FALSE(svg.contains(QStringLiteral(">now</text>")));
+    EXPECT_TRUE(svg.contains(QStringLiteral("class=\"now ship\"")));
+}
+
+}  // namespace
+}  // namespace velox
