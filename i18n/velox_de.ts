@@ -37,6 +37,193 @@
     </message>
 </context>
 <context>
+    <name>velox::CommandLine</name>
+    <message>
+        <source>a number from 0.01 to 0.999</source>
+        <translation>eine Zahl von 0.01 bis 0.999</translation>
+    </message>
+    <message>
+        <source>The ship&apos;s speed as a fraction of c (0.6).</source>
+        <translation>Die Geschwindigkeit des Schiffs als Bruchteil von c (0.6).</translation>
+    </message>
+    <message>
+        <source>25 to 6400 frames per second, or max</source>
+        <translation>25 bis 6400 Bilder pro Sekunde oder max</translation>
+    </message>
+    <message>
+        <source>Animation steps per second (200), or max for as fast as possible.</source>
+        <translation>Animationsschritte pro Sekunde (200) oder max für so schnell wie möglich.</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 8</source>
+        <translation>eine ganze Zahl von 1 bis 8</translation>
+    </message>
+    <message>
+        <source>Show each scene pixel as N x N pixels (1).</source>
+        <translation>Jedes Pixel der Szene als N x N Pixel zeigen (1).</translation>
+    </message>
+    <message>
+        <source>dark or light</source>
+        <translation>dark oder light</translation>
+    </message>
+    <message>
+        <source>Colours: dark (as designed) or light (projectors).</source>
+        <translation>Farben: dark (wie entworfen) oder light (für Projektoren).</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 1000000</source>
+        <translation>eine ganze Zahl von 0 bis 1000000</translation>
+    </message>
+    <message>
+        <source>Without a window: run N steps from the start, then write the files asked for.</source>
+        <translation>Ohne Fenster: N Schritte ab dem Start ausführen, dann die verlangten Dateien schreiben.</translation>
+    </message>
+    <message>
+        <source>a file name</source>
+        <translation>einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>Write the scene after the steps as PNG.</source>
+        <translation>Die Szene nach den Schritten als PNG schreiben.</translation>
+    </message>
+    <message>
+        <source>Write the steps as a looping GIF animation.</source>
+        <translation>Die Schritte als GIF-Animation in Endlosschleife schreiben.</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to the number of --frames</source>
+        <translation>eine ganze Zahl von 1 bis zur Zahl bei --frames</translation>
+    </message>
+    <message>
+        <source>Put every K-th step into the animation (4).</source>
+        <translation>Jeden K-ten Schritt in die Animation aufnehmen (4).</translation>
+    </message>
+    <message>
+        <source>Write the clocks&apos; readings, one row per step.</source>
+        <translation>Die Anzeigen der Uhren schreiben, eine Zeile pro Schritt.</translation>
+    </message>
+    <message>
+        <source>a file name ending in .svg or .png</source>
+        <translation>einen Dateinamen mit der Endung .svg oder .png</translation>
+    </message>
+    <message>
+        <source>Write the spacetime diagram of the crossing after the steps, as SVG or PNG.</source>
+        <translation>Das Raumzeitdiagramm der Überfahrt nach den Schritten als SVG oder PNG schreiben.</translation>
+    </message>
+    <message>
+        <source>parked or ship</source>
+        <translation>parked oder ship</translation>
+    </message>
+    <message>
+        <source>The frame the saved diagram is drawn in (parked).</source>
+        <translation>Das Bezugssystem, in dem das gespeicherte Diagramm gezeichnet wird (parked).</translation>
+    </message>
+    <message>
+        <source>a size from 1x1 to 4096x4096, such as 541x279</source>
+        <translation>eine Größe von 1x1 bis 4096x4096, etwa 541x279</translation>
+    </message>
+    <message>
+        <source>Scene size in scene pixels (541x279).</source>
+        <translation>Größe der Szene in Pixeln der Szene (541x279).</translation>
+    </message>
+    <message>
+        <source>velox: --%1 accepts %2</source>
+        <translation>velox: --%1 erwartet %2</translation>
+    </message>
+    <message>
+        <source> (see velox --help)</source>
+        <translation> (siehe velox --help)</translation>
+    </message>
+    <message>
+        <source>Usage: velox [options]
+Special relativity demonstration: a ship&apos;s two clocks pass two parked clocks.
+With --frames and a file to write, Velox runs without a window or display.
+</source>
+        <translation>Aufruf: velox [Optionen]
+Spezielle Relativitätstheorie zum Ansehen: die zwei Uhren eines Schiffs fahren an zwei parkenden Uhren vorbei.
+Mit --frames und einer zu schreibenden Datei läuft Velox ohne Fenster und ohne Bildschirm.
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  velox --fullscreen --theme light --speed 0.8
+  velox --frames 3000 --speed 0.9 --zoom 2 --save-picture ship.png
+  velox --frames 3000 --every 20 --record crossing.gif --save-readings t.csv
+
+Exit status: 0 done, 1 a file could not be written, 2 a bad command line.
+</source>
+        <translation>
+Beispiele:
+  velox --fullscreen --theme light --speed 0.8
+  velox --frames 3000 --speed 0.9 --zoom 2 --save-picture schiff.png
+  velox --frames 3000 --every 20 --record ueberfahrt.gif --save-readings t.csv
+
+Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerhafter Aufruf.
+</translation>
+    </message>
+    <message>
+        <source>velox: unknown option &apos;%1%2&apos;</source>
+        <translation>velox: unbekannte Option &apos;%1%2&apos;</translation>
+    </message>
+    <message>
+        <source>velox: --%1 needs a value: %2</source>
+        <translation>velox: --%1 braucht einen Wert: %2</translation>
+    </message>
+    <message>
+        <source>velox: %1 takes no value</source>
+        <translation>velox: %1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Start with the animation paused.</source>
+        <translation>Mit angehaltener Animation starten.</translation>
+    </message>
+    <message>
+        <source>Start full screen, zoomed to fit.</source>
+        <translation>Im Vollbild starten, passend vergrößert.</translation>
+    </message>
+    <message>
+        <source>Show the readings panel at start.</source>
+        <translation>Beim Start das Messwerte-Feld zeigen.</translation>
+    </message>
+    <message>
+        <source>velox: unexpected argument &apos;%1&apos;</source>
+        <translation>velox: unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>velox: --diagram-frame applies to --save-diagram FILE</source>
+        <translation>velox: --diagram-frame gilt für --save-diagram DATEI</translation>
+    </message>
+    <message>
+        <source>velox: --frames needs a file to write: --save-picture, --record, --save-readings or --save-diagram</source>
+        <translation>velox: --frames braucht eine Datei zum Schreiben: --save-picture, --record, --save-readings oder --save-diagram</translation>
+    </message>
+    <message>
+        <source>velox: files are written after --frames N steps; add --frames</source>
+        <translation>velox: Dateien werden nach --frames N Schritten geschrieben; --frames angeben</translation>
+    </message>
+    <message>
+        <source>velox: --every applies to --record FILE.gif</source>
+        <translation>velox: --every gilt für --record DATEI.gif</translation>
+    </message>
+    <message>
+        <source>velox: --record needs --frames of at least --every (%1)</source>
+        <translation>velox: --record braucht --frames von mindestens --every (%1)</translation>
+    </message>
+    <message>
+        <source>velox: --zoom accepts 1 to %1 at --size %2x%3</source>
+        <translation>velox: --zoom erwartet 1 bis %1 bei --size %2x%3</translation>
+    </message>
+</context>
+<context>
     <name>velox::FigureCommands</name>
     <message>
         <source>&amp;Save picture…</source>

@@ -37,6 +37,193 @@
     </message>
 </context>
 <context>
+    <name>velox::CommandLine</name>
+    <message>
+        <source>a number from 0.01 to 0.999</source>
+        <translation>un número de 0.01 a 0.999</translation>
+    </message>
+    <message>
+        <source>The ship&apos;s speed as a fraction of c (0.6).</source>
+        <translation>La velocidad de la nave como fracción de c (0.6).</translation>
+    </message>
+    <message>
+        <source>25 to 6400 frames per second, or max</source>
+        <translation>de 25 a 6400 fotogramas por segundo, o max</translation>
+    </message>
+    <message>
+        <source>Animation steps per second (200), or max for as fast as possible.</source>
+        <translation>Pasos de animación por segundo (200), o max para ir lo más rápido posible.</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 8</source>
+        <translation>un número entero de 1 a 8</translation>
+    </message>
+    <message>
+        <source>Show each scene pixel as N x N pixels (1).</source>
+        <translation>Mostrar cada píxel de la escena como N x N píxeles (1).</translation>
+    </message>
+    <message>
+        <source>dark or light</source>
+        <translation>dark o light</translation>
+    </message>
+    <message>
+        <source>Colours: dark (as designed) or light (projectors).</source>
+        <translation>Colores: dark (el diseño original) o light (para proyectores).</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 1000000</source>
+        <translation>un número entero de 0 a 1000000</translation>
+    </message>
+    <message>
+        <source>Without a window: run N steps from the start, then write the files asked for.</source>
+        <translation>Sin ventana: ejecutar N pasos desde el inicio y escribir los archivos pedidos.</translation>
+    </message>
+    <message>
+        <source>a file name</source>
+        <translation>un nombre de archivo</translation>
+    </message>
+    <message>
+        <source>Write the scene after the steps as PNG.</source>
+        <translation>Escribir la escena tras los pasos como PNG.</translation>
+    </message>
+    <message>
+        <source>Write the steps as a looping GIF animation.</source>
+        <translation>Escribir los pasos como animación GIF en bucle.</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to the number of --frames</source>
+        <translation>un número entero de 1 al número de --frames</translation>
+    </message>
+    <message>
+        <source>Put every K-th step into the animation (4).</source>
+        <translation>Poner en la animación uno de cada K pasos (4).</translation>
+    </message>
+    <message>
+        <source>Write the clocks&apos; readings, one row per step.</source>
+        <translation>Escribir las lecturas de los relojes, una fila por paso.</translation>
+    </message>
+    <message>
+        <source>a file name ending in .svg or .png</source>
+        <translation>un nombre de archivo terminado en .svg o .png</translation>
+    </message>
+    <message>
+        <source>Write the spacetime diagram of the crossing after the steps, as SVG or PNG.</source>
+        <translation>Escribir el diagrama espacio-temporal del paso de la nave tras los pasos, como SVG o PNG.</translation>
+    </message>
+    <message>
+        <source>parked or ship</source>
+        <translation>parked o ship</translation>
+    </message>
+    <message>
+        <source>The frame the saved diagram is drawn in (parked).</source>
+        <translation>El sistema de referencia en que se dibuja el diagrama guardado (parked).</translation>
+    </message>
+    <message>
+        <source>a size from 1x1 to 4096x4096, such as 541x279</source>
+        <translation>un tamaño de 1x1 a 4096x4096, por ejemplo 541x279</translation>
+    </message>
+    <message>
+        <source>Scene size in scene pixels (541x279).</source>
+        <translation>Tamaño de la escena en píxeles de la escena (541x279).</translation>
+    </message>
+    <message>
+        <source>velox: --%1 accepts %2</source>
+        <translation>velox: --%1 acepta %2</translation>
+    </message>
+    <message>
+        <source> (see velox --help)</source>
+        <translation> (véase velox --help)</translation>
+    </message>
+    <message>
+        <source>Usage: velox [options]
+Special relativity demonstration: a ship&apos;s two clocks pass two parked clocks.
+With --frames and a file to write, Velox runs without a window or display.
+</source>
+        <translation>Uso: velox [opciones]
+Demostración de la relatividad especial: los dos relojes de una nave pasan junto a dos relojes en reposo.
+Con --frames y un archivo que escribir, Velox funciona sin ventana ni pantalla.
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  velox --fullscreen --theme light --speed 0.8
+  velox --frames 3000 --speed 0.9 --zoom 2 --save-picture ship.png
+  velox --frames 3000 --every 20 --record crossing.gif --save-readings t.csv
+
+Exit status: 0 done, 1 a file could not be written, 2 a bad command line.
+</source>
+        <translation>
+Ejemplos:
+  velox --fullscreen --theme light --speed 0.8
+  velox --frames 3000 --speed 0.9 --zoom 2 --save-picture nave.png
+  velox --frames 3000 --every 20 --record paso.gif --save-readings t.csv
+
+Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de órdenes errónea.
+</translation>
+    </message>
+    <message>
+        <source>velox: unknown option &apos;%1%2&apos;</source>
+        <translation>velox: opción desconocida &apos;%1%2&apos;</translation>
+    </message>
+    <message>
+        <source>velox: --%1 needs a value: %2</source>
+        <translation>velox: --%1 necesita un valor: %2</translation>
+    </message>
+    <message>
+        <source>velox: %1 takes no value</source>
+        <translation>velox: %1 no admite valor</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>Start with the animation paused.</source>
+        <translation>Empezar con la animación en pausa.</translation>
+    </message>
+    <message>
+        <source>Start full screen, zoomed to fit.</source>
+        <translation>Empezar a pantalla completa, ampliado para ajustarse.</translation>
+    </message>
+    <message>
+        <source>Show the readings panel at start.</source>
+        <translation>Mostrar el panel de lecturas al empezar.</translation>
+    </message>
+    <message>
+        <source>velox: unexpected argument &apos;%1&apos;</source>
+        <translation>velox: argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>velox: --diagram-frame applies to --save-diagram FILE</source>
+        <translation>velox: --diagram-frame se aplica a --save-diagram ARCHIVO</translation>
+    </message>
+    <message>
+        <source>velox: --frames needs a file to write: --save-picture, --record, --save-readings or --save-diagram</source>
+        <translation>velox: --frames necesita un archivo que escribir: --save-picture, --record, --save-readings o --save-diagram</translation>
+    </message>
+    <message>
+        <source>velox: files are written after --frames N steps; add --frames</source>
+        <translation>velox: los archivos se escriben tras --frames N pasos; añada --frames</translation>
+    </message>
+    <message>
+        <source>velox: --every applies to --record FILE.gif</source>
+        <translation>velox: --every se aplica a --record ARCHIVO.gif</translation>
+    </message>
+    <message>
+        <source>velox: --record needs --frames of at least --every (%1)</source>
+        <translation>velox: --record necesita --frames de al menos --every (%1)</translation>
+    </message>
+    <message>
+        <source>velox: --zoom accepts 1 to %1 at --size %2x%3</source>
+        <translation>velox: --zoom acepta de 1 a %1 con --size %2x%3</translation>
+    </message>
+</context>
+<context>
     <name>velox::FigureCommands</name>
     <message>
         <source>&amp;Save picture…</source>

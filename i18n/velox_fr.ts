@@ -37,6 +37,193 @@
     </message>
 </context>
 <context>
+    <name>velox::CommandLine</name>
+    <message>
+        <source>a number from 0.01 to 0.999</source>
+        <translation>un nombre de 0.01 à 0.999</translation>
+    </message>
+    <message>
+        <source>The ship&apos;s speed as a fraction of c (0.6).</source>
+        <translation>La vitesse du vaisseau en fraction de c (0.6).</translation>
+    </message>
+    <message>
+        <source>25 to 6400 frames per second, or max</source>
+        <translation>25 à 6400 images par seconde, ou max</translation>
+    </message>
+    <message>
+        <source>Animation steps per second (200), or max for as fast as possible.</source>
+        <translation>Pas d’animation par seconde (200), ou max pour aller aussi vite que possible.</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to 8</source>
+        <translation>un nombre entier de 1 à 8</translation>
+    </message>
+    <message>
+        <source>Show each scene pixel as N x N pixels (1).</source>
+        <translation>Afficher chaque pixel de la scène en N x N pixels (1).</translation>
+    </message>
+    <message>
+        <source>dark or light</source>
+        <translation>dark ou light</translation>
+    </message>
+    <message>
+        <source>Colours: dark (as designed) or light (projectors).</source>
+        <translation>Couleurs : dark (d’origine) ou light (pour vidéoprojecteurs).</translation>
+    </message>
+    <message>
+        <source>a whole number from 0 to 1000000</source>
+        <translation>un nombre entier de 0 à 1000000</translation>
+    </message>
+    <message>
+        <source>Without a window: run N steps from the start, then write the files asked for.</source>
+        <translation>Sans fenêtre : exécuter N pas depuis le début, puis écrire les fichiers demandés.</translation>
+    </message>
+    <message>
+        <source>a file name</source>
+        <translation>un nom de fichier</translation>
+    </message>
+    <message>
+        <source>Write the scene after the steps as PNG.</source>
+        <translation>Écrire la scène après les pas en PNG.</translation>
+    </message>
+    <message>
+        <source>Write the steps as a looping GIF animation.</source>
+        <translation>Écrire les pas en animation GIF qui boucle.</translation>
+    </message>
+    <message>
+        <source>a whole number from 1 to the number of --frames</source>
+        <translation>un nombre entier de 1 au nombre donné à --frames</translation>
+    </message>
+    <message>
+        <source>Put every K-th step into the animation (4).</source>
+        <translation>Mettre un pas sur K dans l’animation (4).</translation>
+    </message>
+    <message>
+        <source>Write the clocks&apos; readings, one row per step.</source>
+        <translation>Écrire les lectures des horloges, une ligne par pas.</translation>
+    </message>
+    <message>
+        <source>a file name ending in .svg or .png</source>
+        <translation>un nom de fichier se terminant par .svg ou .png</translation>
+    </message>
+    <message>
+        <source>Write the spacetime diagram of the crossing after the steps, as SVG or PNG.</source>
+        <translation>Écrire le diagramme d’espace-temps de la traversée après les pas, en SVG ou en PNG.</translation>
+    </message>
+    <message>
+        <source>parked or ship</source>
+        <translation>parked ou ship</translation>
+    </message>
+    <message>
+        <source>The frame the saved diagram is drawn in (parked).</source>
+        <translation>Le référentiel dans lequel le diagramme enregistré est tracé (parked).</translation>
+    </message>
+    <message>
+        <source>a size from 1x1 to 4096x4096, such as 541x279</source>
+        <translation>une taille de 1x1 à 4096x4096, par exemple 541x279</translation>
+    </message>
+    <message>
+        <source>Scene size in scene pixels (541x279).</source>
+        <translation>Taille de la scène en pixels de la scène (541x279).</translation>
+    </message>
+    <message>
+        <source>velox: --%1 accepts %2</source>
+        <translation>velox : --%1 accepte %2</translation>
+    </message>
+    <message>
+        <source> (see velox --help)</source>
+        <translation> (voir velox --help)</translation>
+    </message>
+    <message>
+        <source>Usage: velox [options]
+Special relativity demonstration: a ship&apos;s two clocks pass two parked clocks.
+With --frames and a file to write, Velox runs without a window or display.
+</source>
+        <translation>Utilisation : velox [options]
+Démonstration de la relativité restreinte : les deux horloges d’un vaisseau passent devant deux horloges au repos.
+Avec --frames et un fichier à écrire, Velox tourne sans fenêtre ni écran.
+</translation>
+    </message>
+    <message>
+        <source>
+Examples:
+  velox --fullscreen --theme light --speed 0.8
+  velox --frames 3000 --speed 0.9 --zoom 2 --save-picture ship.png
+  velox --frames 3000 --every 20 --record crossing.gif --save-readings t.csv
+
+Exit status: 0 done, 1 a file could not be written, 2 a bad command line.
+</source>
+        <translation>
+Exemples :
+  velox --fullscreen --theme light --speed 0.8
+  velox --frames 3000 --speed 0.9 --zoom 2 --save-picture vaisseau.png
+  velox --frames 3000 --every 20 --record traversee.gif --save-readings t.csv
+
+Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une ligne de commande erronée.
+</translation>
+    </message>
+    <message>
+        <source>velox: unknown option &apos;%1%2&apos;</source>
+        <translation>velox : option inconnue &apos;%1%2&apos;</translation>
+    </message>
+    <message>
+        <source>velox: --%1 needs a value: %2</source>
+        <translation>velox : --%1 demande une valeur : %2</translation>
+    </message>
+    <message>
+        <source>velox: %1 takes no value</source>
+        <translation>velox : %1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>Start with the animation paused.</source>
+        <translation>Démarrer avec l’animation en pause.</translation>
+    </message>
+    <message>
+        <source>Start full screen, zoomed to fit.</source>
+        <translation>Démarrer en plein écran, agrandi pour remplir l’écran.</translation>
+    </message>
+    <message>
+        <source>Show the readings panel at start.</source>
+        <translation>Afficher le panneau des mesures au démarrage.</translation>
+    </message>
+    <message>
+        <source>velox: unexpected argument &apos;%1&apos;</source>
+        <translation>velox : argument inattendu &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>velox: --diagram-frame applies to --save-diagram FILE</source>
+        <translation>velox : --diagram-frame s’applique à --save-diagram FICHIER</translation>
+    </message>
+    <message>
+        <source>velox: --frames needs a file to write: --save-picture, --record, --save-readings or --save-diagram</source>
+        <translation>velox : --frames demande un fichier à écrire : --save-picture, --record, --save-readings ou --save-diagram</translation>
+    </message>
+    <message>
+        <source>velox: files are written after --frames N steps; add --frames</source>
+        <translation>velox : les fichiers sont écrits après --frames N pas ; ajoutez --frames</translation>
+    </message>
+    <message>
+        <source>velox: --every applies to --record FILE.gif</source>
+        <translation>velox : --every s’applique à --record FICHIER.gif</translation>
+    </message>
+    <message>
+        <source>velox: --record needs --frames of at least --every (%1)</source>
+        <translation>velox : --record demande un --frames d’au moins --every (%1)</translation>
+    </message>
+    <message>
+        <source>velox: --zoom accepts 1 to %1 at --size %2x%3</source>
+        <translation>velox : --zoom accepte 1 à %1 avec --size %2x%3</translation>
+    </message>
+</context>
+<context>
     <name>velox::FigureCommands</name>
     <message>
         <source>&amp;Save picture…</source>

@@ -84,7 +84,9 @@ TEST_P(TsFileTest, EveryTranslationKeepsWhatTheProgramReliesOn) {
             << where;
         EXPECT_EQ(m.translation.endsWith(QLatin1Char(' ')), m.source.endsWith(QLatin1Char(' ')))
             << where;
-        EXPECT_FALSE(m.translation.contains(QLatin1Char('\n'))) << where;
+        // The help text's lines stay lines; no other text breaks.
+        EXPECT_EQ(m.translation.count(QLatin1Char('\n')), m.source.count(QLatin1Char('\n')))
+            << where;
     }
 }
 
