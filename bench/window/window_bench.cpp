@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
@@ -200,7 +201,7 @@ int main(int argc, char** argv) {
     // pace, which should leave the machine nearly idle: the loop sleeps between steps. It is
     // counted over twice the time, as the X server's share is read in hundredths of a second.
     std::vector<double> small, wide, velox, vsSmall, vsWide, cpuSmall, cpuWide, cpuVelox;
-    std::vector<double> pacedOwn, pacedServer, pacedBoth;
+    std::vector<double> pacedOwn, pacedServer, pacedBoth, diagramBoth;
     for (int round = 0; round < rounds; ++round) {
         auto measureLoop = [&](const QRect& changed) {
             MinimalLoop loop(changed);
@@ -219,6 +220,13 @@ int main(int argc, char** argv) {
         velox::TMainForm pacedForm;
         const Measurement paced = Measure(
             pacedForm, [&] { return pacedForm.idleDriver().StepsRun(); }, 2 * ms);
+        // The same with the spacetime diagram open beside the window, following every frame.
+        velox::TMainForm diagramForm;
+        auto* diagram = diagramForm.findChild<QDockWidget*>("SpacetimeDiagram");
+        diagramForm.show();
+        diagram->show();
+        const Measurement withDiagram = Measure(
+            diagramForm, [&] { return diagramForm.idleDriver().StepsRun(); }, 2 * ms);
 
         small.push_back(s100.stepsPerSecond);
         wide.push_back(s541.stepsPerSecond);
@@ -231,11 +239,13 @@ int main(int argc, char** argv) {
         pacedOwn.push_back(100.0 * paced.ownShare);
         pacedServer.push_back(100.0 * paced.serverShare);
         pacedBoth.push_back(100.0 * (paced.ownShare + paced.serverShare));
+        diagramBoth.push_back(100.0 * (withDiagram.ownShare + withDiagram.serverShare));
         std::printf(
             "round %2d: steps/s  100x100 %6.0f  541x218 %6.0f  Velox %6.0f | "
-            "Velox/100x100 %.2f  Velox/541x218 %.2f | default pace %.1f %% of a core\n",
+            "Velox/100x100 %.2f  Velox/541x218 %.2f | default pace %.1f %% of a core, "
+            "%.1f %% with the spacetime diagram open\n",
             round + 1, small.back(), wide.back(), velox.back(), vsSmall.back(), vsWide.back(),
-            pacedBoth.back());
+            pacedBoth.back(), diagramBoth.back());
         std::fflush(stdout);
     }
     std::printf(
@@ -250,6 +260,10 @@ int main(int argc, char** argv) {
         "median share of a core at the default pace: %.1f %% in this process, %.1f %% in the X "
         "server, %.1f %% together\n",
         Median(pacedOwn), Median(pacedServer), Median(pacedBoth));
+    std::printf(
+        "median share of a core at the default pace with the spacetime diagram open: %.1f %% "
+        "(Velox and the X server)\n",
+        Median(diagramBoth));
 
     if (qEnvironmentVariableIsEmpty("COUNT_PRESENTS")) {
         std::printf("presents per second: not counted (COUNT_PRESENTS names no counter)\n");
