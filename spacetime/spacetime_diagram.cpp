@@ -21,7 +21,9 @@ constexpr int kFrameLimit = 32760;
 constexpr double kDefaultLightSpeed = 299792458.0;
 constexpr double kMaxRatio = 0.999;
 
-double FrameTime(int frame) { return (frame + 1) * kSecondsPerFrame; }
+double FrameTime(int frame) {
+    return (frame + 1) * kSecondsPerFrame;
+}
 
 // Parked-frame builder: every event goes through Map on its way into out.
 class Builder {
@@ -92,7 +94,8 @@ class Builder {
         Line(x, t0_, x, tn_, part);
         const double first = std::ceil(t0_ / kTickInterval);
         const double last = std::floor(tn_ / kTickInterval);
-        for (double k = first; k <= last; ++k) out_.ticks.push_back({Map(x, k * kTickInterval), part});
+        for (double k = first; k <= last; ++k)
+            out_.ticks.push_back({Map(x, k * kTickInterval), part});
     }
 
     // Parked time at which the ship clock at shipX reads reading: ShipT = T s - ShipX v / c^2.
@@ -166,7 +169,17 @@ class Builder {
               A::End);
         Label(ShipEnd(kFrontClockShipX, tn_), QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "front"),
               A::Start);
-        Label(Map(maxX_, tn_), QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "now"), A::Start);
+        // Away from the ship's clocks, named at its right end once the ship nears the edge: at
+        // the left end in the parked frame, where the line is level; halfway along in the ship
+        // frame, where the left end runs into the top of the ct axis.
+        const DiagramPoint nowLeft = Map(minX_, tn_);
+        const DiagramPoint nowRight = Map(maxX_, tn_);
+        if (frame_ == DiagramFrame::Parked) {
+            Label(nowLeft, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "now"), A::End);
+        } else {
+            Label({(nowLeft.x + nowRight.x) / 2, (nowLeft.ct + nowRight.ct) / 2},
+                  QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "now"), A::Start);
+        }
 
         // "lag 200.0 ns": nanoseconds with one decimal, whatever the user's locale.
         char number[24];
@@ -212,14 +225,22 @@ class Builder {
 
 const char* DiagramPartClass(DiagramPart part) {
     switch (part) {
-        case DiagramPart::ParkedLeft: return "worldline parked-left";
-        case DiagramPart::ParkedRight: return "worldline parked-right";
-        case DiagramPart::RearClock: return "worldline rear-clock";
-        case DiagramPart::FrontClock: return "worldline front-clock";
-        case DiagramPart::Light: return "light";
-        case DiagramPart::NowParked: return "now parked";
-        case DiagramPart::NowShip: return "now ship";
-        case DiagramPart::Axis: return "axis";
+        case DiagramPart::ParkedLeft:
+            return "worldline parked-left";
+        case DiagramPart::ParkedRight:
+            return "worldline parked-right";
+        case DiagramPart::RearClock:
+            return "worldline rear-clock";
+        case DiagramPart::FrontClock:
+            return "worldline front-clock";
+        case DiagramPart::Light:
+            return "light";
+        case DiagramPart::NowParked:
+            return "now parked";
+        case DiagramPart::NowShip:
+            return "now ship";
+        case DiagramPart::Axis:
+            return "axis";
     }
     return "axis";
 }
