@@ -23,6 +23,7 @@
 #include "frame_presenter.h"
 #include "idle_driver.h"
 #include "menu_bar_focus.h"
+#include "pace_limits.h"
 #include "readme_form.h"
 #include "scene_view.h"
 #include "spacetime_diagram_panel.h"
@@ -38,11 +39,6 @@ constexpr int kSceneHeight = 279;
 constexpr int kStatusBarHeight = 19;
 constexpr int kSpeedPanelWidth = 150;
 constexpr int kHintDelayMs = 3000;
-// The parked clocks turn once per 200 frames: at 200 frames per second they turn like a second
-// hand, and a ship at 0.6c crosses the designed window in about 15 s, on any machine.
-constexpr int kDefaultPace = 200;
-constexpr int kSlowestPace = 25;
-constexpr int kFastestPace = 6400;
 // The scene grows with the window up to this many pixels each way (256 MB of canvas); a larger
 // window shows black beyond it.
 constexpr int kMaxSceneSide = 8192;

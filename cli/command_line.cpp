@@ -16,8 +16,6 @@ QString Translated(const char* text) {
     return QCoreApplication::translate("velox::CommandLine", text);
 }
 
-constexpr int kSlowestPace = 25;
-constexpr int kFastestPace = 6400;
 constexpr int kMostFrames = 1000000;
 constexpr int kLargestSide = 4096;
 // The largest picture side written: a zoomed picture beyond it would take gigabytes.

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "diagram_input.h"
+#include "pace_limits.h"
 #include "shown_picture.h"
 
 namespace velox {
@@ -27,7 +28,7 @@ struct CommandLine {
 
     double speed = 0.6;  // v/c
     bool speedGiven = false;
-    int pace = 200;  // steps per second; 0 for as fast as possible
+    int pace = kDefaultPace;  // steps per second; 0 for as fast as possible
     bool paceGiven = false;
     bool paused = false;
     int zoom = 1;
