@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
@@ -22,6 +23,8 @@
 #include "frame_controls.h"
 #include "frame_presenter.h"
 #include "idle_driver.h"
+#include "keyboard_focus.h"
+#include "keys_form.h"
 #include "menu_bar_focus.h"
 #include "pace_limits.h"
 #include "readme_form.h"
@@ -93,6 +96,11 @@ void TMainForm::CreateActions() {
     saveDiagramAction_->setObjectName("SaveDiagram");
     connect(saveDiagramAction_, &QAction::triggered, this, &TMainForm::SaveDiagramClick);
 
+    keysAction_ = new QAction(tr("&Keys and panels"), this);
+    keysAction_->setObjectName("KeysAndPanels");
+    keysAction_->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(keysAction_, &QAction::triggered, this, &TMainForm::KeysClick);
+
     aboutAction_ = new QAction(tr("&About"), this);
     aboutAction_->setObjectName("About");
     connect(aboutAction_, &QAction::triggered, this, &TMainForm::AboutClick);
@@ -141,6 +149,7 @@ void TMainForm::CreateFrameControls() {
     window.present = [this] { PresentDrawing(); };
     frameControls_ = new FrameControls(scene_, timeline_, std::move(window), this);
     connect(this, &TMainForm::FrameShown, frameControls_, &FrameControls::FrameShown);
+    new KeyboardFocus(*this, *view_, *frameControls_->Panel());
 }
 
 void TMainForm::CreateMenus() {
@@ -174,6 +183,7 @@ void TMainForm::CreateMenus() {
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("Help");
     help->addAction(readmeAction_);
+    help->addAction(keysAction_);
     help->addAction(aboutAction_);
 }
 
@@ -201,6 +211,7 @@ void TMainForm::CreateStatusBar() {
     speedPanel_->setAccessibleDescription(
         tr("The ship's speed as a fraction of the speed of light"));
     hintPanel_->setAccessibleName(tr("Messages"));
+    if (auto* grip = bar->findChild<QSizeGrip*>()) grip->setAccessibleName(tr("Resize the window"));
     view_->setAccessibleName(tr("Relativity scene"));
 }
 
@@ -261,6 +272,8 @@ void TMainForm::SetSpeedText(std::string_view text) {
     if (shown == speedPanel_->text()) return;  // every repaint writes it again
     speedPanel_->setText(shown);
     const QString ratio = shown.section(QLatin1Char(' '), -1);
+    //: The status bar's speed for a screen reader; %1 is the speed as a fraction of c ("0.6").
+    speedPanel_->setAccessibleName(tr("Relative velocity %1 c").arg(ratio));
     view_->setAccessibleDescription(
         tr("Two parked clocks below; above them the two clocks of a ship passing at %1 of the "
            "speed of light")
@@ -370,6 +383,19 @@ void TMainForm::ReadmeClick() {
     if (DeferWhileInStep(&TMainForm::ReadmeClick) || !isVisible()) return;
     TReadMeForm form(this);
     form.exec();
+}
+
+void TMainForm::KeysClick() {
+    if (DeferWhileInStep(&TMainForm::KeysClick) || !isVisible()) return;
+    KeysForm form(*menuBar(), this);
+    form.exec();
+}
+
+bool TMainForm::focusNextPrevChild(bool next) {
+    // In the scene, Tab and Shift+Tab are keys like any other, not focus moves; in a panel
+    // docked in the window they move between its controls.
+    const QWidget* focus = focusWidget();
+    return focus != nullptr && focus != view_ && QMainWindow::focusNextPrevChild(next);
 }
 
 void TMainForm::AboutClick() {

@@ -61,8 +61,7 @@ class TMainForm final : public QMainWindow, public SceneHost {
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Tab and Shift+Tab are keys of the scene like any other, not focus moves.
-    bool focusNextPrevChild(bool) override { return false; }
+    bool focusNextPrevChild(bool next) override;
 
   private:
     void CreateActions();
@@ -81,6 +80,7 @@ class TMainForm final : public QMainWindow, public SceneHost {
     void PresentDrawing(bool atOnce = false);
     void ExitClick();
     void ReadmeClick();
+    void KeysClick();
     void AboutClick();
     void SaveDiagramClick();
     void TimerTimer();
@@ -101,6 +101,7 @@ class TMainForm final : public QMainWindow, public SceneHost {
     FrameControls* frameControls_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* readmeAction_ = nullptr;
+    QAction* keysAction_ = nullptr;
     QAction* aboutAction_ = nullptr;
     QAction* saveDiagramAction_ = nullptr;
     SpacetimeDiagramPanel* diagram_ = nullptr;

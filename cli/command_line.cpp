@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "help_rows.h"
+
 namespace velox {
 
 namespace {
@@ -26,19 +28,22 @@ struct ValueOption {
     const char* valueName;
     const char* accepts;  // completes "--name accepts ..."
     const char* help;
+    const char* defaultValue = nullptr;  // shown in --help as "(default: ...)"
 };
 
 constexpr ValueOption kValueOptions[] = {
     {"speed", "V", QT_TRANSLATE_NOOP("velox::CommandLine", "a number from 0.01 to 0.999"),
-     QT_TRANSLATE_NOOP("velox::CommandLine", "The ship's speed as a fraction of c (0.6).")},
+     QT_TRANSLATE_NOOP("velox::CommandLine", "The ship's speed as a fraction of c."), "0.6"},
     {"pace", "N|max",
      QT_TRANSLATE_NOOP("velox::CommandLine", "25 to 6400 frames per second, or max"),
      QT_TRANSLATE_NOOP("velox::CommandLine",
-                       "Animation steps per second (200), or max for as fast as possible.")},
+                       "Animation steps per second, or max for as fast as possible."),
+     "200"},
     {"zoom", "N", QT_TRANSLATE_NOOP("velox::CommandLine", "a whole number from 1 to 8"),
-     QT_TRANSLATE_NOOP("velox::CommandLine", "Show each scene pixel as N x N pixels (1).")},
+     QT_TRANSLATE_NOOP("velox::CommandLine", "Show each scene pixel as N x N pixels."), "1"},
     {"theme", "dark|light", QT_TRANSLATE_NOOP("velox::CommandLine", "dark or light"),
-     QT_TRANSLATE_NOOP("velox::CommandLine", "Colours: dark (as designed) or light (projectors).")},
+     QT_TRANSLATE_NOOP("velox::CommandLine", "Colours: dark (as designed) or light (projectors)."),
+     "dark"},
     {"frames", "N", QT_TRANSLATE_NOOP("velox::CommandLine", "a whole number from 0 to 1000000"),
      QT_TRANSLATE_NOOP(
          "velox::CommandLine",
@@ -49,7 +54,7 @@ constexpr ValueOption kValueOptions[] = {
      QT_TRANSLATE_NOOP("velox::CommandLine", "Write the steps as a looping GIF animation.")},
     {"every", "K",
      QT_TRANSLATE_NOOP("velox::CommandLine", "a whole number from 1 to the number of --frames"),
-     QT_TRANSLATE_NOOP("velox::CommandLine", "Put every K-th step into the animation (4).")},
+     QT_TRANSLATE_NOOP("velox::CommandLine", "Put every K-th step into the animation."), "4"},
     {"save-readings", "FILE.csv", QT_TRANSLATE_NOOP("velox::CommandLine", "a file name"),
      QT_TRANSLATE_NOOP("velox::CommandLine", "Write the clocks' readings, one row per step.")},
     {"save-diagram", "FILE.svg|FILE.png",
@@ -58,10 +63,11 @@ constexpr ValueOption kValueOptions[] = {
          "velox::CommandLine",
          "Write the spacetime diagram of the crossing after the steps, as SVG or PNG.")},
     {"diagram-frame", "parked|ship", QT_TRANSLATE_NOOP("velox::CommandLine", "parked or ship"),
-     QT_TRANSLATE_NOOP("velox::CommandLine", "The frame the saved diagram is drawn in (parked).")},
+     QT_TRANSLATE_NOOP("velox::CommandLine", "The frame the saved diagram is drawn in."),
+     "parked"},
     {"size", "WxH",
      QT_TRANSLATE_NOOP("velox::CommandLine", "a size from 1x1 to 4096x4096, such as 541x279"),
-     QT_TRANSLATE_NOOP("velox::CommandLine", "Scene size in scene pixels (541x279).")},
+     QT_TRANSLATE_NOOP("velox::CommandLine", "Scene size in scene pixels."), "541x279"},
 };
 
 const ValueOption& OptionNamed(const QString& name) {
@@ -89,15 +95,35 @@ std::optional<int> WholeNumber(const QString& text, int least, int most) {
     return value;
 }
 
-QString HelpText(const QCommandLineParser& parser) {
-    QString options = parser.helpText();
-    // Qt's text starts with a usage line naming the running program; ours names the command.
-    options = options.mid(options.indexOf(QLatin1Char('\n')) + 1);
+// A value's placeholder as --help shows it: FILE in the user's language (DATEI.png).
+QString ValueName(const char* valueName) {
+    //: The placeholder for a file name in --help ("--record <FILE.gif>"); capitals, one word.
+    return QString::fromLatin1(valueName).replace(QLatin1String("FILE"), CommandLine::tr("FILE"));
+}
+
+QString HelpText(const QList<QCommandLineOption>& flags) {
+    QList<HelpRow> options;
+    for (const QCommandLineOption& flag : flags) {
+        QStringList names;
+        for (const QString& name : flag.names())
+            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        options.append({names.join(QStringLiteral(", ")), flag.description()});
+    }
+    for (const ValueOption& option : kValueOptions) {
+        QString text = Translated(option.help);
+        //: After an option's description in --help; %1 is the value used when it is not given.
+        if (option.defaultValue != nullptr)
+            text += QLatin1Char(' ') + CommandLine::tr("(default: %1)").arg(option.defaultValue);
+        options.append({QStringLiteral("--%1 <%2>").arg(QLatin1String(option.name),
+                                                        ValueName(option.valueName)),
+                        text});
+    }
     return CommandLine::tr(
                "Usage: velox [options]\n"
                "Special relativity demonstration: a ship's two clocks pass two parked clocks.\n"
                "With --frames and a file to write, Velox runs without a window or display.\n") +
-           options +
+           CommandLine::tr("\nOptions:\n") + HelpRows(options) +
+           CommandLine::tr("\nKeys in the window:\n") + HelpRows(KeyHelpRows()) +
            CommandLine::tr(
                "\nExamples:\n"
                "  velox --fullscreen --theme light --speed 0.8\n"
@@ -149,7 +175,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                         CommandLine::tr("Start full screen, zoomed to fit."));
     const QCommandLineOption readings(QStringLiteral("readings"),
                                       CommandLine::tr("Show the readings panel at start."));
-    parser.addOptions({help, version, paused, fullScreen, readings});
+    const QList<QCommandLineOption> flags{help, version, paused, fullScreen, readings};
+    parser.addOptions(flags);
     for (const ValueOption& option : kValueOptions)
         parser.addOption(QCommandLineOption(QLatin1String(option.name), Translated(option.help),
                                             QLatin1String(option.valueName)));
@@ -164,7 +191,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     CommandLine result;
     if (parser.isSet(help)) {
         result.action = CommandLine::Action::PrintHelp;
-        result.text = HelpText(parser);
+        result.text = HelpText(flags);
         return result;
     }
     if (parser.isSet(version)) {

@@ -43,24 +43,12 @@
         <translation>eine Zahl von 0.01 bis 0.999</translation>
     </message>
     <message>
-        <source>The ship&apos;s speed as a fraction of c (0.6).</source>
-        <translation>Die Geschwindigkeit des Schiffs als Bruchteil von c (0.6).</translation>
-    </message>
-    <message>
         <source>25 to 6400 frames per second, or max</source>
         <translation>25 bis 6400 Bilder pro Sekunde oder max</translation>
     </message>
     <message>
-        <source>Animation steps per second (200), or max for as fast as possible.</source>
-        <translation>Animationsschritte pro Sekunde (200) oder max für so schnell wie möglich.</translation>
-    </message>
-    <message>
         <source>a whole number from 1 to 8</source>
         <translation>eine ganze Zahl von 1 bis 8</translation>
-    </message>
-    <message>
-        <source>Show each scene pixel as N x N pixels (1).</source>
-        <translation>Jedes Pixel der Szene als N x N Pixel zeigen (1).</translation>
     </message>
     <message>
         <source>dark or light</source>
@@ -95,10 +83,6 @@
         <translation>eine ganze Zahl von 1 bis zur Zahl bei --frames</translation>
     </message>
     <message>
-        <source>Put every K-th step into the animation (4).</source>
-        <translation>Jeden K-ten Schritt in die Animation aufnehmen (4).</translation>
-    </message>
-    <message>
         <source>Write the clocks&apos; readings, one row per step.</source>
         <translation>Die Anzeigen der Uhren schreiben, eine Zeile pro Schritt.</translation>
     </message>
@@ -108,23 +92,15 @@
     </message>
     <message>
         <source>Write the spacetime diagram of the crossing after the steps, as SVG or PNG.</source>
-        <translation>Das Raumzeitdiagramm der Überfahrt nach den Schritten als SVG oder PNG schreiben.</translation>
+        <translation>Das Raumzeitdiagramm des Vorbeiflugs nach den Schritten als SVG oder PNG schreiben.</translation>
     </message>
     <message>
         <source>parked or ship</source>
         <translation>parked oder ship</translation>
     </message>
     <message>
-        <source>The frame the saved diagram is drawn in (parked).</source>
-        <translation>Das Bezugssystem, in dem das gespeicherte Diagramm gezeichnet wird (parked).</translation>
-    </message>
-    <message>
         <source>a size from 1x1 to 4096x4096, such as 541x279</source>
         <translation>eine Größe von 1x1 bis 4096x4096, etwa 541x279</translation>
-    </message>
-    <message>
-        <source>Scene size in scene pixels (541x279).</source>
-        <translation>Größe der Szene in Pixeln der Szene (541x279).</translation>
     </message>
     <message>
         <source>velox: --%1 accepts %2</source>
@@ -140,8 +116,10 @@ Special relativity demonstration: a ship&apos;s two clocks pass two parked clock
 With --frames and a file to write, Velox runs without a window or display.
 </source>
         <translation>Aufruf: velox [Optionen]
-Spezielle Relativitätstheorie zum Ansehen: die zwei Uhren eines Schiffs fahren an zwei parkenden Uhren vorbei.
-Mit --frames und einer zu schreibenden Datei läuft Velox ohne Fenster und ohne Bildschirm.
+Demonstration der speziellen Relativitätstheorie: Die zwei Uhren eines
+Schiffs fliegen an zwei ruhenden Uhren vorbei.
+Mit --frames und einer zu schreibenden Datei läuft Velox ohne Fenster und
+ohne Bildschirm.
 </translation>
     </message>
     <message>
@@ -157,9 +135,10 @@ Exit status: 0 done, 1 a file could not be written, 2 a bad command line.
 Beispiele:
   velox --fullscreen --theme light --speed 0.8
   velox --frames 3000 --speed 0.9 --zoom 2 --save-picture schiff.png
-  velox --frames 3000 --every 20 --record ueberfahrt.gif --save-readings t.csv
+  velox --frames 3000 --every 20 --record vorbeiflug.gif --save-readings t.csv
 
-Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerhafter Aufruf.
+Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein
+fehlerhafter Aufruf.
 </translation>
     </message>
     <message>
@@ -172,7 +151,7 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
     </message>
     <message>
         <source>velox: %1 takes no value</source>
-        <translation>velox: %1 nimmt keinen Wert</translation>
+        <translation>velox: %1 erwartet keinen Wert</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -192,7 +171,7 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
     </message>
     <message>
         <source>Show the readings panel at start.</source>
-        <translation>Beim Start das Messwerte-Feld zeigen.</translation>
+        <translation>Beim Start die Messwerte zeigen.</translation>
     </message>
     <message>
         <source>velox: unexpected argument &apos;%1&apos;</source>
@@ -221,6 +200,56 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
     <message>
         <source>velox: --zoom accepts 1 to %1 at --size %2x%3</source>
         <translation>velox: --zoom erwartet 1 bis %1 bei --size %2x%3</translation>
+    </message>
+    <message>
+        <source>The ship&apos;s speed as a fraction of c.</source>
+        <translation>Die Geschwindigkeit des Schiffs als Bruchteil von c.</translation>
+    </message>
+    <message>
+        <source>Animation steps per second, or max for as fast as possible.</source>
+        <translation>Animationsschritte pro Sekunde oder max für so schnell wie möglich.</translation>
+    </message>
+    <message>
+        <source>Show each scene pixel as N x N pixels.</source>
+        <translation>Jedes Pixel der Szene als N x N Pixel zeigen.</translation>
+    </message>
+    <message>
+        <source>Put every K-th step into the animation.</source>
+        <translation>Jeden K-ten Schritt in die Animation aufnehmen.</translation>
+    </message>
+    <message>
+        <source>The frame the saved diagram is drawn in.</source>
+        <translation>Das Bezugssystem, in dem das gespeicherte Diagramm gezeichnet wird.</translation>
+    </message>
+    <message>
+        <source>Scene size in scene pixels.</source>
+        <translation>Größe der Szene in Pixeln der Szene.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The placeholder for a file name in --help (&quot;--record &lt;FILE.gif&gt;&quot;); capitals, one word.</extracomment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>(default: %1)</source>
+        <extracomment>After an option&apos;s description in --help; %1 is the value used when it is not given.</extracomment>
+        <translation>(Vorgabe: %1)</translation>
+    </message>
+    <message>
+        <source>
+Options:
+</source>
+        <translation>
+Optionen:
+</translation>
+    </message>
+    <message>
+        <source>
+Keys in the window:
+</source>
+        <translation>
+Tasten im Fenster:
+</translation>
     </message>
 </context>
 <context>
@@ -294,6 +323,155 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
     </message>
 </context>
 <context>
+    <name>velox::KeyList</name>
+    <message>
+        <source>Faster: 3 % of the remaining gap closer to the speed of light</source>
+        <translation>Schneller: 3 % der verbleibenden Lücke näher an die Lichtgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Slower: 3 % of that gap away from it</source>
+        <translation>Langsamer: 3 % dieser Lücke weiter weg</translation>
+    </message>
+    <message>
+        <source>Much faster, much slower: the same with 30 %</source>
+        <translation>Viel schneller, viel langsamer: dasselbe mit 30 %</translation>
+    </message>
+    <message>
+        <source>The fastest (0.999 c) and the slowest (0.01 c) speed</source>
+        <translation>Die höchste (0,999 c) und die niedrigste (0,01 c) Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>End the program</source>
+        <translation>Das Programm beenden</translation>
+    </message>
+    <message>
+        <source>End the program (File &gt; Exit)</source>
+        <translation>Das Programm beenden (Datei &gt; Beenden)</translation>
+    </message>
+    <message>
+        <source>Pause or resume the animation</source>
+        <translation>Die Animation anhalten oder fortsetzen</translation>
+    </message>
+    <message>
+        <source>Pause or resume the animation (View &gt; Pause)</source>
+        <translation>Die Animation anhalten oder fortsetzen (Ansicht &gt; Pause)</translation>
+    </message>
+    <message>
+        <source>One frame forward, pausing first (with Shift: 100 frames)</source>
+        <translation>Ein Bild vor, vorher anhalten (mit Umschalt: 100 Bilder)</translation>
+    </message>
+    <message>
+        <source>One frame back, pausing first (with Shift: 100 frames)</source>
+        <translation>Ein Bild zurück, vorher anhalten (mit Umschalt: 100 Bilder)</translation>
+    </message>
+    <message>
+        <source>Halve the pace of the animation</source>
+        <translation>Das Tempo der Animation halbieren</translation>
+    </message>
+    <message>
+        <source>Double the pace of the animation</source>
+        <translation>Das Tempo der Animation verdoppeln</translation>
+    </message>
+    <message>
+        <source>This list of keys and menu commands</source>
+        <translation>Diese Liste der Tasten und Menübefehle</translation>
+    </message>
+    <message>
+        <source>Show or hide the Readings panel</source>
+        <translation>Den Bereich Messwerte zeigen oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Show or hide the spacetime diagram</source>
+        <translation>Das Raumzeitdiagramm zeigen oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Move the keyboard focus to the next open panel, then back to the scene</source>
+        <translation>Den Tastaturfokus in den nächsten offenen Bereich setzen, zuletzt zurück in die Szene</translation>
+    </message>
+    <message>
+        <source>Move the keyboard focus the other way round</source>
+        <translation>Den Tastaturfokus in der umgekehrten Reihenfolge bewegen</translation>
+    </message>
+    <message>
+        <source>Type a speed: the v/c field of the Readings panel, which opens</source>
+        <translation>Eine Geschwindigkeit eingeben: das Feld v/c im Bereich Messwerte, der sich dazu öffnet</translation>
+    </message>
+    <message>
+        <source>Copy the readings of the frame on screen</source>
+        <translation>Die Messwerte des gezeigten Bilds kopieren</translation>
+    </message>
+    <message>
+        <source>Save a picture of the scene as shown</source>
+        <translation>Ein Bild der Szene speichern, wie sie zu sehen ist</translation>
+    </message>
+    <message>
+        <source>Full screen on or off</source>
+        <translation>Vollbild ein oder aus</translation>
+    </message>
+    <message>
+        <source>On the frame slider: pause, then one or 100 frames back or forward, or the first or the latest frame of the crossing</source>
+        <translation>Auf dem Bildregler: anhalten, dann ein oder 100 Bilder zurück oder vor, oder das erste oder das letzte Bild des Vorbeiflugs</translation>
+    </message>
+    <message>
+        <source>In the v/c or γ field: apply the speed typed</source>
+        <translation>Im Feld v/c oder γ: die eingegebene Geschwindigkeit übernehmen</translation>
+    </message>
+    <message>
+        <source>In a panel: the next or the previous control</source>
+        <translation>In einem Bereich: das nächste oder das vorige Bedienelement</translation>
+    </message>
+</context>
+<context>
+    <name>velox::KeyboardFocus</name>
+    <message>
+        <source>&amp;Next panel</source>
+        <translation>&amp;Nächster Bereich</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious panel</source>
+        <translation>&amp;Voriger Bereich</translation>
+    </message>
+    <message>
+        <source>&amp;Type a speed</source>
+        <translation>Geschwindigkeit &amp;eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>velox::KeysForm</name>
+    <message>
+        <source>Keys and panels</source>
+        <translation>Tasten und Bereiche</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Wirkung</translation>
+    </message>
+    <message>
+        <source>Menu commands</source>
+        <translation>Menübefehle</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Tasten</translation>
+    </message>
+    <message>
+        <source>&amp;Menu commands</source>
+        <translation>&amp;Menübefehle</translation>
+    </message>
+</context>
+<context>
     <name>velox::ReadMe</name>
     <message>
         <source>Pat Example wrote this program on 14 March 1998, the day of the year on which Albert Einstein was born, back in 1879.</source>
@@ -313,11 +491,11 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
     </message>
     <message>
         <source>This program applies the Lorentz transformations to work out the position, shape and time of clocks that travel relative to a fixed frame of reference. You choose the speed of an imaginary spaceship and watch the clock at each end of that moving ship. A second, identical spaceship stands parked and also carries a clock at each of its ends; from on board this parked ship we watch the other one as it goes by. Our ship has a laser transmitter that fires light pulses in two directions, so we can use it to measure the speed of light.</source>
-        <translation>Dieses Programm wendet die Lorentz-Transformationen an, um Ort, Form und Zeit von Uhren zu berechnen, die sich relativ zu einem festen Bezugssystem bewegen. Sie wählen die Geschwindigkeit eines gedachten Raumschiffs und beobachten die Uhr an jedem Ende dieses bewegten Schiffs. Ein zweites, baugleiches Raumschiff steht geparkt und trägt ebenfalls an jedem seiner Enden eine Uhr; von Bord dieses geparkten Schiffs aus beobachten wir das andere, während es vorbeifliegt. Unser Schiff hat einen Lasersender, der Lichtpulse in zwei Richtungen aussendet, sodass wir damit die Lichtgeschwindigkeit messen können.</translation>
+        <translation>Dieses Programm wendet die Lorentz-Transformationen an, um Ort, Form und Zeit von Uhren zu berechnen, die sich relativ zu einem festen Bezugssystem bewegen. Sie wählen die Geschwindigkeit eines gedachten Raumschiffs und beobachten die Uhr an jedem Ende dieses bewegten Schiffs. Ein zweites, baugleiches Raumschiff ruht und trägt ebenfalls an jedem seiner Enden eine Uhr; von Bord dieses ruhenden Schiffs aus beobachten wir das andere, während es vorbeifliegt. Unser Schiff hat einen Lasersender, der Lichtpulse in zwei Richtungen aussendet, sodass wir damit die Lichtgeschwindigkeit messen können.</translation>
     </message>
     <message>
         <source>The number at the left end of the main window&apos;s status bar is the spaceship&apos;s speed as it passes our parked ship. A value of 1.0 would be the speed of light, which can never be reached; the reason why comes later on.</source>
-        <translation>Die Zahl am linken Ende der Statusleiste des Hauptfensters ist die Geschwindigkeit, mit der das Raumschiff an unserem geparkten Schiff vorbeifliegt. Ein Wert von 1,0 wäre die Lichtgeschwindigkeit, die sich nie erreichen lässt; warum, folgt später.</translation>
+        <translation>Die Zahl am linken Ende der Statusleiste des Hauptfensters ist die Geschwindigkeit, mit der das Raumschiff an unserem ruhenden Schiff vorbeifliegt. Ein Wert von 1,0 wäre die Lichtgeschwindigkeit, die sich nie erreichen lässt; warum, folgt später.</translation>
     </message>
     <message>
         <source>Two things will be evident from this demonstration.</source>
@@ -389,7 +567,7 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
     </message>
     <message>
         <source>Suppose a first ship is sent off at high speed on a mission to the stars. More advanced ships may reach it in perhaps weeks of ship time, which is decades of Earth time, and pick up its passengers, who will then be younger than their own great-great-grandchildren riding on the faster ships. The process repeats itself with ever more advanced ships, and the passengers get to see Earth&apos;s future in extreme fast forward as they visit the stars.</source>
-        <translation>Angenommen, ein erstes Schiff wird mit hoher Geschwindigkeit auf eine Mission zu den Sternen geschickt. Fortschrittlichere Schiffe holen es vielleicht in Wochen Schiffszeit ein, was Jahrzehnten Erdzeit entspricht, und nehmen seine Passagiere auf, die dann jünger sind als ihre eigenen Ururenkel an Bord der schnelleren Schiffe. Der Vorgang wiederholt sich mit immer fortschrittlicheren Schiffen, und die Passagiere sehen die Zukunft der Erde im extremen Zeitraffer, während sie die Sterne besuchen.</translation>
+        <translation>Angenommen, ein erstes Schiff wird mit hoher Geschwindigkeit auf eine Mission zu den Sternen geschickt. Fortschrittlichere Schiffe holen es vielleicht in Wochen ihrer Eigenzeit ein, was Jahrzehnten Erdzeit entspricht, und nehmen seine Passagiere auf, die dann jünger sind als ihre eigenen Ururenkel an Bord der schnelleren Schiffe. Der Vorgang wiederholt sich mit immer fortschrittlicheren Schiffen, und die Passagiere sehen die Zukunft der Erde im extremen Zeitraffer, während sie die Sterne besuchen.</translation>
     </message>
     <message>
         <source>&apos;VELOX.EXE&apos; - SPECIAL RELATIVITY DEMONSTRATION %1</source>
@@ -408,10 +586,6 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
         <translation>Bild dieses Vorbeiflugs</translation>
     </message>
     <message>
-        <source>Frames of this crossing:</source>
-        <translation>Bilder dieses Vorbeiflugs:</translation>
-    </message>
-    <message>
         <source>%1 to %2</source>
         <translation>%1 bis %2</translation>
     </message>
@@ -422,18 +596,6 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
     <message>
         <source>Set gamma</source>
         <translation>Gamma einstellen</translation>
-    </message>
-    <message>
-        <source>Speed entry message</source>
-        <translation>Meldung zur Geschwindigkeitseingabe</translation>
-    </message>
-    <message>
-        <source>Set v/c:</source>
-        <translation>v/c einstellen:</translation>
-    </message>
-    <message>
-        <source>Set γ:</source>
-        <translation>γ einstellen:</translation>
     </message>
     <message>
         <source> m (200 m at rest)</source>
@@ -457,7 +619,7 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
     </message>
     <message>
         <source>Parked clocks</source>
-        <translation>Geparkte Uhren</translation>
+        <translation>Ruhende Uhren</translation>
     </message>
     <message>
         <source>Rear moving clock</source>
@@ -500,24 +662,36 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
         <source>%1 must be from %2 to %3.</source>
         <translation>%1 muss zwischen %2 und %3 liegen.</translation>
     </message>
+    <message>
+        <source>F&amp;rames of this crossing:</source>
+        <translation>Bi&amp;lder dieses Vorbeiflugs:</translation>
+    </message>
+    <message>
+        <source>&amp;Set v/c:</source>
+        <translation>v/c ein&amp;stellen:</translation>
+    </message>
+    <message>
+        <source>Set γ (&amp;gamma):</source>
+        <translation>γ (&amp;Gamma) einstellen:</translation>
+    </message>
 </context>
 <context>
     <name>velox::Scene</name>
     <message>
         <source>Relative Velocity: </source>
         <extracomment>Status bar, before the ship&apos;s speed as a fraction of the speed of light (&quot;0.6&quot;).</extracomment>
-        <translation>Relativgeschw.: </translation>
+        <translation>Geschwindigkeit: </translation>
     </message>
 </context>
 <context>
     <name>velox::SpacetimeDiagram</name>
     <message>
         <source>parked L</source>
-        <translation>geparkt L</translation>
+        <translation>ruhend L</translation>
     </message>
     <message>
         <source>parked R</source>
-        <translation>geparkt R</translation>
+        <translation>ruhend R</translation>
     </message>
     <message>
         <source>rear</source>
@@ -545,7 +719,7 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
     </message>
     <message>
         <source>Parked frame</source>
-        <translation>Bezugssystem der Parkenden</translation>
+        <translation>Ruhesystem</translation>
     </message>
     <message>
         <source>Ship frame</source>
@@ -564,7 +738,7 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
     </message>
     <message>
         <source>Par&amp;ked frame</source>
-        <translation>Bezugssystem der Par&amp;kenden</translation>
+        <translation>R&amp;uhesystem</translation>
     </message>
     <message>
         <source>S&amp;hip frame</source>
@@ -581,6 +755,24 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
     <message>
         <source>PNG image (*.png)</source>
         <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>the ship frame</source>
+        <translation>dem Bezugssystem des Schiffs</translation>
+    </message>
+    <message>
+        <source>the parked frame</source>
+        <translation>dem Ruhesystem</translation>
+    </message>
+    <message>
+        <source>The crossing so far in %1: position x across, time c·t upward, the worldlines of the parked clocks and of the ship&apos;s clocks passing at %2 c. The front moving clock lags the rear one by %3 ns.</source>
+        <extracomment>The spacetime diagram&apos;s description for a screen reader. %1 is &quot;the parked frame&quot; or &quot;the ship frame&quot;, %2 the speed as a fraction of c (&quot;0.6&quot;), %3 the lag in ns (&quot;200.138&quot;).</extracomment>
+        <translation>Der bisherige Vorbeiflug in %1: Ort x nach rechts, Zeit c·t nach oben, die Weltlinien der ruhenden Uhren und der Uhren des Schiffs, das mit %2 c vorbeifliegt. Die vordere bewegte Uhr geht gegenüber der hinteren um %3 ns nach.</translation>
+    </message>
+    <message>
+        <source>spacetime.svg</source>
+        <extracomment>The file name first offered.</extracomment>
+        <translation>raumzeit.svg</translation>
     </message>
 </context>
 <context>
@@ -625,6 +817,18 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
     <message>
         <source>Version: </source>
         <translation>Version: </translation>
+    </message>
+    <message>
+        <source>Special Relativity Demonstration.  This program uses the Lorentz transformations to calculate the position, shape and time of clocks that travel relative to a fixed reference frame.</source>
+        <translation>Demonstration der speziellen Relativitätstheorie. Dieses Programm berechnet mit den Lorentz-Transformationen Ort, Form und Zeit von Uhren, die sich relativ zu einem festen Bezugssystem bewegen.</translation>
+    </message>
+    <message>
+        <source>Velox icon</source>
+        <translation>Velox-Symbol</translation>
+    </message>
+    <message>
+        <source>The program&apos;s home page; opens in the web browser</source>
+        <translation>Die Homepage des Programms; öffnet sich im Webbrowser</translation>
     </message>
 </context>
 <context>
@@ -703,7 +907,7 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
     </message>
     <message>
         <source>Two parked clocks below; above them the two clocks of a ship passing at %1 of the speed of light</source>
-        <translation>Unten zwei geparkte Uhren; darüber die zwei Uhren eines Schiffs, das mit dem %1-Fachen der Lichtgeschwindigkeit vorbeifliegt</translation>
+        <translation>Unten zwei ruhende Uhren; darüber die zwei Uhren eines Schiffs, das mit dem %1-Fachen der Lichtgeschwindigkeit vorbeifliegt</translation>
     </message>
     <message>
         <source>Use the cursor keys (Home, PgUp, etc.) to change the Relative Velocity.</source>
@@ -717,12 +921,33 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
+    <message>
+        <source>&amp;Keys and panels</source>
+        <translation>&amp;Tasten und Bereiche</translation>
+    </message>
+    <message>
+        <source>Resize the window</source>
+        <translation>Fenstergröße ändern</translation>
+    </message>
+    <message>
+        <source>Relative velocity %1 c</source>
+        <extracomment>The status bar&apos;s speed for a screen reader; %1 is the speed as a fraction of c (&quot;0.6&quot;).</extracomment>
+        <translation>Relativgeschwindigkeit %1 c</translation>
+    </message>
 </context>
 <context>
     <name>velox::TReadMeForm</name>
     <message>
         <source>ReadMe</source>
         <translation>Liesmich</translation>
+    </message>
+    <message>
+        <source>ReadMe text</source>
+        <translation>Liesmich-Text</translation>
+    </message>
+    <message>
+        <source>Resize the window</source>
+        <translation>Fenstergröße ändern</translation>
     </message>
 </context>
 </TS>

@@ -43,24 +43,12 @@
         <translation>un número de 0.01 a 0.999</translation>
     </message>
     <message>
-        <source>The ship&apos;s speed as a fraction of c (0.6).</source>
-        <translation>La velocidad de la nave como fracción de c (0.6).</translation>
-    </message>
-    <message>
         <source>25 to 6400 frames per second, or max</source>
         <translation>de 25 a 6400 fotogramas por segundo, o max</translation>
     </message>
     <message>
-        <source>Animation steps per second (200), or max for as fast as possible.</source>
-        <translation>Pasos de animación por segundo (200), o max para ir lo más rápido posible.</translation>
-    </message>
-    <message>
         <source>a whole number from 1 to 8</source>
         <translation>un número entero de 1 a 8</translation>
-    </message>
-    <message>
-        <source>Show each scene pixel as N x N pixels (1).</source>
-        <translation>Mostrar cada píxel de la escena como N x N píxeles (1).</translation>
     </message>
     <message>
         <source>dark or light</source>
@@ -95,10 +83,6 @@
         <translation>un número entero de 1 al número de --frames</translation>
     </message>
     <message>
-        <source>Put every K-th step into the animation (4).</source>
-        <translation>Poner en la animación uno de cada K pasos (4).</translation>
-    </message>
-    <message>
         <source>Write the clocks&apos; readings, one row per step.</source>
         <translation>Escribir las lecturas de los relojes, una fila por paso.</translation>
     </message>
@@ -108,23 +92,15 @@
     </message>
     <message>
         <source>Write the spacetime diagram of the crossing after the steps, as SVG or PNG.</source>
-        <translation>Escribir el diagrama espacio-temporal del paso de la nave tras los pasos, como SVG o PNG.</translation>
+        <translation>Escribir el diagrama espacio-temporal del cruce tras los pasos, como SVG o PNG.</translation>
     </message>
     <message>
         <source>parked or ship</source>
         <translation>parked o ship</translation>
     </message>
     <message>
-        <source>The frame the saved diagram is drawn in (parked).</source>
-        <translation>El sistema de referencia en que se dibuja el diagrama guardado (parked).</translation>
-    </message>
-    <message>
         <source>a size from 1x1 to 4096x4096, such as 541x279</source>
         <translation>un tamaño de 1x1 a 4096x4096, por ejemplo 541x279</translation>
-    </message>
-    <message>
-        <source>Scene size in scene pixels (541x279).</source>
-        <translation>Tamaño de la escena en píxeles de la escena (541x279).</translation>
     </message>
     <message>
         <source>velox: --%1 accepts %2</source>
@@ -140,7 +116,8 @@ Special relativity demonstration: a ship&apos;s two clocks pass two parked clock
 With --frames and a file to write, Velox runs without a window or display.
 </source>
         <translation>Uso: velox [opciones]
-Demostración de la relatividad especial: los dos relojes de una nave pasan junto a dos relojes en reposo.
+Demostración de la relatividad especial: los dos relojes de una nave pasan
+junto a dos relojes en reposo.
 Con --frames y un archivo que escribir, Velox funciona sin ventana ni pantalla.
 </translation>
     </message>
@@ -157,9 +134,10 @@ Exit status: 0 done, 1 a file could not be written, 2 a bad command line.
 Ejemplos:
   velox --fullscreen --theme light --speed 0.8
   velox --frames 3000 --speed 0.9 --zoom 2 --save-picture nave.png
-  velox --frames 3000 --every 20 --record paso.gif --save-readings t.csv
+  velox --frames 3000 --every 20 --record cruce.gif --save-readings t.csv
 
-Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de órdenes errónea.
+Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de
+órdenes errónea.
 </translation>
     </message>
     <message>
@@ -222,6 +200,56 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
         <source>velox: --zoom accepts 1 to %1 at --size %2x%3</source>
         <translation>velox: --zoom acepta de 1 a %1 con --size %2x%3</translation>
     </message>
+    <message>
+        <source>The ship&apos;s speed as a fraction of c.</source>
+        <translation>La velocidad de la nave como fracción de c.</translation>
+    </message>
+    <message>
+        <source>Animation steps per second, or max for as fast as possible.</source>
+        <translation>Pasos de animación por segundo, o max para ir lo más rápido posible.</translation>
+    </message>
+    <message>
+        <source>Show each scene pixel as N x N pixels.</source>
+        <translation>Mostrar cada píxel de la escena como N x N píxeles.</translation>
+    </message>
+    <message>
+        <source>Put every K-th step into the animation.</source>
+        <translation>Poner en la animación uno de cada K pasos.</translation>
+    </message>
+    <message>
+        <source>The frame the saved diagram is drawn in.</source>
+        <translation>El sistema de referencia en que se dibuja el diagrama guardado.</translation>
+    </message>
+    <message>
+        <source>Scene size in scene pixels.</source>
+        <translation>Tamaño de la escena en píxeles de la escena.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The placeholder for a file name in --help (&quot;--record &lt;FILE.gif&gt;&quot;); capitals, one word.</extracomment>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>(default: %1)</source>
+        <extracomment>After an option&apos;s description in --help; %1 is the value used when it is not given.</extracomment>
+        <translation>(predeterminado: %1)</translation>
+    </message>
+    <message>
+        <source>
+Options:
+</source>
+        <translation>
+Opciones:
+</translation>
+    </message>
+    <message>
+        <source>
+Keys in the window:
+</source>
+        <translation>
+Teclas en la ventana:
+</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>
@@ -251,7 +279,7 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
     </message>
     <message>
         <source>Seconds to record (0 for the next crossing of the ship):</source>
-        <translation>Segundos que grabar (0 para el próximo paso de la nave):</translation>
+        <translation>Segundos que grabar (0 para el próximo cruce de la nave):</translation>
     </message>
     <message>
         <source>GIF animations (*.gif)</source>
@@ -259,7 +287,7 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
     </message>
     <message>
         <source>Waiting for the ship to start its crossing…</source>
-        <translation>Esperando a que la nave empiece su paso…</translation>
+        <translation>Esperando a que la nave empiece su cruce…</translation>
     </message>
     <message>
         <source>Recording…</source>
@@ -271,7 +299,7 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
     </message>
     <message>
         <source>Recording the crossing…</source>
-        <translation>Grabando el paso…</translation>
+        <translation>Grabando el cruce…</translation>
     </message>
     <message>
         <source>The recording failed: %1</source>
@@ -294,6 +322,155 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
     </message>
 </context>
 <context>
+    <name>velox::KeyList</name>
+    <message>
+        <source>Faster: 3 % of the remaining gap closer to the speed of light</source>
+        <translation>Más rápido: un 3 % de la distancia restante más cerca de la velocidad de la luz</translation>
+    </message>
+    <message>
+        <source>Slower: 3 % of that gap away from it</source>
+        <translation>Más lento: un 3 % de esa distancia más lejos</translation>
+    </message>
+    <message>
+        <source>Much faster, much slower: the same with 30 %</source>
+        <translation>Mucho más rápido, mucho más lento: lo mismo con un 30 %</translation>
+    </message>
+    <message>
+        <source>The fastest (0.999 c) and the slowest (0.01 c) speed</source>
+        <translation>La velocidad máxima (0,999 c) y la mínima (0,01 c)</translation>
+    </message>
+    <message>
+        <source>End the program</source>
+        <translation>Salir del programa</translation>
+    </message>
+    <message>
+        <source>End the program (File &gt; Exit)</source>
+        <translation>Salir del programa (Archivo &gt; Salir)</translation>
+    </message>
+    <message>
+        <source>Pause or resume the animation</source>
+        <translation>Pausar o reanudar la animación</translation>
+    </message>
+    <message>
+        <source>Pause or resume the animation (View &gt; Pause)</source>
+        <translation>Pausar o reanudar la animación (Ver &gt; Pausa)</translation>
+    </message>
+    <message>
+        <source>One frame forward, pausing first (with Shift: 100 frames)</source>
+        <translation>Un fotograma adelante, pausando antes (con Mayús: 100 fotogramas)</translation>
+    </message>
+    <message>
+        <source>One frame back, pausing first (with Shift: 100 frames)</source>
+        <translation>Un fotograma atrás, pausando antes (con Mayús: 100 fotogramas)</translation>
+    </message>
+    <message>
+        <source>Halve the pace of the animation</source>
+        <translation>Reducir a la mitad el ritmo de la animación</translation>
+    </message>
+    <message>
+        <source>Double the pace of the animation</source>
+        <translation>Duplicar el ritmo de la animación</translation>
+    </message>
+    <message>
+        <source>This list of keys and menu commands</source>
+        <translation>Esta lista de teclas y órdenes de menú</translation>
+    </message>
+    <message>
+        <source>Show or hide the Readings panel</source>
+        <translation>Mostrar u ocultar el panel de lecturas</translation>
+    </message>
+    <message>
+        <source>Show or hide the spacetime diagram</source>
+        <translation>Mostrar u ocultar el diagrama espacio-temporal</translation>
+    </message>
+    <message>
+        <source>Move the keyboard focus to the next open panel, then back to the scene</source>
+        <translation>Llevar el foco del teclado al siguiente panel abierto y, al final, de vuelta a la escena</translation>
+    </message>
+    <message>
+        <source>Move the keyboard focus the other way round</source>
+        <translation>Mover el foco del teclado en sentido contrario</translation>
+    </message>
+    <message>
+        <source>Type a speed: the v/c field of the Readings panel, which opens</source>
+        <translation>Escribir una velocidad: el campo v/c del panel de lecturas, que se abre</translation>
+    </message>
+    <message>
+        <source>Copy the readings of the frame on screen</source>
+        <translation>Copiar las lecturas del fotograma en pantalla</translation>
+    </message>
+    <message>
+        <source>Save a picture of the scene as shown</source>
+        <translation>Guardar una imagen de la escena tal como se ve</translation>
+    </message>
+    <message>
+        <source>Full screen on or off</source>
+        <translation>Activar o desactivar la pantalla completa</translation>
+    </message>
+    <message>
+        <source>On the frame slider: pause, then one or 100 frames back or forward, or the first or the latest frame of the crossing</source>
+        <translation>En el control deslizante de fotogramas: pausar y luego uno o 100 fotogramas atrás o adelante, o el primer o el último fotograma del cruce</translation>
+    </message>
+    <message>
+        <source>In the v/c or γ field: apply the speed typed</source>
+        <translation>En el campo v/c o γ: aplicar la velocidad escrita</translation>
+    </message>
+    <message>
+        <source>In a panel: the next or the previous control</source>
+        <translation>En un panel: el control siguiente o el anterior</translation>
+    </message>
+</context>
+<context>
+    <name>velox::KeyboardFocus</name>
+    <message>
+        <source>&amp;Next panel</source>
+        <translation>Panel &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious panel</source>
+        <translation>Panel &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Type a speed</source>
+        <translation>&amp;Escribir una velocidad</translation>
+    </message>
+</context>
+<context>
+    <name>velox::KeysForm</name>
+    <message>
+        <source>Keys and panels</source>
+        <translation>Teclas y paneles</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Tecla</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Efecto</translation>
+    </message>
+    <message>
+        <source>Menu commands</source>
+        <translation>Órdenes de menú</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Teclas</translation>
+    </message>
+    <message>
+        <source>&amp;Menu commands</source>
+        <translation>Ó&amp;rdenes de menú</translation>
+    </message>
+</context>
+<context>
     <name>velox::ReadMe</name>
     <message>
         <source>Pat Example wrote this program on 14 March 1998, the day of the year on which Albert Einstein was born, back in 1879.</source>
@@ -313,11 +490,11 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
     </message>
     <message>
         <source>This program applies the Lorentz transformations to work out the position, shape and time of clocks that travel relative to a fixed frame of reference. You choose the speed of an imaginary spaceship and watch the clock at each end of that moving ship. A second, identical spaceship stands parked and also carries a clock at each of its ends; from on board this parked ship we watch the other one as it goes by. Our ship has a laser transmitter that fires light pulses in two directions, so we can use it to measure the speed of light.</source>
-        <translation>Este programa aplica las transformaciones de Lorentz para calcular la posición, la forma y la hora de unos relojes que se mueven respecto a un sistema de referencia fijo. Usted elige la velocidad de una nave espacial imaginaria y observa el reloj situado en cada extremo de esa nave en movimiento. Una segunda nave, idéntica, está estacionada y lleva también un reloj en cada uno de sus extremos; desde esta nave estacionada vemos pasar a la otra. Nuestra nave tiene un emisor láser que dispara pulsos de luz en dos direcciones, así que podemos usarlo para medir la velocidad de la luz.</translation>
+        <translation>Este programa aplica las transformaciones de Lorentz para calcular la posición, la forma y la hora de unos relojes que se mueven respecto a un sistema de referencia fijo. Usted elige la velocidad de una nave espacial imaginaria y observa el reloj situado en cada extremo de esa nave en movimiento. Una segunda nave, idéntica, está en reposo y lleva también un reloj en cada uno de sus extremos; desde esta nave en reposo vemos pasar a la otra. Nuestra nave tiene un emisor láser que dispara pulsos de luz en dos direcciones, así que podemos usarlo para medir la velocidad de la luz.</translation>
     </message>
     <message>
         <source>The number at the left end of the main window&apos;s status bar is the spaceship&apos;s speed as it passes our parked ship. A value of 1.0 would be the speed of light, which can never be reached; the reason why comes later on.</source>
-        <translation>El número del extremo izquierdo de la barra de estado de la ventana principal es la velocidad de la nave cuando pasa junto a nuestra nave estacionada. Un valor de 1,0 sería la velocidad de la luz, que nunca se puede alcanzar; más adelante se explica por qué.</translation>
+        <translation>El número del extremo izquierdo de la barra de estado de la ventana principal es la velocidad de la nave cuando pasa junto a nuestra nave en reposo. Un valor de 1,0 sería la velocidad de la luz, que nunca se puede alcanzar; más adelante se explica por qué.</translation>
     </message>
     <message>
         <source>Two things will be evident from this demonstration.</source>
@@ -389,7 +566,7 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
     </message>
     <message>
         <source>Suppose a first ship is sent off at high speed on a mission to the stars. More advanced ships may reach it in perhaps weeks of ship time, which is decades of Earth time, and pick up its passengers, who will then be younger than their own great-great-grandchildren riding on the faster ships. The process repeats itself with ever more advanced ships, and the passengers get to see Earth&apos;s future in extreme fast forward as they visit the stars.</source>
-        <translation>Supongamos que una primera nave parte a gran velocidad en una misión a las estrellas. Naves más avanzadas podrían alcanzarla quizá en unas semanas de tiempo de a bordo, que son décadas de tiempo terrestre, y recoger a sus pasajeros, que serán entonces más jóvenes que sus propios tataranietos, que viajan en las naves más rápidas. El proceso se repite con naves cada vez más avanzadas, y los pasajeros llegan a ver el futuro de la Tierra en avance rapidísimo mientras visitan las estrellas.</translation>
+        <translation>Supongamos que una primera nave parte a gran velocidad en una misión a las estrellas. Naves más avanzadas podrían alcanzarla quizá en unas semanas de su tiempo propio, que son décadas de tiempo terrestre, y recoger a sus pasajeros, que serán entonces más jóvenes que sus propios tataranietos, que viajan en las naves más rápidas. El proceso se repite con naves cada vez más avanzadas, y los pasajeros llegan a ver el futuro de la Tierra en avance rapidísimo mientras visitan las estrellas.</translation>
     </message>
     <message>
         <source>&apos;VELOX.EXE&apos; - SPECIAL RELATIVITY DEMONSTRATION %1</source>
@@ -405,11 +582,7 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
     </message>
     <message>
         <source>Frame of this crossing</source>
-        <translation>Fotograma de este paso</translation>
-    </message>
-    <message>
-        <source>Frames of this crossing:</source>
-        <translation>Fotogramas de este paso:</translation>
+        <translation>Fotograma de este cruce</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -422,18 +595,6 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
     <message>
         <source>Set gamma</source>
         <translation>Fijar gamma</translation>
-    </message>
-    <message>
-        <source>Speed entry message</source>
-        <translation>Mensaje sobre la velocidad introducida</translation>
-    </message>
-    <message>
-        <source>Set v/c:</source>
-        <translation>Fijar v/c:</translation>
-    </message>
-    <message>
-        <source>Set γ:</source>
-        <translation>Fijar γ:</translation>
     </message>
     <message>
         <source> m (200 m at rest)</source>
@@ -457,7 +618,7 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
     </message>
     <message>
         <source>Parked clocks</source>
-        <translation>Relojes estacionados</translation>
+        <translation>Relojes en reposo</translation>
     </message>
     <message>
         <source>Rear moving clock</source>
@@ -500,6 +661,18 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
         <source>%1 must be from %2 to %3.</source>
         <translation>%1 debe estar entre %2 y %3.</translation>
     </message>
+    <message>
+        <source>F&amp;rames of this crossing:</source>
+        <translation>Fotogramas de este &amp;cruce:</translation>
+    </message>
+    <message>
+        <source>&amp;Set v/c:</source>
+        <translation>&amp;Fijar v/c:</translation>
+    </message>
+    <message>
+        <source>Set γ (&amp;gamma):</source>
+        <translation>Fijar γ (&amp;gamma):</translation>
+    </message>
 </context>
 <context>
     <name>velox::Scene</name>
@@ -513,11 +686,11 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
     <name>velox::SpacetimeDiagram</name>
     <message>
         <source>parked L</source>
-        <translation>estacionado I</translation>
+        <translation>en reposo I</translation>
     </message>
     <message>
         <source>parked R</source>
-        <translation>estacionado D</translation>
+        <translation>en reposo D</translation>
     </message>
     <message>
         <source>rear</source>
@@ -582,6 +755,24 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
         <source>PNG image (*.png)</source>
         <translation>Imagen PNG (*.png)</translation>
     </message>
+    <message>
+        <source>the ship frame</source>
+        <translation>el sistema de la nave</translation>
+    </message>
+    <message>
+        <source>the parked frame</source>
+        <translation>el sistema en reposo</translation>
+    </message>
+    <message>
+        <source>The crossing so far in %1: position x across, time c·t upward, the worldlines of the parked clocks and of the ship&apos;s clocks passing at %2 c. The front moving clock lags the rear one by %3 ns.</source>
+        <extracomment>The spacetime diagram&apos;s description for a screen reader. %1 is &quot;the parked frame&quot; or &quot;the ship frame&quot;, %2 the speed as a fraction of c (&quot;0.6&quot;), %3 the lag in ns (&quot;200.138&quot;).</extracomment>
+        <translation>El cruce hasta ahora en %1: posición x en horizontal, tiempo c·t hacia arriba, las líneas de universo de los relojes en reposo y de los relojes de la nave que pasa a %2 c. El reloj en movimiento delantero va %3 ns por detrás del trasero.</translation>
+    </message>
+    <message>
+        <source>spacetime.svg</source>
+        <extracomment>The file name first offered.</extracomment>
+        <translation>espacio-tiempo.svg</translation>
+    </message>
 </context>
 <context>
     <name>velox::TAboutForm</name>
@@ -625,6 +816,18 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
     <message>
         <source>Version: </source>
         <translation>Versión: </translation>
+    </message>
+    <message>
+        <source>Special Relativity Demonstration.  This program uses the Lorentz transformations to calculate the position, shape and time of clocks that travel relative to a fixed reference frame.</source>
+        <translation>Demostración de la relatividad especial. Este programa calcula con las transformaciones de Lorentz la posición, la forma y la hora de relojes que se mueven respecto a un sistema de referencia fijo.</translation>
+    </message>
+    <message>
+        <source>Velox icon</source>
+        <translation>Icono de Velox</translation>
+    </message>
+    <message>
+        <source>The program&apos;s home page; opens in the web browser</source>
+        <translation>La página de inicio del programa; se abre en el navegador</translation>
     </message>
 </context>
 <context>
@@ -703,7 +906,7 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
     </message>
     <message>
         <source>Two parked clocks below; above them the two clocks of a ship passing at %1 of the speed of light</source>
-        <translation>Abajo, dos relojes estacionados; encima, los dos relojes de una nave que pasa a %1 veces la velocidad de la luz</translation>
+        <translation>Abajo, dos relojes en reposo; encima, los dos relojes de una nave que pasa a %1 veces la velocidad de la luz</translation>
     </message>
     <message>
         <source>Use the cursor keys (Home, PgUp, etc.) to change the Relative Velocity.</source>
@@ -717,12 +920,33 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>
+    <message>
+        <source>&amp;Keys and panels</source>
+        <translation>&amp;Teclas y paneles</translation>
+    </message>
+    <message>
+        <source>Resize the window</source>
+        <translation>Cambiar el tamaño de la ventana</translation>
+    </message>
+    <message>
+        <source>Relative velocity %1 c</source>
+        <extracomment>The status bar&apos;s speed for a screen reader; %1 is the speed as a fraction of c (&quot;0.6&quot;).</extracomment>
+        <translation>Velocidad relativa %1 c</translation>
+    </message>
 </context>
 <context>
     <name>velox::TReadMeForm</name>
     <message>
         <source>ReadMe</source>
         <translation>Léame</translation>
+    </message>
+    <message>
+        <source>ReadMe text</source>
+        <translation>Texto del Léame</translation>
+    </message>
+    <message>
+        <source>Resize the window</source>
+        <translation>Cambiar el tamaño de la ventana</translation>
     </message>
 </context>
 </TS>

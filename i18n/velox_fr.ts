@@ -5,11 +5,11 @@
     <name>SaveDiagram</name>
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <translation>Impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot save the diagram as &quot;%1&quot;: the name must end in .svg or .png.</source>
-        <translation>Impossible d&apos;enregistrer le diagramme sous «&#xa0;%1&#xa0;»&#xa0;: le nom doit se terminer par .svg ou .png.</translation>
+        <translation>Impossible d’enregistrer le diagramme sous «&#xa0;%1&#xa0;»&#xa0;: le nom doit se terminer par .svg ou .png.</translation>
     </message>
 </context>
 <context>
@@ -43,24 +43,12 @@
         <translation>un nombre de 0.01 à 0.999</translation>
     </message>
     <message>
-        <source>The ship&apos;s speed as a fraction of c (0.6).</source>
-        <translation>La vitesse du vaisseau en fraction de c (0.6).</translation>
-    </message>
-    <message>
         <source>25 to 6400 frames per second, or max</source>
         <translation>25 à 6400 images par seconde, ou max</translation>
     </message>
     <message>
-        <source>Animation steps per second (200), or max for as fast as possible.</source>
-        <translation>Pas d’animation par seconde (200), ou max pour aller aussi vite que possible.</translation>
-    </message>
-    <message>
         <source>a whole number from 1 to 8</source>
         <translation>un nombre entier de 1 à 8</translation>
-    </message>
-    <message>
-        <source>Show each scene pixel as N x N pixels (1).</source>
-        <translation>Afficher chaque pixel de la scène en N x N pixels (1).</translation>
     </message>
     <message>
         <source>dark or light</source>
@@ -68,7 +56,7 @@
     </message>
     <message>
         <source>Colours: dark (as designed) or light (projectors).</source>
-        <translation>Couleurs : dark (d’origine) ou light (pour vidéoprojecteurs).</translation>
+        <translation>Couleurs&#xa0;: dark (d’origine) ou light (pour vidéoprojecteurs).</translation>
     </message>
     <message>
         <source>a whole number from 0 to 1000000</source>
@@ -76,7 +64,7 @@
     </message>
     <message>
         <source>Without a window: run N steps from the start, then write the files asked for.</source>
-        <translation>Sans fenêtre : exécuter N pas depuis le début, puis écrire les fichiers demandés.</translation>
+        <translation>Sans fenêtre&#xa0;: exécuter N pas depuis le début, puis écrire les fichiers demandés.</translation>
     </message>
     <message>
         <source>a file name</source>
@@ -95,10 +83,6 @@
         <translation>un nombre entier de 1 au nombre donné à --frames</translation>
     </message>
     <message>
-        <source>Put every K-th step into the animation (4).</source>
-        <translation>Mettre un pas sur K dans l’animation (4).</translation>
-    </message>
-    <message>
         <source>Write the clocks&apos; readings, one row per step.</source>
         <translation>Écrire les lectures des horloges, une ligne par pas.</translation>
     </message>
@@ -108,27 +92,19 @@
     </message>
     <message>
         <source>Write the spacetime diagram of the crossing after the steps, as SVG or PNG.</source>
-        <translation>Écrire le diagramme d’espace-temps de la traversée après les pas, en SVG ou en PNG.</translation>
+        <translation>Écrire le diagramme d’espace-temps du passage après les pas, en SVG ou en PNG.</translation>
     </message>
     <message>
         <source>parked or ship</source>
         <translation>parked ou ship</translation>
     </message>
     <message>
-        <source>The frame the saved diagram is drawn in (parked).</source>
-        <translation>Le référentiel dans lequel le diagramme enregistré est tracé (parked).</translation>
-    </message>
-    <message>
         <source>a size from 1x1 to 4096x4096, such as 541x279</source>
         <translation>une taille de 1x1 à 4096x4096, par exemple 541x279</translation>
     </message>
     <message>
-        <source>Scene size in scene pixels (541x279).</source>
-        <translation>Taille de la scène en pixels de la scène (541x279).</translation>
-    </message>
-    <message>
         <source>velox: --%1 accepts %2</source>
-        <translation>velox : --%1 accepte %2</translation>
+        <translation>velox&#xa0;: --%1 accepte %2</translation>
     </message>
     <message>
         <source> (see velox --help)</source>
@@ -139,8 +115,9 @@
 Special relativity demonstration: a ship&apos;s two clocks pass two parked clocks.
 With --frames and a file to write, Velox runs without a window or display.
 </source>
-        <translation>Utilisation : velox [options]
-Démonstration de la relativité restreinte : les deux horloges d’un vaisseau passent devant deux horloges au repos.
+        <translation>Utilisation&#xa0;: velox [options]
+Démonstration de la relativité restreinte&#xa0;: les deux horloges d’un vaisseau
+passent devant deux horloges au repos.
 Avec --frames et un fichier à écrire, Velox tourne sans fenêtre ni écran.
 </translation>
     </message>
@@ -154,25 +131,26 @@ Examples:
 Exit status: 0 done, 1 a file could not be written, 2 a bad command line.
 </source>
         <translation>
-Exemples :
+Exemples&#xa0;:
   velox --fullscreen --theme light --speed 0.8
   velox --frames 3000 --speed 0.9 --zoom 2 --save-picture vaisseau.png
-  velox --frames 3000 --every 20 --record traversee.gif --save-readings t.csv
+  velox --frames 3000 --every 20 --record passage.gif --save-readings t.csv
 
-Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une ligne de commande erronée.
+Code de sortie&#xa0;: 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une ligne
+de commande erronée.
 </translation>
     </message>
     <message>
         <source>velox: unknown option &apos;%1%2&apos;</source>
-        <translation>velox : option inconnue &apos;%1%2&apos;</translation>
+        <translation>velox&#xa0;: option inconnue «&#xa0;%1%2&#xa0;»</translation>
     </message>
     <message>
         <source>velox: --%1 needs a value: %2</source>
-        <translation>velox : --%1 demande une valeur : %2</translation>
+        <translation>velox&#xa0;: --%1 demande une valeur&#xa0;: %2</translation>
     </message>
     <message>
         <source>velox: %1 takes no value</source>
-        <translation>velox : %1 ne prend pas de valeur</translation>
+        <translation>velox&#xa0;: %1 ne prend pas de valeur</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -196,38 +174,88 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     </message>
     <message>
         <source>velox: unexpected argument &apos;%1&apos;</source>
-        <translation>velox : argument inattendu &apos;%1&apos;</translation>
+        <translation>velox&#xa0;: argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>velox: --diagram-frame applies to --save-diagram FILE</source>
-        <translation>velox : --diagram-frame s’applique à --save-diagram FICHIER</translation>
+        <translation>velox&#xa0;: --diagram-frame s’applique à --save-diagram FICHIER</translation>
     </message>
     <message>
         <source>velox: --frames needs a file to write: --save-picture, --record, --save-readings or --save-diagram</source>
-        <translation>velox : --frames demande un fichier à écrire : --save-picture, --record, --save-readings ou --save-diagram</translation>
+        <translation>velox&#xa0;: --frames demande un fichier à écrire&#xa0;: --save-picture, --record, --save-readings ou --save-diagram</translation>
     </message>
     <message>
         <source>velox: files are written after --frames N steps; add --frames</source>
-        <translation>velox : les fichiers sont écrits après --frames N pas ; ajoutez --frames</translation>
+        <translation>velox&#xa0;: les fichiers sont écrits après --frames N pas&#xa0;; ajoutez --frames</translation>
     </message>
     <message>
         <source>velox: --every applies to --record FILE.gif</source>
-        <translation>velox : --every s’applique à --record FICHIER.gif</translation>
+        <translation>velox&#xa0;: --every s’applique à --record FICHIER.gif</translation>
     </message>
     <message>
         <source>velox: --record needs --frames of at least --every (%1)</source>
-        <translation>velox : --record demande un --frames d’au moins --every (%1)</translation>
+        <translation>velox&#xa0;: --record demande un --frames d’au moins --every (%1)</translation>
     </message>
     <message>
         <source>velox: --zoom accepts 1 to %1 at --size %2x%3</source>
-        <translation>velox : --zoom accepte 1 à %1 avec --size %2x%3</translation>
+        <translation>velox&#xa0;: --zoom accepte 1 à %1 avec --size %2x%3</translation>
+    </message>
+    <message>
+        <source>The ship&apos;s speed as a fraction of c.</source>
+        <translation>La vitesse du vaisseau en fraction de c.</translation>
+    </message>
+    <message>
+        <source>Animation steps per second, or max for as fast as possible.</source>
+        <translation>Pas d’animation par seconde, ou max pour aller aussi vite que possible.</translation>
+    </message>
+    <message>
+        <source>Show each scene pixel as N x N pixels.</source>
+        <translation>Afficher chaque pixel de la scène en N x N pixels.</translation>
+    </message>
+    <message>
+        <source>Put every K-th step into the animation.</source>
+        <translation>Mettre un pas sur K dans l’animation.</translation>
+    </message>
+    <message>
+        <source>The frame the saved diagram is drawn in.</source>
+        <translation>Le référentiel dans lequel le diagramme enregistré est tracé.</translation>
+    </message>
+    <message>
+        <source>Scene size in scene pixels.</source>
+        <translation>Taille de la scène en pixels de la scène.</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The placeholder for a file name in --help (&quot;--record &lt;FILE.gif&gt;&quot;); capitals, one word.</extracomment>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>(default: %1)</source>
+        <extracomment>After an option&apos;s description in --help; %1 is the value used when it is not given.</extracomment>
+        <translation>(par défaut&#xa0;: %1)</translation>
+    </message>
+    <message>
+        <source>
+Options:
+</source>
+        <translation>
+Options&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>
+Keys in the window:
+</source>
+        <translation>
+Touches dans la fenêtre&#xa0;:
+</translation>
     </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>
     <message>
         <source>&amp;Save picture…</source>
-        <translation>Enregistrer l&apos;&amp;image…</translation>
+        <translation>Enregistrer l’&amp;image…</translation>
     </message>
     <message>
         <source>&amp;Record…</source>
@@ -235,7 +263,7 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     </message>
     <message>
         <source>Save picture</source>
-        <translation>Enregistrer l&apos;image</translation>
+        <translation>Enregistrer l’image</translation>
     </message>
     <message>
         <source>PNG pictures (*.png)</source>
@@ -243,7 +271,7 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+        <translation>Impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Record</source>
@@ -279,7 +307,7 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     </message>
     <message>
         <source>The recording could not be written: %1</source>
-        <translation>La capture n&apos;a pas pu être écrite&#xa0;: %1</translation>
+        <translation>La capture n’a pas pu être écrite&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -294,14 +322,163 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     </message>
 </context>
 <context>
+    <name>velox::KeyList</name>
+    <message>
+        <source>Faster: 3 % of the remaining gap closer to the speed of light</source>
+        <translation>Plus vite&#xa0;: 3 % de l’écart restant plus près de la vitesse de la lumière</translation>
+    </message>
+    <message>
+        <source>Slower: 3 % of that gap away from it</source>
+        <translation>Plus lent&#xa0;: 3 % de cet écart plus loin</translation>
+    </message>
+    <message>
+        <source>Much faster, much slower: the same with 30 %</source>
+        <translation>Beaucoup plus vite, beaucoup plus lent&#xa0;: la même chose avec 30 %</translation>
+    </message>
+    <message>
+        <source>The fastest (0.999 c) and the slowest (0.01 c) speed</source>
+        <translation>La vitesse la plus grande (0,999 c) et la plus petite (0,01 c)</translation>
+    </message>
+    <message>
+        <source>End the program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>End the program (File &gt; Exit)</source>
+        <translation>Quitter le programme (Fichier &gt; Quitter)</translation>
+    </message>
+    <message>
+        <source>Pause or resume the animation</source>
+        <translation>Mettre l’animation en pause ou la reprendre</translation>
+    </message>
+    <message>
+        <source>Pause or resume the animation (View &gt; Pause)</source>
+        <translation>Mettre l’animation en pause ou la reprendre (Affichage &gt; Pause)</translation>
+    </message>
+    <message>
+        <source>One frame forward, pausing first (with Shift: 100 frames)</source>
+        <translation>Une image en avant, après une pause (avec Maj&#xa0;: 100 images)</translation>
+    </message>
+    <message>
+        <source>One frame back, pausing first (with Shift: 100 frames)</source>
+        <translation>Une image en arrière, après une pause (avec Maj&#xa0;: 100 images)</translation>
+    </message>
+    <message>
+        <source>Halve the pace of the animation</source>
+        <translation>Diviser par deux la cadence de l’animation</translation>
+    </message>
+    <message>
+        <source>Double the pace of the animation</source>
+        <translation>Doubler la cadence de l’animation</translation>
+    </message>
+    <message>
+        <source>This list of keys and menu commands</source>
+        <translation>Cette liste des touches et des commandes de menu</translation>
+    </message>
+    <message>
+        <source>Show or hide the Readings panel</source>
+        <translation>Afficher ou masquer le panneau des mesures</translation>
+    </message>
+    <message>
+        <source>Show or hide the spacetime diagram</source>
+        <translation>Afficher ou masquer le diagramme d’espace-temps</translation>
+    </message>
+    <message>
+        <source>Move the keyboard focus to the next open panel, then back to the scene</source>
+        <translation>Passer le focus clavier au panneau ouvert suivant, puis revenir à la scène</translation>
+    </message>
+    <message>
+        <source>Move the keyboard focus the other way round</source>
+        <translation>Déplacer le focus clavier dans l’autre sens</translation>
+    </message>
+    <message>
+        <source>Type a speed: the v/c field of the Readings panel, which opens</source>
+        <translation>Saisir une vitesse&#xa0;: le champ v/c du panneau des mesures, qui s’ouvre</translation>
+    </message>
+    <message>
+        <source>Copy the readings of the frame on screen</source>
+        <translation>Copier les mesures de l’image affichée</translation>
+    </message>
+    <message>
+        <source>Save a picture of the scene as shown</source>
+        <translation>Enregistrer une image de la scène telle qu’elle est affichée</translation>
+    </message>
+    <message>
+        <source>Full screen on or off</source>
+        <translation>Plein écran ou non</translation>
+    </message>
+    <message>
+        <source>On the frame slider: pause, then one or 100 frames back or forward, or the first or the latest frame of the crossing</source>
+        <translation>Sur le curseur des images&#xa0;: pause, puis une ou 100 images en arrière ou en avant, ou la première ou la dernière image du passage</translation>
+    </message>
+    <message>
+        <source>In the v/c or γ field: apply the speed typed</source>
+        <translation>Dans le champ v/c ou γ&#xa0;: appliquer la vitesse saisie</translation>
+    </message>
+    <message>
+        <source>In a panel: the next or the previous control</source>
+        <translation>Dans un panneau&#xa0;: la commande suivante ou précédente</translation>
+    </message>
+</context>
+<context>
+    <name>velox::KeyboardFocus</name>
+    <message>
+        <source>&amp;Next panel</source>
+        <translation>Panneau &amp;suivant</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious panel</source>
+        <translation>Panneau &amp;précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Type a speed</source>
+        <translation>&amp;Saisir une vitesse</translation>
+    </message>
+</context>
+<context>
+    <name>velox::KeysForm</name>
+    <message>
+        <source>Keys and panels</source>
+        <translation>Touches et panneaux</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Touche</translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>Menu commands</source>
+        <translation>Commandes de menu</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>&amp;Keys</source>
+        <translation>&amp;Touches</translation>
+    </message>
+    <message>
+        <source>&amp;Menu commands</source>
+        <translation>&amp;Commandes de menu</translation>
+    </message>
+</context>
+<context>
     <name>velox::ReadMe</name>
     <message>
         <source>Pat Example wrote this program on 14 March 1998, the day of the year on which Albert Einstein was born, back in 1879.</source>
-        <translation>Pat Example a écrit ce programme le 14 mars 1998, le jour de l&apos;année où Albert Einstein était né, en 1879.</translation>
+        <translation>Pat Example a écrit ce programme le 14 mars 1998, le jour de l’année où Albert Einstein est né, en 1879.</translation>
     </message>
     <message>
         <source>Albert Einstein, &quot;Relativity&quot;, (date of edition), (publisher).</source>
-        <translation>Albert Einstein, «&#xa0;Relativity&#xa0;», (date de l&apos;édition), (éditeur).</translation>
+        <translation>Albert Einstein, «&#xa0;Relativity&#xa0;», (date de l’édition), (éditeur).</translation>
     </message>
     <message>
         <source>The following text was updated on 2/20/99.</source>
@@ -313,11 +490,11 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     </message>
     <message>
         <source>This program applies the Lorentz transformations to work out the position, shape and time of clocks that travel relative to a fixed frame of reference. You choose the speed of an imaginary spaceship and watch the clock at each end of that moving ship. A second, identical spaceship stands parked and also carries a clock at each of its ends; from on board this parked ship we watch the other one as it goes by. Our ship has a laser transmitter that fires light pulses in two directions, so we can use it to measure the speed of light.</source>
-        <translation>Ce programme applique les transformations de Lorentz pour calculer la position, la forme et l&apos;heure d&apos;horloges qui se déplacent par rapport à un référentiel fixe. Vous choisissez la vitesse d&apos;un vaisseau spatial imaginaire et observez l&apos;horloge placée à chaque extrémité de ce vaisseau en mouvement. Un second vaisseau, identique, est à l&apos;arrêt et porte lui aussi une horloge à chacune de ses extrémités&#xa0;; depuis ce vaisseau à l&apos;arrêt, nous regardons passer l&apos;autre. Notre vaisseau possède un émetteur laser qui envoie des impulsions lumineuses dans deux directions, ce qui nous permet de mesurer la vitesse de la lumière.</translation>
+        <translation>Ce programme applique les transformations de Lorentz pour calculer la position, la forme et l’heure d’horloges qui se déplacent par rapport à un référentiel fixe. Vous choisissez la vitesse d’un vaisseau spatial imaginaire et observez l’horloge placée à chaque extrémité de ce vaisseau en mouvement. Un second vaisseau, identique, est au repos et porte lui aussi une horloge à chacune de ses extrémités&#xa0;; depuis ce vaisseau au repos, nous regardons passer l’autre. Notre vaisseau possède un émetteur laser qui envoie des impulsions lumineuses dans deux directions, ce qui nous permet de mesurer la vitesse de la lumière.</translation>
     </message>
     <message>
         <source>The number at the left end of the main window&apos;s status bar is the spaceship&apos;s speed as it passes our parked ship. A value of 1.0 would be the speed of light, which can never be reached; the reason why comes later on.</source>
-        <translation>Le nombre à l&apos;extrémité gauche de la barre d&apos;état de la fenêtre principale est la vitesse du vaisseau quand il passe devant notre vaisseau à l&apos;arrêt. Une valeur de 1,0 serait la vitesse de la lumière, qui ne peut jamais être atteinte&#xa0;; nous verrons plus loin pourquoi.</translation>
+        <translation>Le nombre à l’extrémité gauche de la barre d’état de la fenêtre principale est la vitesse du vaisseau quand il passe devant notre vaisseau au repos. Une valeur de 1,0 serait la vitesse de la lumière, qui ne peut jamais être atteinte&#xa0;; nous verrons plus loin pourquoi.</translation>
     </message>
     <message>
         <source>Two things will be evident from this demonstration.</source>
@@ -325,23 +502,23 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     </message>
     <message>
         <source>First: the speed of light measured on board each of the two ships comes out as the very same number. This is lucky, because if the speed of light changed, engineers could not use the equations of electromagnetism to design a radio: the wavelength multiplied by the frequency equals the speed of light, and things would soon get out of control.</source>
-        <translation>Premièrement&#xa0;: la vitesse de la lumière mesurée à bord de chacun des deux vaisseaux donne exactement le même nombre. C&apos;est une chance, car si la vitesse de la lumière changeait, les ingénieurs ne pourraient pas se servir des équations de l&apos;électromagnétisme pour concevoir une radio&#xa0;: la longueur d&apos;onde multipliée par la fréquence est égale à la vitesse de la lumière, et tout deviendrait vite incontrôlable.</translation>
+        <translation>Premièrement&#xa0;: la vitesse de la lumière mesurée à bord de chacun des deux vaisseaux donne exactement le même nombre. C’est une chance, car si la vitesse de la lumière changeait, les ingénieurs ne pourraient pas se servir des équations de l’électromagnétisme pour concevoir une radio&#xa0;: la longueur d’onde multipliée par la fréquence est égale à la vitesse de la lumière, et tout deviendrait vite incontrôlable.</translation>
     </message>
     <message>
         <source>Second: think of the clocks as momentum clocks, an almost frictionless mechanism in which masses keep circling around, and picture the clock faces turned at right angles to the direction of travel, that is, ninety degrees away from the way they are drawn here. The masses then move perpendicular to the ship&apos;s velocity, and special relativity tells us that their momentum in that direction stays constant. Momentum is mass times velocity. Seen from our ship, the masses inside the moving clocks creep around very slowly, and since their momentum has not changed, we have to conclude that those clock masses must be getting huge, and ever larger as the ship goes faster and faster.</source>
-        <translation>Deuxièmement&#xa0;: imaginez les horloges comme des horloges à quantité de mouvement, un mécanisme presque sans frottement dans lequel des masses tournent sans cesse, et figurez-vous les cadrans tournés à angle droit par rapport à la direction du mouvement, c&apos;est-à-dire à quatre-vingt-dix degrés de la façon dont ils sont dessinés ici. Les masses se déplacent alors perpendiculairement à la vitesse du vaisseau, et la relativité restreinte nous dit que leur quantité de mouvement dans cette direction reste constante. La quantité de mouvement est le produit de la masse par la vitesse. Vues de notre vaisseau, les masses à l&apos;intérieur des horloges en mouvement tournent très lentement, et puisque leur quantité de mouvement n&apos;a pas changé, nous devons en conclure que ces masses deviennent énormes, et toujours plus grandes à mesure que le vaisseau va plus vite.</translation>
+        <translation>Deuxièmement&#xa0;: imaginez les horloges comme des horloges à quantité de mouvement, un mécanisme presque sans frottement dans lequel des masses tournent sans cesse, et figurez-vous les cadrans tournés à angle droit par rapport à la direction du mouvement, c’est-à-dire à quatre-vingt-dix degrés de la façon dont ils sont dessinés ici. Les masses se déplacent alors perpendiculairement à la vitesse du vaisseau, et la relativité restreinte nous dit que leur quantité de mouvement dans cette direction reste constante. La quantité de mouvement est le produit de la masse par la vitesse. Vues de notre vaisseau, les masses à l’intérieur des horloges en mouvement tournent très lentement, et puisque leur quantité de mouvement n’a pas changé, nous devons en conclure que ces masses deviennent énormes, et toujours plus grandes à mesure que le vaisseau va plus vite.</translation>
     </message>
     <message>
         <source>How, then, can the ship be driven forward if it grows so massive? A laser beam pushing the ship along would no longer be able to shove such an enormous mass. And if the ship throws mass or energy out behind it to gain speed, we look at that exhaust, which is slowed down as well in our eyes, and judge that the ship will never get anywhere at all with so tiny an amount of it being pushed out.</source>
-        <translation>Comment, alors, faire avancer le vaisseau s&apos;il devient si massif&#xa0;? Un faisceau laser qui pousserait le vaisseau ne pourrait plus déplacer une masse aussi énorme. Et si le vaisseau rejette de la masse ou de l&apos;énergie vers l&apos;arrière pour prendre de la vitesse, nous regardons ce jet, lui aussi ralenti à nos yeux, et jugeons que le vaisseau n&apos;arrivera jamais nulle part avec une quantité éjectée aussi infime.</translation>
+        <translation>Comment, alors, faire avancer le vaisseau s’il devient si massif&#xa0;? Un faisceau laser qui pousserait le vaisseau ne pourrait plus déplacer une masse aussi énorme. Et si le vaisseau rejette de la masse ou de l’énergie vers l’arrière pour prendre de la vitesse, nous regardons ce jet, lui aussi ralenti à nos yeux, et jugeons que le vaisseau n’arrivera jamais nulle part avec une quantité éjectée aussi infime.</translation>
     </message>
     <message>
         <source>So the speed of light is a tough obstacle, a speed limit that no ship can cross. On the other hand the limit is rather a nice one, because close to it even a very long-distance trip goes by very fast for the traveller who is on board the ship.</source>
-        <translation>La vitesse de la lumière est donc un obstacle redoutable, une limite de vitesse qu&apos;aucun vaisseau ne peut franchir. D&apos;un autre côté, c&apos;est une limite plutôt agréable, car près d&apos;elle, même un très long voyage passe très vite pour le voyageur qui se trouve à bord du vaisseau.</translation>
+        <translation>La vitesse de la lumière est donc un obstacle redoutable, une limite de vitesse qu’aucun vaisseau ne peut franchir. D’un autre côté, c’est une limite plutôt agréable, car près d’elle, même un très long voyage passe très vite pour le voyageur qui se trouve à bord du vaisseau.</translation>
     </message>
     <message>
         <source>Special relativity has been put to the test in many experiments; for example, the atomic clocks on board the moving GPS satellites change their rates just as special relativity says they should. Those clocks also change through general relativity, in which mass curves the space-time around it, but such effects are small and this demonstration ignores them.</source>
-        <translation>La relativité restreinte a été mise à l&apos;épreuve dans de nombreuses expériences&#xa0;; par exemple, les horloges atomiques à bord des satellites GPS en mouvement changent de rythme exactement comme la relativité restreinte le prévoit. Ces horloges changent aussi sous l&apos;effet de la relativité générale, où la masse courbe l&apos;espace-temps autour d&apos;elle, mais ces effets sont faibles et cette démonstration les ignore.</translation>
+        <translation>La relativité restreinte a été mise à l’épreuve dans de nombreuses expériences&#xa0;; par exemple, les horloges atomiques à bord des satellites GPS en mouvement changent de rythme exactement comme la relativité restreinte le prévoit. Ces horloges changent aussi sous l’effet de la relativité générale, où la masse courbe l’espace-temps autour d’elle, mais ces effets sont faibles et cette démonstration les ignore.</translation>
     </message>
     <message>
         <source>Keys that do things:</source>
@@ -349,7 +526,7 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     </message>
     <message>
         <source>The Up arrow key increases the spaceship&apos;s speed and the Down arrow key decreases it. PgUp and PgDn increase or decrease the speed by a larger amount. Home sets the maximum speed and End sets the minimum speed. Leave the program with the Esc key or by closing its window.</source>
-        <translation>La touche flèche vers le haut augmente la vitesse du vaisseau et la touche flèche vers le bas la diminue. Page précédente et Page suivante augmentent ou diminuent la vitesse d&apos;un pas plus grand. Début règle la vitesse maximale et Fin la vitesse minimale. Quittez le programme avec la touche Échap ou en fermant sa fenêtre.</translation>
+        <translation>La touche flèche vers le haut augmente la vitesse du vaisseau et la touche flèche vers le bas la diminue. Page précédente et Page suivante augmentent ou diminuent la vitesse d’un pas plus grand. Début règle la vitesse maximale et Fin la vitesse minimale. Quittez le programme avec la touche Échap ou en fermant sa fenêtre.</translation>
     </message>
     <message>
         <source>Calculating the speed of light on board each of the spaceships:</source>
@@ -357,23 +534,23 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     </message>
     <message>
         <source>Our reference frame is the stationary (lower) clocks. Imagine a row of high-speed cameras that snap pictures of the ship&apos;s clocks as they go by.</source>
-        <translation>Notre référentiel, ce sont les horloges immobiles (celles du bas). Imaginez une rangée de caméras ultrarapides qui photographient les horloges du vaisseau à leur passage.</translation>
+        <translation>Notre référentiel, ce sont les horloges au repos (celles du bas). Imaginez une rangée de caméras ultrarapides qui photographient les horloges du vaisseau à leur passage.</translation>
     </message>
     <message>
         <source>Our left clock sends out a laser pulse every time it completes one full rotation. The pulses reach our second clock after one and a half rotations of our clocks. Since speed is travel distance divided by travel time, the speed of light is the distance between the stationary clocks divided by 1.5 rotations, or, in the units of this demonstration, the distance between clocks per 1.5 clock revolutions.</source>
-        <translation>Notre horloge de gauche émet une impulsion laser chaque fois qu&apos;elle achève un tour complet. Les impulsions atteignent notre seconde horloge après un tour et demi de nos horloges. Comme une vitesse est une distance parcourue divisée par une durée de parcours, la vitesse de la lumière est la distance entre les horloges immobiles divisée par 1,5 tour, soit, dans les unités de cette démonstration, la distance entre les horloges par 1,5 tour d&apos;horloge.</translation>
+        <translation>Notre horloge de gauche émet une impulsion laser chaque fois qu’elle achève un tour complet. Les impulsions atteignent notre seconde horloge après un tour et demi de nos horloges. Comme une vitesse est une distance parcourue divisée par une durée de parcours, la vitesse de la lumière est la distance entre les horloges au repos divisée par 1,5 tour, soit, dans les unités de cette démonstration, la distance entre les horloges par 1,5 tour d’horloge.</translation>
     </message>
     <message>
         <source>From our point of view the moving right clock always lags behind the moving left clock, because distance and time are coupled in special relativity. Yet on board the ship that carries them, the two clocks always agree and show exactly the same time.</source>
-        <translation>De notre point de vue, l&apos;horloge mobile de droite retarde toujours sur l&apos;horloge mobile de gauche, parce que distance et temps sont liés en relativité restreinte. Pourtant, à bord du vaisseau qui les porte, les deux horloges concordent toujours et indiquent exactement la même heure.</translation>
+        <translation>De notre point de vue, l’horloge mobile de droite retarde toujours sur l’horloge mobile de gauche, parce que distance et temps sont liés en relativité restreinte. Pourtant, à bord du vaisseau qui les porte, les deux horloges concordent toujours et indiquent exactement la même heure.</translation>
     </message>
     <message>
         <source>Set the speed to about 0.6 times the speed of light. In our frame the moving right clock then falls close to one revolution behind the moving left clock, and the pulses heading right take 2.5 revolutions of the moving clocks to cover the distance between them. Now measure on board the ship: the travel time runs from 0, the reading of the moving left clock when the pulse passes it, to the reading of the moving right clock when the pulse reaches it, which is -1.0 (the lag) plus 2.5 revolutions, that is 1.5. This is the same travel time that we found for the stationary clocks. So the crew of the moving ship also gets the distance between clocks per 1.5 revolutions for the speed of light, which is the very same value that we got ourselves.</source>
-        <translation>Réglez la vitesse à environ 0,6 fois la vitesse de la lumière. Dans notre référentiel, l&apos;horloge mobile de droite prend alors près d&apos;un tour de retard sur l&apos;horloge mobile de gauche, et les impulsions qui vont vers la droite mettent 2,5 tours des horloges mobiles à parcourir la distance qui les sépare. Mesurons maintenant à bord du vaisseau&#xa0;: la durée de parcours va de 0, l&apos;indication de l&apos;horloge mobile de gauche quand l&apos;impulsion passe devant elle, à l&apos;indication de l&apos;horloge mobile de droite quand l&apos;impulsion l&apos;atteint, soit -1,0 (le retard) plus 2,5 tours, c&apos;est-à-dire 1,5. C&apos;est la même durée de parcours que celle que nous avons trouvée pour les horloges immobiles. L&apos;équipage du vaisseau en mouvement obtient donc lui aussi, pour la vitesse de la lumière, la distance entre les horloges par 1,5 tour, exactement la même valeur que nous.</translation>
+        <translation>Réglez la vitesse à environ 0,6 fois la vitesse de la lumière. Dans notre référentiel, l’horloge mobile de droite prend alors près d’un tour de retard sur l’horloge mobile de gauche, et les impulsions qui vont vers la droite mettent 2,5 tours des horloges mobiles à parcourir la distance qui les sépare. Mesurons maintenant à bord du vaisseau&#xa0;: la durée de parcours va de 0, l’indication de l’horloge mobile de gauche quand l’impulsion passe devant elle, à l’indication de l’horloge mobile de droite quand l’impulsion l’atteint, soit -1,0 (le retard) plus 2,5 tours, c’est-à-dire 1,5. C’est la même durée de parcours que celle que nous avons trouvée pour les horloges au repos. L’équipage du vaisseau en mouvement obtient donc lui aussi, pour la vitesse de la lumière, la distance entre les horloges par 1,5 tour, exactement la même valeur que nous.</translation>
     </message>
     <message>
         <source>It works the other way as well. The pulses heading left reach the moving right clock at time 0 and then reach the moving left clock 0.5 revolutions later. Counting from time 0 at the right clock to the reading of the left clock, which is 1.0 (its lead) plus 0.5 revolutions, the travel time is 1.5, so once again the speed of light comes out as the distance between clocks per 1.5 revolutions.</source>
-        <translation>Cela marche aussi dans l&apos;autre sens. Les impulsions qui vont vers la gauche atteignent l&apos;horloge mobile de droite au temps 0, puis l&apos;horloge mobile de gauche 0,5 tour plus tard. En comptant du temps 0 à l&apos;horloge de droite jusqu&apos;à l&apos;indication de l&apos;horloge de gauche, soit 1,0 (son avance) plus 0,5 tour, la durée de parcours est de 1,5&#xa0;; une fois encore, la vitesse de la lumière vaut la distance entre les horloges par 1,5 tour.</translation>
+        <translation>Cela marche aussi dans l’autre sens. Les impulsions qui vont vers la gauche atteignent l’horloge mobile de droite au temps 0, puis l’horloge mobile de gauche 0,5 tour plus tard. En comptant du temps 0 à l’horloge de droite jusqu’à l’indication de l’horloge de gauche, soit 1,0 (son avance) plus 0,5 tour, la durée de parcours est de 1,5&#xa0;; une fois encore, la vitesse de la lumière vaut la distance entre les horloges par 1,5 tour.</translation>
     </message>
     <message>
         <source>Squished slow-running clocks:</source>
@@ -381,7 +558,7 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     </message>
     <message>
         <source>Watch the clocks get squished and run slower as the speed goes up; this is really what we would see. The passengers do not look squished to one another, but they age very slowly compared with us. They reach nearby stars in weeks and could in principle visit anywhere in the universe within their lifetimes, yet when they return to Earth a long time will have passed.</source>
-        <translation>Regardez les horloges s&apos;aplatir et ralentir à mesure que la vitesse augmente&#xa0;; c&apos;est vraiment ce que nous verrions. Les passagers ne se voient pas aplatis les uns les autres, mais ils vieillissent très lentement par rapport à nous. Ils atteignent les étoiles proches en quelques semaines et pourraient en principe visiter n&apos;importe quel endroit de l&apos;univers au cours de leur vie, mais quand ils reviendront sur Terre, beaucoup de temps se sera écoulé.</translation>
+        <translation>Regardez les horloges s’aplatir et ralentir à mesure que la vitesse augmente&#xa0;; c’est vraiment ce que nous verrions. Les passagers ne se voient pas aplatis les uns les autres, mais ils vieillissent très lentement par rapport à nous. Ils atteignent les étoiles proches en quelques semaines et pourraient en principe visiter n’importe quel endroit de l’univers au cours de leur vie, mais quand ils reviendront sur Terre, beaucoup de temps se sera écoulé.</translation>
     </message>
     <message>
         <source>Better ships will pick passengers up along the way:</source>
@@ -389,7 +566,7 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     </message>
     <message>
         <source>Suppose a first ship is sent off at high speed on a mission to the stars. More advanced ships may reach it in perhaps weeks of ship time, which is decades of Earth time, and pick up its passengers, who will then be younger than their own great-great-grandchildren riding on the faster ships. The process repeats itself with ever more advanced ships, and the passengers get to see Earth&apos;s future in extreme fast forward as they visit the stars.</source>
-        <translation>Supposons qu&apos;un premier vaisseau soit lancé à grande vitesse pour une mission vers les étoiles. Des vaisseaux plus avancés pourront le rejoindre en quelques semaines peut-être de temps de bord, soit des décennies de temps terrestre, et recueillir ses passagers, qui seront alors plus jeunes que leurs propres arrière-arrière-petits-enfants voyageant à bord des vaisseaux plus rapides. Le processus se répète avec des vaisseaux toujours plus avancés, et les passagers voient l&apos;avenir de la Terre en accéléré extrême tout en visitant les étoiles.</translation>
+        <translation>Supposons qu’un premier vaisseau soit lancé à grande vitesse pour une mission vers les étoiles. Des vaisseaux plus avancés pourront le rejoindre en quelques semaines peut-être de leur temps propre, soit des décennies de temps terrestre, et recueillir ses passagers, qui seront alors plus jeunes que leurs propres arrière-arrière-petits-enfants voyageant à bord des vaisseaux plus rapides. Le processus se répète avec des vaisseaux toujours plus avancés, et les passagers voient l’avenir de la Terre en accéléré extrême tout en visitant les étoiles.</translation>
     </message>
     <message>
         <source>&apos;VELOX.EXE&apos; - SPECIAL RELATIVITY DEMONSTRATION %1</source>
@@ -408,10 +585,6 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
         <translation>Image de ce passage</translation>
     </message>
     <message>
-        <source>Frames of this crossing:</source>
-        <translation>Images de ce passage&#xa0;:</translation>
-    </message>
-    <message>
         <source>%1 to %2</source>
         <translation>%1 à %2</translation>
     </message>
@@ -422,18 +595,6 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     <message>
         <source>Set gamma</source>
         <translation>Régler gamma</translation>
-    </message>
-    <message>
-        <source>Speed entry message</source>
-        <translation>Message sur la vitesse saisie</translation>
-    </message>
-    <message>
-        <source>Set v/c:</source>
-        <translation>Régler v/c&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Set γ:</source>
-        <translation>Régler γ&#xa0;:</translation>
     </message>
     <message>
         <source> m (200 m at rest)</source>
@@ -457,7 +618,7 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     </message>
     <message>
         <source>Parked clocks</source>
-        <translation>Horloges à l&apos;arrêt</translation>
+        <translation>Horloges au repos</translation>
     </message>
     <message>
         <source>Rear moving clock</source>
@@ -494,11 +655,23 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     </message>
     <message>
         <source>&quot;%1&quot; is not a number.</source>
-        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre.</translation>
     </message>
     <message>
         <source>%1 must be from %2 to %3.</source>
         <translation>%1 doit être compris entre %2 et %3.</translation>
+    </message>
+    <message>
+        <source>F&amp;rames of this crossing:</source>
+        <translation>&amp;Images de ce passage&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Set v/c:</source>
+        <translation>Régler v/&amp;c&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Set γ (&amp;gamma):</source>
+        <translation>Régler γ (&amp;gamma)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -513,11 +686,11 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     <name>velox::SpacetimeDiagram</name>
     <message>
         <source>parked L</source>
-        <translation>à l&apos;arrêt G</translation>
+        <translation>au repos G</translation>
     </message>
     <message>
         <source>parked R</source>
-        <translation>à l&apos;arrêt D</translation>
+        <translation>au repos D</translation>
     </message>
     <message>
         <source>rear</source>
@@ -556,11 +729,11 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     <name>velox::SpacetimeDiagramPanel</name>
     <message>
         <source>Spacetime diagram</source>
-        <translation>Diagramme d&apos;espace-temps</translation>
+        <translation>Diagramme d’espace-temps</translation>
     </message>
     <message>
         <source>Spacetime &amp;diagram</source>
-        <translation>&amp;Diagramme d&apos;espace-temps</translation>
+        <translation>&amp;Diagramme d’espace-temps</translation>
     </message>
     <message>
         <source>Par&amp;ked frame</source>
@@ -582,6 +755,24 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
         <source>PNG image (*.png)</source>
         <translation>Image PNG (*.png)</translation>
     </message>
+    <message>
+        <source>the ship frame</source>
+        <translation>le référentiel du vaisseau</translation>
+    </message>
+    <message>
+        <source>the parked frame</source>
+        <translation>le référentiel au repos</translation>
+    </message>
+    <message>
+        <source>The crossing so far in %1: position x across, time c·t upward, the worldlines of the parked clocks and of the ship&apos;s clocks passing at %2 c. The front moving clock lags the rear one by %3 ns.</source>
+        <extracomment>The spacetime diagram&apos;s description for a screen reader. %1 is &quot;the parked frame&quot; or &quot;the ship frame&quot;, %2 the speed as a fraction of c (&quot;0.6&quot;), %3 the lag in ns (&quot;200.138&quot;).</extracomment>
+        <translation>Le passage jusqu’ici dans %1&#xa0;: position x à l’horizontale, temps c·t vers le haut, les lignes d’univers des horloges au repos et des horloges du vaisseau qui passe à %2 c. L’horloge en mouvement de devant retarde de %3 ns sur celle de derrière.</translation>
+    </message>
+    <message>
+        <source>spacetime.svg</source>
+        <extracomment>The file name first offered.</extracomment>
+        <translation>espace-temps.svg</translation>
+    </message>
 </context>
 <context>
     <name>velox::TAboutForm</name>
@@ -591,27 +782,27 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     </message>
     <message>
         <source>Program Name supplied at run-time</source>
-        <translation>Nom du programme fourni à l&apos;exécution</translation>
+        <translation>Nom du programme fourni à l’exécution</translation>
     </message>
     <message>
         <source>Version supplied at run-time</source>
-        <translation>Version fournie à l&apos;exécution</translation>
+        <translation>Version fournie à l’exécution</translation>
     </message>
     <message>
         <source>Copyright supplied at run-time</source>
-        <translation>Copyright fourni à l&apos;exécution</translation>
+        <translation>Copyright fourni à l’exécution</translation>
     </message>
     <message>
         <source>Description supplied at run-time</source>
-        <translation>Description fournie à l&apos;exécution</translation>
+        <translation>Description fournie à l’exécution</translation>
     </message>
     <message>
         <source>Visit the Quillon Home Page</source>
-        <translation>Visitez la page d&apos;accueil de Quillon</translation>
+        <translation>Visitez la page d’accueil de Quillon</translation>
     </message>
     <message>
         <source>URL supplied at run-time</source>
-        <translation>URL fournie à l&apos;exécution</translation>
+        <translation>URL fournie à l’exécution</translation>
     </message>
     <message>
         <source>OK</source>
@@ -625,6 +816,18 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     <message>
         <source>Version: </source>
         <translation>Version&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Special Relativity Demonstration.  This program uses the Lorentz transformations to calculate the position, shape and time of clocks that travel relative to a fixed reference frame.</source>
+        <translation>Démonstration de la relativité restreinte. Ce programme calcule avec les transformations de Lorentz la position, la forme et l’heure d’horloges en mouvement par rapport à un référentiel fixe.</translation>
+    </message>
+    <message>
+        <source>Velox icon</source>
+        <translation>Icône de Velox</translation>
+    </message>
+    <message>
+        <source>The program&apos;s home page; opens in the web browser</source>
+        <translation>La page d’accueil du programme&#xa0;; elle s’ouvre dans le navigateur</translation>
     </message>
 </context>
 <context>
@@ -671,7 +874,7 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     </message>
     <message>
         <source>Status bar</source>
-        <translation>Barre d&apos;état</translation>
+        <translation>Barre d’état</translation>
     </message>
     <message>
         <source>Relative velocity</source>
@@ -703,7 +906,7 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     </message>
     <message>
         <source>Two parked clocks below; above them the two clocks of a ship passing at %1 of the speed of light</source>
-        <translation>En bas, deux horloges à l&apos;arrêt&#xa0;; au-dessus, les deux horloges d&apos;un vaisseau qui passe à %1 fois la vitesse de la lumière</translation>
+        <translation>En bas, deux horloges au repos&#xa0;; au-dessus, les deux horloges d’un vaisseau qui passe à %1 fois la vitesse de la lumière</translation>
     </message>
     <message>
         <source>Use the cursor keys (Home, PgUp, etc.) to change the Relative Velocity.</source>
@@ -717,12 +920,33 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
         <source>&amp;Edit</source>
         <translation>&amp;Édition</translation>
     </message>
+    <message>
+        <source>&amp;Keys and panels</source>
+        <translation>&amp;Touches et panneaux</translation>
+    </message>
+    <message>
+        <source>Resize the window</source>
+        <translation>Redimensionner la fenêtre</translation>
+    </message>
+    <message>
+        <source>Relative velocity %1 c</source>
+        <extracomment>The status bar&apos;s speed for a screen reader; %1 is the speed as a fraction of c (&quot;0.6&quot;).</extracomment>
+        <translation>Vitesse relative %1 c</translation>
+    </message>
 </context>
 <context>
     <name>velox::TReadMeForm</name>
     <message>
         <source>ReadMe</source>
         <translation>Lisez-moi</translation>
+    </message>
+    <message>
+        <source>ReadMe text</source>
+        <translation>Texte du Lisez-moi</translation>
+    </message>
+    <message>
+        <source>Resize the window</source>
+        <translation>Redimensionner la fenêtre</translation>
     </message>
 </context>
 </TS>

@@ -5,12 +5,14 @@
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QUrl>
 #include <array>
 
+#include "accessible_role.h"
 #include "app_cursor.h"
 #include "app_icon.h"
 #include "application_title.h"
@@ -41,6 +43,13 @@ QLabel* NewLabel(QWidget* parent, const char* name, const QRect& geometry, const
     label->setTextFormat(Qt::PlainText);
     return label;
 }
+
+// The description the program file carries, in English there; the user reads it translated.
+[[maybe_unused]] constexpr const char* kDescriptionSource = QT_TRANSLATE_NOOP(
+    "velox::TAboutForm",
+    "Special Relativity Demonstration.  This program uses the Lorentz transformations to "
+    "calculate the position, shape and time of clocks that travel relative to a fixed "
+    "reference frame.");
 
 // The running program's own image. Its path may by now name another file, or none (a program
 // updated or removed while it runs); /proc/self/exe still reaches the image that runs.
@@ -73,6 +82,8 @@ void TAboutForm::BuildLayout() {
     ProgramIcon = NewLabel(Panel1, "ProgramIcon", QRect(10, 19, 32, 32), QString());
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setPixmap(AppIconPixmap());
+    SetAccessibleRole(*ProgramIcon, QAccessible::Graphic);
+    ProgramIcon->setAccessibleName(tr("Velox icon"));
 
     ProgramName = NewLabel(Panel1, "ProgramName", QRect(88, 16, 211, 16),
                            tr("Program Name supplied at run-time"));
@@ -108,6 +119,10 @@ void TAboutForm::BuildLayout() {
     URLLabel->setFont(linkFont);
     URLLabel->setCursor(Qt::PointingHandCursor);
     URLLabel->installEventFilter(this);
+    // A link a screen reader names as one, reached with Tab and followed with Enter or space.
+    SetAccessibleRole(*URLLabel, QAccessible::Link);
+    URLLabel->setAccessibleDescription(tr("The program's home page; opens in the web browser"));
+    URLLabel->setFocusPolicy(Qt::TabFocus);
 
     OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
@@ -146,7 +161,11 @@ void TAboutForm::FormCreate(const QString& versionFile) {
         // A missing key ends the lookups as a failed read would: what was filled stays, and the
         // link keeps no address rather than opening a label's design text.
         if (!value) return;
-        lookup.label->setText(lookup.prefix + QString::fromStdString(*value));
+        // A text the translations know (the description) shows in the user's language.
+        const QString text = lookup.label == Description
+                                 ? QCoreApplication::translate("velox::TAboutForm", value->c_str())
+                                 : QString::fromStdString(*value);
+        lookup.label->setText(lookup.prefix + text);
         if (lookup.sizesItself) lookup.label->adjustSize();
     }
     FLinkAddress = URLLabel->text();
@@ -166,6 +185,13 @@ void TAboutForm::URLLabelClick() {
 }
 
 bool TAboutForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == URLLabel && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            URLLabelClick();
+            return true;
+        }
+    }
     if (watched == URLLabel && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton &&

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -26,6 +27,7 @@ TReadMeForm::TReadMeForm(QWidget* owner)
     setFont(WindowFont());
 
     Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setAccessibleName(tr("ReadMe text"));
     Memo->setFont(LargeFont());
     Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     // A word longer than the box is broken too, so nothing ever sticks out to the right.
@@ -35,6 +37,8 @@ TReadMeForm::TReadMeForm(QWidget* owner)
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setFixedHeight(19);
     StatusBar->setSizeGripEnabled(true);
+    if (auto* grip = StatusBar->findChild<QSizeGrip*>())
+        grip->setAccessibleName(tr("Resize the window"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -43,6 +43,7 @@ FrameControls::FrameControls(Scene& scene, Timeline& timeline, Window window,
     });
     connect(panel_, &ReadingsPanel::ScrubRequested, this,
             [this](int frame) { OutsideStep([this, frame] { Scrub(frame); }); });
+    connect(panel_, &ReadingsPanel::StepRequested, this, &FrameControls::PauseAndStep);
     connect(panel_, &ReadingsPanel::SpeedRequested, this,
             [this](double ratio) { OutsideStep([this, ratio] { ApplySpeed(ratio); }); });
 
@@ -72,13 +73,14 @@ bool FrameControls::eventFilter(QObject* watched, QEvent* event) {
 bool FrameControls::HandleKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     const FrameKey key = FrameKeyOf(qtKey, modifiers);
     if (key.togglePause) window_.setPaused(!window_.isPaused());
-    if (key.step != 0) {
-        // Pausing at once holds the picture; the step waits for the running one to finish.
-        window_.setPaused(true);
-        const int frames = key.step;
-        OutsideStep([this, frames] { Step(frames); });
-    }
+    if (key.step != 0) PauseAndStep(key.step);
     return key.Used();
+}
+
+void FrameControls::PauseAndStep(int frames) {
+    // Pausing at once holds the picture; the step waits for the running one to finish.
+    window_.setPaused(true);
+    OutsideStep([this, frames] { Step(frames); });
 }
 
 void FrameControls::FrameShown() {
@@ -130,6 +132,7 @@ void FrameControls::Refresh() {
     if (window_.inStep()) return;
     sinceRefresh_.start();
     timeline_.Sync();
+    panel_->SetRunning(!window_.isPaused());
     panel_->ShowReadings(ReadingsOf(scene_), timeline_.First(), timeline_.Latest());
 }
 

@@ -52,6 +52,7 @@ class FrameControls final : public QObject {
   private:
     // Runs act now, or once no animation step is on the stack.
     void OutsideStep(std::function<void()> act);
+    void PauseAndStep(int frames);
     void Step(int frames);
     void Scrub(int frame);
     void ApplySpeed(double ratio);

@@ -1,11 +1,16 @@
 #include "readings_panel.h"
 
+#include <QEvent>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <limits>
+
+#include "accessible_role.h"
 
 namespace velox {
 namespace {
@@ -30,6 +35,9 @@ constexpr std::array<Row, 11> kRows = {{
     {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Ship length"), "ship_length"},
     {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Moving face width"), "face_width"},
 }};
+
+// The slider's Page Up and Page Down: as many frames as Shift with "." and ",".
+constexpr int kSliderPageFrames = 100;
 
 // A limit of the speed fields as the user is told it, to six digits.
 QString LimitText(const QLocale& here, double limit) {
@@ -61,10 +69,14 @@ ReadingsPanel::ReadingsPanel(QWidget* parent) : QDockWidget(tr("Readings"), pare
     slider_->setObjectName("FrameSlider");
     slider_->setAccessibleName(tr("Frame of this crossing"));
     slider_->setEnabled(false);
+    slider_->setPageStep(kSliderPageFrames);
+    slider_->installEventFilter(this);
     connect(slider_, &QSlider::valueChanged, this, [this](int frame) {
         if (!showing_) emit ScrubRequested(frame);
     });
-    column->addWidget(new QLabel(tr("Frames of this crossing:"), body));
+    auto* sliderLabel = new QLabel(tr("F&rames of this crossing:"), body);
+    sliderLabel->setBuddy(slider_);
+    column->addWidget(sliderLabel);
     column->addWidget(slider_);
     column->addWidget(CreateSpeedFields());
     column->addStretch(1);
@@ -87,12 +99,15 @@ QWidget* ReadingsPanel::CreateSpeedFields() {
     gammaField_->setObjectName("GammaField");
     gammaField_->setPlaceholderText(limits(kMinGamma, kMaxGamma));
     gammaField_->setAccessibleName(tr("Set gamma"));
+    for (QLineEdit* field : {ratioField_, gammaField_}) field->installEventFilter(this);
     speedMessage_ = new QLabel(box);
     speedMessage_->setObjectName("SpeedMessage");
-    speedMessage_->setAccessibleName(tr("Speed entry message"));
+    // A screen reader speaks an alert as it appears: a refused speed is heard, not only shown.
+    SetAccessibleRole(*speedMessage_, QAccessible::AlertMessage);
     speedMessage_->setWordWrap(true);
-    form->addRow(tr("Set v/c:"), ratioField_);
-    form->addRow(tr("Set \xCE\xB3:"), gammaField_);
+    speedMessage_->hide();
+    form->addRow(tr("&Set v/c:"), ratioField_);
+    form->addRow(tr("Set \xCE\xB3 (&gamma):"), gammaField_);
     form->addRow(speedMessage_);
     connect(ratioField_, &QLineEdit::returnPressed, this,
             [this] { EnterSpeed(ratioField_, SpeedQuantity::Ratio); });
@@ -121,7 +136,10 @@ QString ReadingsPanel::RefusalText(const SpeedEntry& entry, SpeedQuantity quanti
 void ReadingsPanel::EnterSpeed(QLineEdit* field, SpeedQuantity quantity) {
     const SpeedEntry entry = ParseSpeedEntry(field->text().toStdString(), quantity,
                                              locale().decimalPoint().toStdString());
-    speedMessage_->setText(RefusalText(entry, quantity));
+    const QString refusal = RefusalText(entry, quantity);
+    speedMessage_->setText(refusal);
+    speedMessage_->setVisible(!refusal.isEmpty());
+    if (!refusal.isEmpty()) AnnounceAlert(*speedMessage_);
     if (entry.accepted) emit SpeedRequested(entry.ratio);
 }
 
@@ -148,11 +166,45 @@ void ReadingsPanel::ShowReadings(const Readings& r, int first, int latest) {
     for (std::size_t i = 0; i < texts.size(); ++i)
         if (values_[i]->text() != texts[i]) values_[i]->setText(texts[i]);
 
-    showing_ = true;
     slider_->setEnabled(latest >= first);
+    // While the animation runs the slider holds still: it would otherwise tell a screen reader
+    // of a new value twenty times a second. It catches up when the animation stops.
+    if (running_) return;
+    showing_ = true;
     slider_->setRange(first, std::max(first, latest));
     slider_->setValue(r.frame);
     showing_ = false;
+}
+
+void ReadingsPanel::SetRunning(bool running) {
+    running_ = running;
+}
+
+bool ReadingsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == ratioField_ || watched == gammaField_) &&
+        event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+        !static_cast<QLineEdit*>(watched)->hasSelectedText()) {
+        // With nothing selected to copy, Ctrl+C stays Copy readings, as everywhere else.
+        event->ignore();
+        return true;
+    }
+    if (watched != slider_ || event->type() != QEvent::KeyPress)
+        return QDockWidget::eventFilter(watched, event);
+    // The slider's keys step through the crossing as "." and "," do: pausing first, from the
+    // frame on screen rather than from where the slider last stood.
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Down: emit StepRequested(-1); return true;
+        case Qt::Key_Right:
+        case Qt::Key_Up: emit StepRequested(1); return true;
+        case Qt::Key_PageDown: emit StepRequested(-kSliderPageFrames); return true;
+        case Qt::Key_PageUp: emit StepRequested(kSliderPageFrames); return true;
+        // The crossing's ends as the timeline knows them now: the slider may lag behind.
+        case Qt::Key_Home: emit ScrubRequested(std::numeric_limits<int>::min()); return true;
+        case Qt::Key_End: emit ScrubRequested(std::numeric_limits<int>::max()); return true;
+        default: return QDockWidget::eventFilter(watched, event);
+    }
 }
 
 QString ReadingsPanel::ValueText(const QString& name) const {

@@ -24,14 +24,22 @@ class ReadingsPanel final : public QDockWidget {
 
     // Shows r; the slider spans first..latest (disabled while latest < first).
     void ShowReadings(const Readings& r, int first, int latest);
+    // While running, the slider is left where it stands (see ShowReadings).
+    void SetRunning(bool running);
     // The text shown for a reading, by its name in the copied text ("gamma", "lag", ...).
     QString ValueText(const QString& name) const;
 
   signals:
-    // The user dragged the slider to frame.
+    // The user dragged the slider to frame, or went to an end of the crossing (a frame beyond
+    // it, which the timeline clamps).
     void ScrubRequested(int frame);
     // The user entered a valid speed; ratio is v/c.
     void SpeedRequested(double ratio);
+    // A key on the slider asks to pause and step frames forward (> 0) or back (< 0).
+    void StepRequested(int frames);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* CreateSpeedFields();
@@ -45,6 +53,7 @@ class ReadingsPanel final : public QDockWidget {
     QLineEdit* gammaField_ = nullptr;
     QLabel* speedMessage_ = nullptr;
     bool showing_ = false;  // the slider is being set, not dragged
+    bool running_ = false;
 };
 
 }  // namespace velox

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -32,6 +33,9 @@ class DiagramCanvas final : public QWidget {
         setObjectName("SpacetimeDiagramCanvas");
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMinimumSize(kCanvasMinimum);
+        // Reachable with Tab, so that a screen reader reads out what the drawing shows.
+        setFocusPolicy(Qt::TabFocus);
+        setAccessibleName(SpacetimeDiagramPanel::tr("Spacetime diagram"));
     }
     QSize sizeHint() const override { return kCanvasHint; }
 
@@ -50,6 +54,7 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     setObjectName("SpacetimeDiagram");
     toggleViewAction()->setText(tr("Spacetime &diagram"));
     toggleViewAction()->setShortcut(QKeySequence(Qt::Key_F3));
+    toggleViewAction()->setObjectName("SpacetimeDiagramToggle");
 
     frameGroup_ = new QActionGroup(this);
     parkedAction_ = new QAction(tr("Par&ked frame"), frameGroup_);
@@ -79,6 +84,7 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     canvas_ = new DiagramCanvas(*this);
     column->addWidget(canvas_, 1);
     setWidget(body);
+    Describe();
 
     repaint_.setSingleShot(true);
     repaint_.setInterval(kRepaintIntervalMs);
@@ -106,6 +112,7 @@ bool SpacetimeDiagramPanel::eventFilter(QObject* watched, QEvent* event) {
 void SpacetimeDiagramPanel::SetFrame(DiagramFrame frame) {
     frame_ = frame;
     (frame == DiagramFrame::Ship ? shipAction_ : parkedAction_)->setChecked(true);
+    Describe();
     if (isVisible()) canvas_->update();
 }
 
@@ -126,7 +133,27 @@ const SpacetimeDiagram& SpacetimeDiagramPanel::Diagram() {
 void SpacetimeDiagramPanel::ShowFrame(const DiagramInput& input) {
     if (input == input_) return;
     input_ = input;
+    Describe();
     if (isVisible()) ScheduleRepaint();
+}
+
+void SpacetimeDiagramPanel::Describe() {
+    // Neither time nor frame number: the description changes only with what it says, not at
+    // every step of the animation.
+    const QLocale here = locale();
+    const double ratio = input_.Velocity / input_.LightSpeed;
+    const double lagNs = input_.Velocity * input_.ClockSpacing /
+                         (input_.LightSpeed * input_.LightSpeed) * 1e9;
+    const QString frame = frame_ == DiagramFrame::Ship ? tr("the ship frame") : tr("the parked frame");
+    //: The spacetime diagram's description for a screen reader. %1 is "the parked frame" or
+    //: "the ship frame", %2 the speed as a fraction of c ("0.6"), %3 the lag in ns ("200.138").
+    const QString description =
+        tr("The crossing so far in %1: position x across, time c\xC2\xB7t upward, the worldlines "
+           "of the parked clocks and of the ship's clocks passing at %2 c. The front moving "
+           "clock lags the rear one by %3 ns.")
+            .arg(frame, here.toString(ratio, 'g', 4), here.toString(lagNs, 'f', 3));
+    if (canvas_->accessibleDescription() != description)
+        canvas_->setAccessibleDescription(description);
 }
 
 void SpacetimeDiagramPanel::ScheduleRepaint() {
@@ -151,7 +178,8 @@ void SpacetimeDiagramPanel::SaveAs(QWidget* dialogParent) {
     QString chosenFilter;
     const QString svgFilter = tr("SVG drawing (*.svg)");
     QString path = QFileDialog::getSaveFileName(dialogParent, tr("Save diagram"),
-                                                QStringLiteral("spacetime.svg"),
+                                                //: The file name first offered.
+                                                tr("spacetime.svg"),
                                                 svgFilter + ";;" + tr("PNG image (*.png)"),
                                                 &chosenFilter);
     if (path.isEmpty()) return;

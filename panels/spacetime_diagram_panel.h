@@ -51,6 +51,8 @@ class SpacetimeDiagramPanel final : public QDockWidget {
     friend class DiagramCanvas;
     void PaintOn(QPainter& painter, const QRectF& area);
     void ScheduleRepaint();
+    // What the canvas shows, for a screen reader: the frame of reference, the speed, the lag.
+    void Describe();
 
     DiagramCanvas* canvas_ = nullptr;
     QActionGroup* frameGroup_ = nullptr;

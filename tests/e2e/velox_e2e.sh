@@ -16,6 +16,7 @@
 #          spacetime    F3 opens the spacetime diagram, which follows the animation; View > Ship
 #                       frame redraws it, View > Parked frame brings the paused picture back
 #          classroom    --zoom 2 --theme light: a white scene twice the size; File > Save picture
+#          speed-field  --readings, Ctrl+L, 0.8 typed, Enter: Copy readings (Ctrl+C) gives v/c 0.8
 set -uo pipefail
 
 case_name=$1
@@ -268,6 +269,23 @@ case "$case_name" in
         focus_main
         xdotool key Escape
         expect_exit_status 0
+        ;;
+    speed-field)
+        # Keys only: Ctrl+L puts the focus into the Readings panel's v/c field wherever it was.
+        start_xvfb "$work"
+        start_velox --readings
+        xdotool key ctrl+l
+        sleep 0.5
+        xdotool type --delay 50 0.8
+        xdotool key Return
+        copied=$(copy_readings $'v_over_c\t0.8\t') || fail "v/c 0.8 not in the copied readings"
+        echo "$copied"
+        xdotool key ctrl+l
+        sleep 0.3
+        xdotool type --delay 50 7
+        xdotool key Return
+        sleep 0.3
+        [ "$(reading v_over_c "$(copy_readings)")" = 0.8 ] || fail "a refused 7 changed the speed"
         ;;
     no-display)
         env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$velox" >"$work/out" 2>"$work/err"

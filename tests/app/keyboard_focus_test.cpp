@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTest>
+#include <QWindow>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "app_test_support.h"
+#include "readings_panel.h"
+#include "spacetime_diagram_panel.h"
+
+namespace velox {
+namespace {
+
+// Every accessibility event raised while it lives: (object, type).
+class AccessibleEvents {
+  public:
+    AccessibleEvents() {
+        seen_ = &events_;
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (seen_ != nullptr) seen_->push_back({event->object(), event->type()});
+        });
+        QAccessible::setActive(true);
+    }
+    ~AccessibleEvents() {
+        QAccessible::installUpdateHandler(nullptr);
+        seen_ = nullptr;
+    }
+    int Count(const QObject* object, QAccessible::Event type) const {
+        int n = 0;
+        for (const auto& [o, t] : events_) n += o == object && t == type;
+        return n;
+    }
+
+  private:
+    static inline std::vector<std::pair<const QObject*, QAccessible::Event>>* seen_ = nullptr;
+    std::vector<std::pair<const QObject*, QAccessible::Event>> events_;
+};
+
+class KeyboardFocusTest : public MainFormTest {
+  protected:
+    ReadingsPanel& Readings() { return *form_.findChild<ReadingsPanel*>("ReadingsPanel"); }
+    SpacetimeDiagramPanel& Diagram() {
+        return *form_.findChild<SpacetimeDiagramPanel*>("SpacetimeDiagram");
+    }
+    QSlider& Slider() { return *Readings().findChild<QSlider*>("FrameSlider"); }
+    QLineEdit& RatioField() { return *Readings().findChild<QLineEdit*>("SpeedRatioField"); }
+    // A key as the user presses it: to the window that has the focus.
+    void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = QApplication::focusWidget();
+        QWindow* window = focus != nullptr ? focus->window()->windowHandle() : form_.windowHandle();
+        QTest::keyClick(window, static_cast<Qt::Key>(key), modifiers);
+    }
+    // Which stop has the focus: "scene", "readings", "diagram" or what else.
+    std::string FocusIn() {
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus == &View()) return "scene";
+        if (focus != nullptr && Readings().isAncestorOf(focus)) return "readings";
+        if (focus != nullptr && Diagram().isAncestorOf(focus)) return "diagram";
+        return focus == nullptr ? "nothing" : focus->metaObject()->className();
+    }
+    void Open(QDockWidget& panel) {
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        form_.activateWindow();
+        View().setFocus();
+        ASSERT_TRUE(RunEventLoopUntil([&] { return FocusIn() == "scene"; }));
+    }
+};
+
+struct CycleCase {
+    const char* name;
+    bool readings;
+    bool diagram;
+    int key;  // F6 or Shift+F6 (Qt::Key_Backtab stands for the latter)
+    std::vector<std::string> stops;  // where the focus is after each press
+};
+
+class FocusCycleTest : public KeyboardFocusTest, public ::testing::WithParamInterface<CycleCase> {
+};
+
+TEST_P(FocusCycleTest, F6MovesBetweenTheSceneAndTheOpenPanels) {
+    const CycleCase& c = GetParam();
+    if (c.readings) Open(Readings());
+    if (c.diagram) Open(Diagram());
+    form_.activateWindow();
+    View().setFocus();
+    const double speed = SpeedRatio();
+    for (const std::string& expected : c.stops) {
+        if (c.key == Qt::Key_Backtab)
+            Press(Qt::Key_F6, Qt::ShiftModifier);
+        else
+            Press(Qt::Key_F6);
+        EXPECT_TRUE(RunEventLoopUntil([&] { return FocusIn() == expected; }))
+            << "expected " << expected << ", focus in " << FocusIn();
+    }
+    EXPECT_EQ(SpeedRatio(), speed);  // no key reached the scene
+    EXPECT_FALSE(Driver().IsPaused());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FocusCycleTest,
+    ::testing::Values(
+        CycleCase{"NoPanelOpen", false, false, Qt::Key_F6, {"scene", "scene"}},
+        CycleCase{"Readings", true, false, Qt::Key_F6, {"readings", "scene", "readings"}},
+        CycleCase{"BothPanels", true, true, Qt::Key_F6, {"diagram", "readings", "scene"}},
+        CycleCase{"BothPanelsBack", true, true, Qt::Key_Backtab,
+                  {"readings", "diagram", "scene"}}),
+    [](const ::testing::TestParamInfo<CycleCase>& row) { return std::string(row.param.name); });
+
+TEST_F(KeyboardFocusTest, CtrlLOpensTheReadingsAtTheSpeedFieldAndEnterSetsTheSpeed) {
+    ASSERT_FALSE(Readings().isVisible());
+    Press(Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return QApplication::focusWidget() == &RatioField(); }));
+    EXPECT_TRUE(Readings().isVisible());
+    QTest::keyClicks(&RatioField(), QStringLiteral("0.8"));
+    QTest::keyClick(&RatioField(), Qt::Key_Return);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return std::abs(SpeedRatio() - 0.8) < 1e-12; }));
+
+    // Again: what was typed is selected, so that the next speed replaces it.
+    View().setFocus();
+    Press(Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return QApplication::focusWidget() == &RatioField(); }));
+    EXPECT_EQ(RatioField().selectedText(), QStringLiteral("0.8"));
+}
+
+struct SliderCase {
+    const char* name;
+    int key;
+    int offset;  // from the frame on screen when pressed; INT_MIN/INT_MAX for first/latest
+};
+
+class SliderKeyTest : public KeyboardFocusTest, public ::testing::WithParamInterface<SliderCase> {
+};
+
+TEST_P(SliderKeyTest, PausesThenStepsFromTheFrameOnScreen) {
+    Open(Readings());
+    ASSERT_TRUE(RunEventLoopUntil([&] { return form_.scene().FrameCount >= 250; }));
+    Slider().setFocus();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return Slider().hasFocus(); }));
+    // Running, the slider lags behind the frame on screen; the key must not start from there.
+    const int before = form_.scene().FrameCount;
+    Press(GetParam().key);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return Driver().IsPaused(); }));
+    RunEventLoopFor(30);
+    const int shown = form_.scene().FrameCount;
+    const int offset = GetParam().offset;
+    if (offset == INT_MIN) {
+        EXPECT_EQ(shown, form_.timeline().First());
+    } else if (offset == INT_MAX) {
+        EXPECT_EQ(shown, form_.timeline().Latest());
+        EXPECT_GE(shown, before);
+    } else {
+        // The step starts from the frame on screen when the pause took hold: at or after the
+        // one seen before the key.
+        EXPECT_GE(shown - offset, before);
+        EXPECT_LE(shown - offset, form_.timeline().Latest());
+    }
+    EXPECT_EQ(Slider().value(), shown);
+    EXPECT_TRUE(Slider().hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SliderKeyTest,
+    ::testing::Values(SliderCase{"Right", Qt::Key_Right, 1}, SliderCase{"Up", Qt::Key_Up, 1},
+                      SliderCase{"Left", Qt::Key_Left, -1}, SliderCase{"Down", Qt::Key_Down, -1},
+                      SliderCase{"PageUp", Qt::Key_PageUp, 100},
+                      SliderCase{"PageDown", Qt::Key_PageDown, -100},
+                      SliderCase{"Home", Qt::Key_Home, INT_MIN},
+                      SliderCase{"End", Qt::Key_End, INT_MAX}),
+    [](const ::testing::TestParamInfo<SliderCase>& row) { return std::string(row.param.name); });
+
+TEST_F(KeyboardFocusTest, SliderIsSilentWhileRunningAndFollowsWhenPaused) {
+    Open(Readings());
+    const AccessibleEvents events;
+    const int start = form_.scene().FrameCount;
+    ASSERT_TRUE(RunEventLoopUntil([&] { return form_.scene().FrameCount >= start + 100; }));
+    EXPECT_EQ(events.Count(&Slider(), QAccessible::ValueChanged), 0);
+
+    Press(Qt::Key_P);
+    ASSERT_TRUE(Driver().IsPaused());
+    RunEventLoopFor(30);
+    EXPECT_EQ(Slider().value(), form_.scene().FrameCount);
+    EXPECT_GE(events.Count(&Slider(), QAccessible::ValueChanged), 1);
+}
+
+TEST_F(KeyboardFocusTest, RefusedSpeedIsAnnouncedAsAnAlert) {
+    Open(Readings());
+    const AccessibleEvents events;
+    auto* message = Readings().findChild<QLabel*>("SpeedMessage");
+    ASSERT_NE(message, nullptr);
+    for (const char* typed : {"2", "2", "x"}) {  // the same refusal twice is heard twice
+        RatioField().setText(QString::fromLatin1(typed));
+        const int before = events.Count(message, QAccessible::Alert);
+        QTest::keyClick(&RatioField(), Qt::Key_Return);
+        EXPECT_EQ(events.Count(message, QAccessible::Alert), before + 1) << typed;
+        EXPECT_TRUE(message->isVisible());
+        QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(message);
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+        EXPECT_EQ(alert->text(QAccessible::Name), message->text());
+        EXPECT_FALSE(message->text().isEmpty());
+    }
+    RatioField().setText(QStringLiteral("0.5"));
+    QTest::keyClick(&RatioField(), Qt::Key_Return);
+    EXPECT_FALSE(message->isVisible());
+}
+
+}  // namespace
+}  // namespace velox
