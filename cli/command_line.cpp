@@ -118,18 +118,18 @@ QString HelpText(const QList<QCommandLineOption>& flags) {
                                                         ValueName(option.valueName)),
                         text});
     }
-    return CommandLine::tr(
+    return WrappedLines(CommandLine::tr(
                "Usage: velox [options]\n"
                "Special relativity demonstration: a ship's two clocks pass two parked clocks.\n"
-               "With --frames and a file to write, Velox runs without a window or display.\n") +
+               "With --frames and a file to write, Velox runs without a window or display.\n")) +
            CommandLine::tr("\nOptions:\n") + HelpRows(options) +
            CommandLine::tr("\nKeys in the window:\n") + HelpRows(KeyHelpRows()) +
-           CommandLine::tr(
+           WrappedLines(CommandLine::tr(
                "\nExamples:\n"
                "  velox --fullscreen --theme light --speed 0.8\n"
                "  velox --frames 3000 --speed 0.9 --zoom 2 --save-picture ship.png\n"
                "  velox --frames 3000 --every 20 --record crossing.gif --save-readings t.csv\n"
-               "\nExit status: 0 done, 1 a file could not be written, 2 a bad command line.\n");
+               "\nExit status: 0 done, 1 a file could not be written, 2 a bad command line.\n"));
 }
 
 // The usage error of a command line Qt could not split into options, if it is one.

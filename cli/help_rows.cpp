@@ -1,5 +1,6 @@
 #include "help_rows.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include "key_list.h"
@@ -41,6 +42,21 @@ QString HelpRows(const QList<HelpRow>& rows) {
             out += (i == 0 ? lead : textIndent) + lines[i] + QLatin1Char('\n');
     }
     return out;
+}
+
+QString WrappedLines(const QString& text) {
+    QStringList out;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.size() <= kHelpWidth) {
+            out << line;
+            continue;
+        }
+        const qsizetype indent = line.size() - QString(line).remove(QRegularExpression(QStringLiteral("^ +"))).size();
+        const QString lead(indent, QLatin1Char(' '));
+        for (const QString& part : Wrapped(line.mid(indent), kHelpWidth - static_cast<int>(indent)))
+            out << lead + part;
+    }
+    return out.join(QLatin1Char('\n'));
 }
 
 QList<HelpRow> KeyHelpRows() {

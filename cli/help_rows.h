@@ -18,6 +18,10 @@ struct HelpRow {
 // wrapped between words; a name too wide for its column puts its text on the lines below.
 QString HelpRows(const QList<HelpRow>& rows);
 
+// text with every line longer than kHelpWidth broken between words, the lines it continues on
+// indented as it is: a translation need not know the width.
+QString WrappedLines(const QString& text);
+
 // The program's keys (KeyRows) as help rows, their effects in the user's language.
 QList<HelpRow> KeyHelpRows();
 

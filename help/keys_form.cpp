@@ -76,6 +76,7 @@ KeysForm::KeysForm(const QMenuBar& bar, QWidget* owner) : QDialog(owner) {
     setWindowTitle(tr("Keys and panels"));
 
     auto* tabs = new QTabWidget(this);
+    tabs->setAccessibleName(tr("Keys and menu commands"));
     QTreeWidget* keys =
         NewTable(tabs, "KeyTable", tr("Keys"), {tr("Key"), tr("What it does")});
     for (const KeyRow& row : KeyRows())

@@ -116,10 +116,8 @@ Special relativity demonstration: a ship&apos;s two clocks pass two parked clock
 With --frames and a file to write, Velox runs without a window or display.
 </source>
         <translation>Aufruf: velox [Optionen]
-Demonstration der speziellen Relativitätstheorie: Die zwei Uhren eines
-Schiffs fliegen an zwei ruhenden Uhren vorbei.
-Mit --frames und einer zu schreibenden Datei läuft Velox ohne Fenster und
-ohne Bildschirm.
+Demonstration der speziellen Relativitätstheorie: Die zwei Uhren eines Schiffs fliegen an zwei ruhenden Uhren vorbei.
+Mit --frames und einer zu schreibenden Datei läuft Velox ohne Fenster und ohne Bildschirm.
 </translation>
     </message>
     <message>
@@ -137,8 +135,7 @@ Beispiele:
   velox --frames 3000 --speed 0.9 --zoom 2 --save-picture schiff.png
   velox --frames 3000 --every 20 --record vorbeiflug.gif --save-readings t.csv
 
-Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein
-fehlerhafter Aufruf.
+Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerhafter Aufruf.
 </translation>
     </message>
     <message>
@@ -469,6 +466,10 @@ Tasten im Fenster:
     <message>
         <source>&amp;Menu commands</source>
         <translation>&amp;Menübefehle</translation>
+    </message>
+    <message>
+        <source>Keys and menu commands</source>
+        <translation>Tasten und Menübefehle</translation>
     </message>
 </context>
 <context>

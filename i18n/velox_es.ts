@@ -116,8 +116,7 @@ Special relativity demonstration: a ship&apos;s two clocks pass two parked clock
 With --frames and a file to write, Velox runs without a window or display.
 </source>
         <translation>Uso: velox [opciones]
-Demostración de la relatividad especial: los dos relojes de una nave pasan
-junto a dos relojes en reposo.
+Demostración de la relatividad especial: los dos relojes de una nave pasan junto a dos relojes en reposo.
 Con --frames y un archivo que escribir, Velox funciona sin ventana ni pantalla.
 </translation>
     </message>
@@ -136,8 +135,7 @@ Ejemplos:
   velox --frames 3000 --speed 0.9 --zoom 2 --save-picture nave.png
   velox --frames 3000 --every 20 --record cruce.gif --save-readings t.csv
 
-Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de
-órdenes errónea.
+Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de órdenes errónea.
 </translation>
     </message>
     <message>
@@ -468,6 +466,10 @@ Teclas en la ventana:
     <message>
         <source>&amp;Menu commands</source>
         <translation>Ó&amp;rdenes de menú</translation>
+    </message>
+    <message>
+        <source>Keys and menu commands</source>
+        <translation>Teclas y órdenes de menú</translation>
     </message>
 </context>
 <context>

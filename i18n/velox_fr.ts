@@ -116,8 +116,7 @@ Special relativity demonstration: a ship&apos;s two clocks pass two parked clock
 With --frames and a file to write, Velox runs without a window or display.
 </source>
         <translation>Utilisation&#xa0;: velox [options]
-Démonstration de la relativité restreinte&#xa0;: les deux horloges d’un vaisseau
-passent devant deux horloges au repos.
+Démonstration de la relativité restreinte&#xa0;: les deux horloges d’un vaisseau passent devant deux horloges au repos.
 Avec --frames et un fichier à écrire, Velox tourne sans fenêtre ni écran.
 </translation>
     </message>
@@ -136,8 +135,7 @@ Exemples&#xa0;:
   velox --frames 3000 --speed 0.9 --zoom 2 --save-picture vaisseau.png
   velox --frames 3000 --every 20 --record passage.gif --save-readings t.csv
 
-Code de sortie&#xa0;: 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une ligne
-de commande erronée.
+Code de sortie&#xa0;: 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une ligne de commande erronée.
 </translation>
     </message>
     <message>
@@ -468,6 +466,10 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>&amp;Menu commands</source>
         <translation>&amp;Commandes de menu</translation>
+    </message>
+    <message>
+        <source>Keys and menu commands</source>
+        <translation>Touches et commandes de menu</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,10 @@ void SetAccessibleRole(QLabel& label, QAccessible::Role role) {
     }();
     Q_UNUSED(installed);
     label.setProperty(kRoleProperty, static_cast<int>(role));
+    // An interface made before (for an event about the label's text) would keep the old role.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&label);
+        made != nullptr && made->role() != role)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void AnnounceAlert(QLabel& alert) {

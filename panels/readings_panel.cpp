@@ -138,8 +138,13 @@ void ReadingsPanel::EnterSpeed(QLineEdit* field, SpeedQuantity quantity) {
                                              locale().decimalPoint().toStdString());
     const QString refusal = RefusalText(entry, quantity);
     speedMessage_->setText(refusal);
-    speedMessage_->setVisible(!refusal.isEmpty());
-    if (!refusal.isEmpty()) AnnounceAlert(*speedMessage_);
+    // Shown afresh for every refusal, the same one again included: a screen reader announces
+    // an alert as it appears.
+    speedMessage_->hide();
+    if (!refusal.isEmpty()) {
+        speedMessage_->show();
+        AnnounceAlert(*speedMessage_);
+    }
     if (entry.accepted) emit SpeedRequested(entry.ratio);
 }
 

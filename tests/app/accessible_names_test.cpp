@@ -72,12 +72,14 @@ TEST_F(AccessibleNamesTest, TheWindowsPartsCarryNamesRolesAndNumbers) {
         ASSERT_NE(row.widget, nullptr) << row.what;
         const QString name = AccessibleText(row.widget, QAccessible::Name);
         const QString want = QString::fromUtf8(row.name);
-        if (want.startsWith(QLatin1Char('~')))
+        if (want.startsWith(QLatin1Char('~'))) {
             EXPECT_TRUE(name.contains(want.mid(1))) << row.what << ": " << name.toStdString();
-        else
+        } else {
             EXPECT_EQ(name.toStdString(), want.toStdString()) << row.what;
-        if (row.role != QAccessible::NoRole)
+        }
+        if (row.role != QAccessible::NoRole) {
             EXPECT_EQ(AccessibleRole(row.widget), row.role) << row.what;
+        }
     }
     delete about;
     delete readme;

@@ -158,7 +158,7 @@ TEST_F(KeyListWindowTest, KeysWindowListsEveryKeyAndEveryMenuCommand) {
         EXPECT_EQ(found->second, QString::fromUtf8(row.keys)) << row.path;
     }
     // The pace the View menu shows is no command.
-    for (const auto& [path, keys] : commands)
+    for (const auto& [path, shortcut] : commands)
         EXPECT_FALSE(path.contains(QLatin1String("frames per second"))) << path.toStdString();
 }
 

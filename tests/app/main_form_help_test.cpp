@@ -10,6 +10,7 @@
 
 #include "about_form.h"
 #include "app_test_support.h"
+#include "keys_form.h"
 #include "readme_form.h"
 
 namespace velox {
@@ -135,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HelpCase{"Readme", "Readme",
                                [](QWidget* w) { return qobject_cast<TReadMeForm*>(w) != nullptr; }},
                       HelpCase{"About", "About",
-                               [](QWidget* w) { return qobject_cast<TAboutForm*>(w) != nullptr; }}),
+                               [](QWidget* w) { return qobject_cast<TAboutForm*>(w) != nullptr; }},
+                      HelpCase{"KeysAndPanels", "KeysAndPanels",
+                               [](QWidget* w) { return qobject_cast<KeysForm*>(w) != nullptr; }}),
     [](const ::testing::TestParamInfo<HelpCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -76,9 +76,11 @@ TEST_F(MainFormTest, MenusCarryTheirCaptionsAndTheExitShortcut) {
     ASSERT_FALSE(file->actions().isEmpty());
     EXPECT_EQ(file->actions().back()->text(), "&Exit");
     EXPECT_EQ(file->actions().back()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
-    ASSERT_EQ(help->actions().size(), 2);
+    // Keys and panels joins the designed Readme and About, between them.
+    ASSERT_EQ(help->actions().size(), 3);
     EXPECT_EQ(help->actions()[0]->text(), "&Readme");
-    EXPECT_EQ(help->actions()[1]->text(), "&About");
+    EXPECT_EQ(help->actions()[1]->text(), "&Keys and panels");
+    EXPECT_EQ(help->actions()[2]->text(), "&About");
 }
 
 TEST_F(MainFormTest, HintReplacesTheCopyrightNoticeOnceAndTheTimerStops) {

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTreeWidget>
 #include <string>
@@ -52,7 +53,10 @@ TEST_P(TranslatedKeysTest, HelpFitsEightyColumnsWithTranslatedPlaceholdersAndDef
         << help.toStdString();
     EXPECT_TRUE(help.contains(QStringLiteral("--save-diagram <%1.svg|%1.png>").arg(file)));
     EXPECT_FALSE(help.contains(QLatin1String("FILE"))) << help.toStdString();
-    EXPECT_TRUE(help.contains(QString::fromUtf8(c.defaultSpeed))) << help.toStdString();
+    // A description may go on over lines.
+    const QString joined = QString(help).replace(QRegularExpression(QStringLiteral(" *\n *")),
+                                                 QStringLiteral(" "));
+    EXPECT_TRUE(joined.contains(QString::fromUtf8(c.defaultSpeed))) << help.toStdString();
 }
 
 TEST_P(TranslatedKeysTest, PanelAccessLettersAreUniqueAndLeaveTheMenuBarsOwn) {
