@@ -25,7 +25,7 @@ constexpr std::array kRows = {
            QT_TRANSLATE_NOOP("velox::KeyList", "One frame back, pausing first (with Shift: 100 frames)")},
     KeyRow{"Ctrl+-", "Slower", QT_TRANSLATE_NOOP("velox::KeyList", "Halve the pace of the animation")},
     KeyRow{"Ctrl++, Ctrl+=", "Faster", QT_TRANSLATE_NOOP("velox::KeyList", "Double the pace of the animation")},
-    KeyRow{"F1", "KeysAndPanels", QT_TRANSLATE_NOOP("velox::KeyList", "This list of keys and menu commands")},
+    KeyRow{"F1", "KeysAndPanels", QT_TRANSLATE_NOOP("velox::KeyList", "The list of keys and menu commands (Help > Keys and panels)")},
     KeyRow{"F2", "Readings", QT_TRANSLATE_NOOP("velox::KeyList", "Show or hide the Readings panel")},
     KeyRow{"F3", "SpacetimeDiagramToggle",
            QT_TRANSLATE_NOOP("velox::KeyList", "Show or hide the spacetime diagram")},

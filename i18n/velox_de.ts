@@ -370,10 +370,6 @@ Tasten im Fenster:
         <translation>Das Tempo der Animation verdoppeln</translation>
     </message>
     <message>
-        <source>This list of keys and menu commands</source>
-        <translation>Diese Liste der Tasten und Menübefehle</translation>
-    </message>
-    <message>
         <source>Show or hide the Readings panel</source>
         <translation>Den Bereich Messwerte zeigen oder ausblenden</translation>
     </message>
@@ -416,6 +412,10 @@ Tasten im Fenster:
     <message>
         <source>In a panel: the next or the previous control</source>
         <translation>In einem Bereich: das nächste oder das vorige Bedienelement</translation>
+    </message>
+    <message>
+        <source>The list of keys and menu commands (Help &gt; Keys and panels)</source>
+        <translation>Die Liste der Tasten und Menübefehle (Hilfe &gt; Tasten und Bereiche)</translation>
     </message>
 </context>
 <context>

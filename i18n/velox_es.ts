@@ -370,10 +370,6 @@ Teclas en la ventana:
         <translation>Duplicar el ritmo de la animación</translation>
     </message>
     <message>
-        <source>This list of keys and menu commands</source>
-        <translation>Esta lista de teclas y órdenes de menú</translation>
-    </message>
-    <message>
         <source>Show or hide the Readings panel</source>
         <translation>Mostrar u ocultar el panel de lecturas</translation>
     </message>
@@ -416,6 +412,10 @@ Teclas en la ventana:
     <message>
         <source>In a panel: the next or the previous control</source>
         <translation>En un panel: el control siguiente o el anterior</translation>
+    </message>
+    <message>
+        <source>The list of keys and menu commands (Help &gt; Keys and panels)</source>
+        <translation>La lista de teclas y órdenes de menú (Ayuda &gt; Teclas y paneles)</translation>
     </message>
 </context>
 <context>

@@ -370,10 +370,6 @@ Touches dans la fenêtre&#xa0;:
         <translation>Doubler la cadence de l’animation</translation>
     </message>
     <message>
-        <source>This list of keys and menu commands</source>
-        <translation>Cette liste des touches et des commandes de menu</translation>
-    </message>
-    <message>
         <source>Show or hide the Readings panel</source>
         <translation>Afficher ou masquer le panneau des mesures</translation>
     </message>
@@ -416,6 +412,10 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>In a panel: the next or the previous control</source>
         <translation>Dans un panneau&#xa0;: la commande suivante ou précédente</translation>
+    </message>
+    <message>
+        <source>The list of keys and menu commands (Help &gt; Keys and panels)</source>
+        <translation>La liste des touches et des commandes de menu (Aide &gt; Touches et panneaux)</translation>
     </message>
 </context>
 <context>

@@ -70,6 +70,7 @@ struct CycleCase {
     const char* name;
     bool readings;
     bool diagram;
+    bool docked;  // the panels docked in the window rather than floating beside it
     int key;  // F6 or Shift+F6 (Qt::Key_Backtab stands for the latter)
     std::vector<std::string> stops;  // where the focus is after each press
 };
@@ -79,6 +80,8 @@ class FocusCycleTest : public KeyboardFocusTest, public ::testing::WithParamInte
 
 TEST_P(FocusCycleTest, F6MovesBetweenTheSceneAndTheOpenPanels) {
     const CycleCase& c = GetParam();
+    Readings().setFloating(!c.docked);
+    Diagram().setFloating(!c.docked);
     if (c.readings) Open(Readings());
     if (c.diagram) Open(Diagram());
     form_.activateWindow();
@@ -99,11 +102,13 @@ TEST_P(FocusCycleTest, F6MovesBetweenTheSceneAndTheOpenPanels) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FocusCycleTest,
     ::testing::Values(
-        CycleCase{"NoPanelOpen", false, false, Qt::Key_F6, {"scene", "scene"}},
-        CycleCase{"Readings", true, false, Qt::Key_F6, {"readings", "scene", "readings"}},
-        CycleCase{"BothPanels", true, true, Qt::Key_F6, {"diagram", "readings", "scene"}},
-        CycleCase{"BothPanelsBack", true, true, Qt::Key_Backtab,
-                  {"readings", "diagram", "scene"}}),
+        CycleCase{"NoPanelOpen", false, false, false, Qt::Key_F6, {"scene", "scene"}},
+        CycleCase{"Readings", true, false, false, Qt::Key_F6, {"readings", "scene", "readings"}},
+        CycleCase{"BothPanels", true, true, false, Qt::Key_F6, {"diagram", "readings", "scene"}},
+        CycleCase{"BothPanelsBack", true, true, false, Qt::Key_Backtab,
+                  {"readings", "diagram", "scene"}},
+        CycleCase{"BothPanelsDocked", true, true, true, Qt::Key_F6,
+                  {"diagram", "readings", "scene"}}),
     [](const ::testing::TestParamInfo<CycleCase>& row) { return std::string(row.param.name); });
 
 TEST_F(KeyboardFocusTest, CtrlLOpensTheReadingsAtTheSpeedFieldAndEnterSetsTheSpeed) {
@@ -120,6 +125,19 @@ TEST_F(KeyboardFocusTest, CtrlLOpensTheReadingsAtTheSpeedFieldAndEnterSetsTheSpe
     Press(Qt::Key_L, Qt::ControlModifier);
     ASSERT_TRUE(RunEventLoopUntil([&] { return QApplication::focusWidget() == &RatioField(); }));
     EXPECT_EQ(RatioField().selectedText(), QStringLiteral("0.8"));
+}
+
+// Tab is a key of the scene there, but moves between a docked panel's controls.
+TEST_F(KeyboardFocusTest, TabMovesWithinADockedPanelAndStaysTheScenesKeyInTheScene) {
+    Readings().setFloating(false);
+    Open(Readings());
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(FocusIn(), "scene");
+    Press(Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return QApplication::focusWidget() == &RatioField(); }));
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Readings().findChild<QLineEdit*>("GammaField"));
+    EXPECT_FALSE(Driver().IsPaused());
 }
 
 struct SliderCase {
