@@ -37,7 +37,8 @@ QString HelpRows(const QList<HelpRow>& rows) {
         const QStringList lines = Wrapped(row.text, kHelpWidth - kTextColumn);
         const bool beside = names.size() < kTextColumn - 1;
         if (!beside || lines.isEmpty()) out += names + QLatin1Char('\n');
-        const QString lead = beside ? names.leftJustified(kTextColumn, QLatin1Char(' ')) : textIndent;
+        const QString lead =
+            beside ? names.leftJustified(kTextColumn, QLatin1Char(' ')) : textIndent;
         for (qsizetype i = 0; i < lines.size(); ++i)
             out += (i == 0 ? lead : textIndent) + lines[i] + QLatin1Char('\n');
     }
@@ -51,7 +52,8 @@ QString WrappedLines(const QString& text) {
             out << line;
             continue;
         }
-        const qsizetype indent = line.size() - QString(line).remove(QRegularExpression(QStringLiteral("^ +"))).size();
+        const qsizetype indent =
+            line.size() - QString(line).remove(QRegularExpression(QStringLiteral("^ +"))).size();
         const QString lead(indent, QLatin1Char(' '));
         for (const QString& part : Wrapped(line.mid(indent), kHelpWidth - static_cast<int>(indent)))
             out << lead + part;

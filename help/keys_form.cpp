@@ -77,8 +77,7 @@ KeysForm::KeysForm(const QMenuBar& bar, QWidget* owner) : QDialog(owner) {
 
     auto* tabs = new QTabWidget(this);
     tabs->setAccessibleName(tr("Keys and menu commands"));
-    QTreeWidget* keys =
-        NewTable(tabs, "KeyTable", tr("Keys"), {tr("Key"), tr("What it does")});
+    QTreeWidget* keys = NewTable(tabs, "KeyTable", tr("Keys"), {tr("Key"), tr("What it does")});
     for (const KeyRow& row : KeyRows())
         new QTreeWidgetItem(keys, {NativeKeys(row.keys), KeyEffect(row)});
     QTreeWidget* menus =

@@ -65,8 +65,7 @@ TEST_F(AccessibleNamesTest, TheWindowsPartsCarryNamesRolesAndNumbers) {
         {"About's icon", about->findChild<QLabel*>("ProgramIcon"), QAccessible::Graphic,
          "Velox icon"},
         {"About's link", about->findChild<QLabel*>("URLLabel"), QAccessible::Link, "~://"},
-        {"ReadMe's text", readme->findChild<QWidget*>("Memo"), QAccessible::NoRole,
-         "ReadMe text"},
+        {"ReadMe's text", readme->findChild<QWidget*>("Memo"), QAccessible::NoRole, "ReadMe text"},
     };
     for (const auto& row : rows) {
         ASSERT_NE(row.widget, nullptr) << row.what;

@@ -1,3 +1,5 @@
+#include "key_list.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -11,7 +13,6 @@
 
 #include "app_test_support.h"
 #include "command_line.h"
-#include "key_list.h"
 #include "keys_form.h"
 
 namespace velox {
@@ -49,15 +50,16 @@ QStringList ReadmeKeys() {
 QStringList ManPageKeys() {
     QStringList keys;
     const QString page = SourceFile("packaging/velox.1");
-    const QString section = page.section(QLatin1String(".SH KEYS\n"), 1).section(
-        QLatin1String("\n.SH "), 0, 0);
+    const QString section =
+        page.section(QLatin1String(".SH KEYS\n"), 1).section(QLatin1String("\n.SH "), 0, 0);
     const QStringList lines = section.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
         if (lines[i] != QLatin1String(".TP")) continue;
         QString tag = lines[i + 1];
         EXPECT_TRUE(tag.startsWith(QLatin1String(".B "))) << tag.toStdString();
-        keys << tag.mid(3).remove(QLatin1String("\\&")).replace(QLatin1String("\\-"),
-                                                               QLatin1String("-"));
+        keys << tag.mid(3)
+                    .remove(QLatin1String("\\&"))
+                    .replace(QLatin1String("\\-"), QLatin1String("-"));
     }
     return keys;
 }
@@ -66,8 +68,8 @@ QStringList ManPageKeys() {
 QStringList HelpKeys() {
     QStringList keys;
     const QString help = ParseCommandLine({QStringLiteral("--help")}).text;
-    const QString list = help.section(QLatin1String("Keys in the window:\n"), 1).section(
-        QLatin1String("\n\n"), 0, 0);
+    const QString list = help.section(QLatin1String("Keys in the window:\n"), 1)
+                             .section(QLatin1String("\n\n"), 0, 0);
     static const QRegularExpression kGap(QStringLiteral(" {2,}"));
     for (const QString& line : list.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("  ")) && line[2] != QLatin1Char(' '))
@@ -123,8 +125,9 @@ TEST_F(KeyListWindowTest, ActionsHaveExactlyTheShortcutsTheKeyListGives) {
         for (const QKeySequence& key : action->shortcuts())
             keys << key.toString(QKeySequence::PortableText);
         const auto row = listed.find(action->objectName());
-        ASSERT_NE(row, listed.end()) << "not in the key list: " << action->objectName().toStdString()
-                                     << " " << keys.join(", ").toStdString();
+        ASSERT_NE(row, listed.end())
+            << "not in the key list: " << action->objectName().toStdString() << " "
+            << keys.join(", ").toStdString();
         EXPECT_EQ(keys.join(QStringLiteral(", ")).toStdString(), row->second.toStdString())
             << action->objectName().toStdString();
     }
@@ -146,10 +149,8 @@ TEST_F(KeyListWindowTest, KeysWindowListsEveryKeyAndEveryMenuCommand) {
         const char* path;
         const char* keys;
     } expected[] = {
-        {"File > Exit", "Alt+F4"},
-        {"Edit > Copy readings", "Ctrl+C"},
-        {"View > Zoom > 2\xC3\x97", ""},
-        {"View > Spacetime diagram", "F3"},
+        {"File > Exit", "Alt+F4"},        {"Edit > Copy readings", "Ctrl+C"},
+        {"View > Zoom > 2\xC3\x97", ""},  {"View > Spacetime diagram", "F3"},
         {"Help > Keys and panels", "F1"},
     };
     for (const auto& row : expected) {

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <QWindow>
 #include <climits>
-#include <string>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "app_test_support.h"
@@ -71,12 +71,11 @@ struct CycleCase {
     bool readings;
     bool diagram;
     bool docked;  // the panels docked in the window rather than floating beside it
-    int key;  // F6 or Shift+F6 (Qt::Key_Backtab stands for the latter)
+    int key;      // F6 or Shift+F6 (Qt::Key_Backtab stands for the latter)
     std::vector<std::string> stops;  // where the focus is after each press
 };
 
-class FocusCycleTest : public KeyboardFocusTest, public ::testing::WithParamInterface<CycleCase> {
-};
+class FocusCycleTest : public KeyboardFocusTest, public ::testing::WithParamInterface<CycleCase> {};
 
 TEST_P(FocusCycleTest, F6MovesBetweenTheSceneAndTheOpenPanels) {
     const CycleCase& c = GetParam();
@@ -105,10 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         CycleCase{"NoPanelOpen", false, false, false, Qt::Key_F6, {"scene", "scene"}},
         CycleCase{"Readings", true, false, false, Qt::Key_F6, {"readings", "scene", "readings"}},
         CycleCase{"BothPanels", true, true, false, Qt::Key_F6, {"diagram", "readings", "scene"}},
-        CycleCase{"BothPanelsBack", true, true, false, Qt::Key_Backtab,
-                  {"readings", "diagram", "scene"}},
-        CycleCase{"BothPanelsDocked", true, true, true, Qt::Key_F6,
-                  {"diagram", "readings", "scene"}}),
+        CycleCase{
+            "BothPanelsBack", true, true, false, Qt::Key_Backtab, {"readings", "diagram", "scene"}},
+        CycleCase{
+            "BothPanelsDocked", true, true, true, Qt::Key_F6, {"diagram", "readings", "scene"}}),
     [](const ::testing::TestParamInfo<CycleCase>& row) { return std::string(row.param.name); });
 
 TEST_F(KeyboardFocusTest, CtrlLOpensTheReadingsAtTheSpeedFieldAndEnterSetsTheSpeed) {
@@ -146,8 +145,7 @@ struct SliderCase {
     int offset;  // from the frame on screen when pressed; INT_MIN/INT_MAX for first/latest
 };
 
-class SliderKeyTest : public KeyboardFocusTest, public ::testing::WithParamInterface<SliderCase> {
-};
+class SliderKeyTest : public KeyboardFocusTest, public ::testing::WithParamInterface<SliderCase> {};
 
 TEST_P(SliderKeyTest, PausesThenStepsFromTheFrameOnScreen) {
     Open(Readings());

@@ -18,9 +18,9 @@ namespace {
 
 struct LanguageCase {
     const char* language;
-    const char* file;           // the placeholder FILE in the language
-    const char* defaultSpeed;   // "(default: 0.6)"
-    const char* keysTitle;      // Help > Keys and panels
+    const char* file;          // the placeholder FILE in the language
+    const char* defaultSpeed;  // "(default: 0.6)"
+    const char* keysTitle;     // Help > Keys and panels
 };
 
 void PrintTo(const LanguageCase& c, std::ostream* os) {
@@ -54,15 +54,16 @@ TEST_P(TranslatedKeysTest, HelpFitsEightyColumnsWithTranslatedPlaceholdersAndDef
     EXPECT_TRUE(help.contains(QStringLiteral("--save-diagram <%1.svg|%1.png>").arg(file)));
     EXPECT_FALSE(help.contains(QLatin1String("FILE"))) << help.toStdString();
     // A description may go on over lines.
-    const QString joined = QString(help).replace(QRegularExpression(QStringLiteral(" *\n *")),
-                                                 QStringLiteral(" "));
+    const QString joined =
+        QString(help).replace(QRegularExpression(QStringLiteral(" *\n *")), QStringLiteral(" "));
     EXPECT_TRUE(joined.contains(QString::fromUtf8(c.defaultSpeed))) << help.toStdString();
 }
 
 TEST_P(TranslatedKeysTest, PanelAccessLettersAreUniqueAndLeaveTheMenuBarsOwn) {
     TMainForm form;
     QSet<QChar> taken;
-    for (const QAction* title : form.menuBar()->actions()) taken.insert(AccessLetter(title->text()));
+    for (const QAction* title : form.menuBar()->actions())
+        taken.insert(AccessLetter(title->text()));
     auto* panel = form.findChild<ReadingsPanel*>(QStringLiteral("ReadingsPanel"));
     ASSERT_NE(panel, nullptr);
     int withLetters = 0;
@@ -90,7 +91,9 @@ TEST_P(TranslatedKeysTest, KeysWindowSpeaksTheLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, TranslatedKeysTest,
     ::testing::Values(LanguageCase{"de", "DATEI", "(Vorgabe: 0.6)", "Tasten und Bereiche"},
-                      LanguageCase{"fr", "FICHIER", "(par d\xC3\xA9" "faut\xC2\xA0: 0.6)",
+                      LanguageCase{"fr", "FICHIER",
+                                   "(par d\xC3\xA9"
+                                   "faut\xC2\xA0: 0.6)",
                                    "Touches et panneaux"},
                       LanguageCase{"es", "ARCHIVO", "(predeterminado: 0.6)", "Teclas y paneles"}),
     [](const ::testing::TestParamInfo<LanguageCase>& row) {
