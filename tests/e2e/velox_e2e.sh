@@ -275,7 +275,12 @@ case "$case_name" in
         start_xvfb "$work"
         start_velox --readings
         xdotool key ctrl+l
-        sleep 0.5
+        # A floating panel is a window of its own: wait for it to take the keyboard.
+        for _ in $(seq 30); do
+            [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = Readings ] && break
+            sleep 0.1
+        done
+        sleep 0.3
         xdotool type --delay 50 0.8
         xdotool key Return
         copied=$(copy_readings $'v_over_c\t0.8\t') || fail "v/c 0.8 not in the copied readings"
