@@ -46,7 +46,7 @@ KeyboardFocus::KeyboardFocus(QMainWindow& window, QWidget& scene, ReadingsPanel&
     connect(next_, &QAction::triggered, this, [this] { Cycle(1); });
     connect(previous_, &QAction::triggered, this, [this] { Cycle(-1); });
     connect(speedField_, &QAction::triggered, this, &KeyboardFocus::GoToSpeedField);
-    // A floating panel is a window of its own, where the main window's shortcuts do not reach.
+    // A floating panel is a window of its own: the panels carry the keys as well.
     for (QDockWidget* panel : window.findChildren<QDockWidget*>())
         panel->addActions({next_, previous_, speedField_});
 }
