@@ -253,7 +253,7 @@ int main(int argc, char** argv) {
     // set against its neighbour in the same round, and the ratios' medians are given.
     std::vector<double> small, wide, velox, vsSmall, vsWide, cpuSmall, cpuWide, cpuVelox;
     std::vector<double> refreshLoop, plain, panels, refreshLoopZoomed, zoomed;
-    std::vector<double> plainVsLoop, panelsVsPlain, zoomedVsLoop;
+    std::vector<double> plainVsLoop, panelsVsPlain, zoomedVsLoop, plainOwn, serverAtRest;
     const QSize scene(velox::kDesignedSceneWidth, velox::kDesignedSceneHeight);
     constexpr int kZoom = 4;
     for (int round = 0; round < rounds; ++round) {
@@ -283,9 +283,22 @@ int main(int argc, char** argv) {
             return share(Measure(
                 paced, [&] { return paced.idleDriver().StepsRun(); }, 2 * ms));
         };
+        // What the X server takes with no window of ours changing: part of every share below.
+        const double restBefore = ServerCpuSeconds();
+        QElapsedTimer rest;
+        rest.start();
+        RunEventLoopFor(2 * ms);
+        serverAtRest.push_back(100.0 * (ServerCpuSeconds() - restBefore) /
+                               (static_cast<double>(rest.nsecsElapsed()) * 1e-9));
         const double loop60 = measureRefreshLoop(scene);
         velox::TMainForm plainForm;
+        const double ownBefore = OwnCpuSeconds();
+        QElapsedTimer plainClock;
+        plainClock.start();
         const double plainShare = measurePaced(plainForm);
+        // Roughly Velox's own part (its settling and closing included).
+        plainOwn.push_back(100.0 * (OwnCpuSeconds() - ownBefore) /
+                           (static_cast<double>(plainClock.nsecsElapsed()) * 1e-9));
         velox::TMainForm panelsForm;
         panelsForm.show();
         panelsForm.findChild<QDockWidget*>("SpacetimeDiagram")->show();
@@ -338,6 +351,10 @@ int main(int argc, char** argv) {
         "program %.1f %%, Velox %.1f %% (%.2f x), both panels open %.1f %% (%.2f x plain)\n",
         Median(refreshLoop), Median(plain), Median(plainVsLoop), Median(panels),
         Median(panelsVsPlain));
+    std::printf(
+        "median share of a core: the X server at rest %.1f %%, Velox's own process at the "
+        "default pace about %.1f %%\n",
+        Median(serverAtRest), Median(plainOwn));
     std::printf(
         "median share of a core at zoom %d: 60 Hz program at the zoomed scene's size %.1f %%, "
         "Velox %.1f %% (%.2f x)\n",
