@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "output_checks.h"
+
 namespace velox {
 
 namespace {
@@ -271,6 +273,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                          .arg(std::max(1, kLargestShownSide / longestSide))
                          .arg(result.width)
                          .arg(result.height));
+    if (result.action == CommandLine::Action::WriteFigures)
+        if (const auto problem = OutputsProblem(result)) return Usage(*problem);
     return result;
 }
 
