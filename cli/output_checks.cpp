@@ -30,6 +30,8 @@ QString Identity(const QString& name) {
     if (::stat(EncodeFileName(name).constData(), &file) == 0)
         return QStringLiteral("%1:%2").arg(file.st_dev).arg(file.st_ino);
     const QFileInfo info(name);
+    // A link to a file still to be written names that file.
+    if (info.isSymLink()) return Identity(info.symLinkTarget());
     struct stat folder {};
     if (::stat(EncodeFileName(info.path()).constData(), &folder) == 0)
         return QStringLiteral("%1:%2/%3").arg(folder.st_dev).arg(folder.st_ino).arg(info.fileName());
