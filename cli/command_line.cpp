@@ -229,7 +229,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (isSet("save-diagram")) {
         static const QRegularExpression kDiagramFile(QStringLiteral("\\.(svg|png)$"),
                                                      QRegularExpression::CaseInsensitiveOption);
-        if (!kDiagramFile.match(result.diagramPath).hasMatch())
+        // Standard output ("-") gets the SVG.
+        if (result.diagramPath != QLatin1String("-") &&
+            !kDiagramFile.match(result.diagramPath).hasMatch())
             return Usage(Accepts("save-diagram"));
     }
     if (isSet("diagram-frame")) {

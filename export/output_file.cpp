@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "file_name_bytes.h"
@@ -98,12 +97,15 @@ bool OutputFile::Open() {
 
     struct stat existing {};
     bool exists = ::lstat(target_.constData(), &existing) == 0;
-    if (exists && S_ISLNK(existing.st_mode)) {
-        // The link stays; the file it names is replaced.
-        char resolved[PATH_MAX];
-        if (::realpath(target_.constData(), resolved) == nullptr) return FailWithErrno(errno);
-        target_ = resolved;
-        exists = ::stat(target_.constData(), &existing) == 0;
+    // A link stays; the file it names is written, whether it exists yet or not.
+    for (int links = 0; exists && S_ISLNK(existing.st_mode); ++links) {
+        char linked[PATH_MAX];
+        const ssize_t length = ::readlink(target_.constData(), linked, sizeof linked);
+        if (length < 0) return FailWithErrno(errno);
+        if (length == sizeof linked || links == 40) return FailWithErrno(ELOOP);
+        const QByteArray next(linked, length);
+        target_ = next.startsWith('/') ? next : FolderOf(target_) + '/' + next;
+        exists = ::lstat(target_.constData(), &existing) == 0;
     }
     if (!exists && errno != ENOENT) return FailWithErrno(errno);
     if (exists && !S_ISREG(existing.st_mode)) {

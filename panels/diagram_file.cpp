@@ -25,8 +25,10 @@ QByteArray PngBytes(const SpacetimeDiagram& diagram) {
     return DiagramImage(diagram).save(&buffer, "PNG") ? bytes : QByteArray();
 }
 
+// Standard output gets the text form.
 bool IsSvgName(const QString& path) {
-    return QFileInfo(path).suffix().toLower() == QLatin1String("svg");
+    return path == QLatin1String(OutputFile::kStandardOutput) ||
+           QFileInfo(path).suffix().toLower() == QLatin1String("svg");
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ inline constexpr QSize kDiagramImageSize{800, 800};
 QImage DiagramImage(const SpacetimeDiagram& diagram, QSize size = kDiagramImageSize);
 
 // Writes the diagram of input seen from frame through file: SVG if its name ends in .svg (any
-// case), PNG otherwise (see WriteWholeFile). False, with file's reason, if it could not.
+// case) or is "-" (standard output), PNG otherwise (see WriteWholeFile). False, with file's reason, if it could not.
 bool WriteDiagram(OutputFile& file, const DiagramInput& input, DiagramFrame frame,
                   bool commit = true);
 
