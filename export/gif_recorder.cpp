@@ -65,7 +65,7 @@ bool GifRecorder::FailWriting() {
         Cancel();
         return false;
     }
-    return Fail(QStringLiteral("GIF encoder failed"));
+    return Fail(tr("the GIF encoder failed"));
 }
 
 bool GifRecorder::Open(const QString& path, int width, int height, Theme theme) {
@@ -73,7 +73,7 @@ bool GifRecorder::Open(const QString& path, int width, int height, Theme theme) 
     pictures_ = 0;
     file_.SetName(path);
     if (width <= 0 || height <= 0 || width > 65535 || height > 65535)
-        return Fail(QStringLiteral("a GIF picture is 1 to 65535 pixels on a side"));
+        return Fail(tr("a GIF picture is 1 to 65535 pixels on a side"));
     width_ = width;
     height_ = height;
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -152,7 +152,7 @@ bool GifRecorder::IndexArea(const std::uint32_t* pixels, const Area& area,
 }
 
 bool GifRecorder::AddPicture(const std::uint32_t* pixels, int delayCentiseconds) {
-    if (gif_ == nullptr) return Fail(QStringLiteral("no animation is being written"));
+    if (gif_ == nullptr) return Fail(tr("no animation is being written"));
     const Area area = pictures_ == 0 ? Area{0, 0, width_, height_} : ChangedArea(pixels);
     const std::size_t count =
         static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height);
@@ -169,7 +169,7 @@ bool GifRecorder::AddPicture(const std::uint32_t* pixels, int delayCentiseconds)
                                         0xFFFFFFu;
                 if (std::find(colours_.begin(), colours_.end(), c) != colours_.end()) continue;
                 if (colours_.size() == kMostColours)
-                    return Fail(QStringLiteral("a picture has more than 256 colours"));
+                    return Fail(tr("a picture has more than 256 colours"));
                 colours_.push_back(c);
             }
         IndexArea(pixels, area, colours_);
@@ -232,7 +232,7 @@ bool GifRecorder::AddPicture(const std::uint32_t* pixels, int delayCentiseconds)
 }
 
 bool GifRecorder::Commit() {
-    if (gif_ == nullptr) return Fail(QStringLiteral("no animation is being written"));
+    if (gif_ == nullptr) return Fail(tr("no animation is being written"));
     int status = 0;
     const int closed = EGifCloseFile(gif_, &status);
     gif_ = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -17,6 +18,8 @@ namespace velox {
 // (disposal "do not dispose"), with the pixels inside it that did not change made transparent
 // where that is likely to pack smaller. Decoded, every picture is exactly the one given.
 class GifRecorder {
+    Q_DECLARE_TR_FUNCTIONS(velox::GifRecorder)
+
   public:
     GifRecorder();
     ~GifRecorder();

@@ -68,6 +68,10 @@ void OutputFile::Fail(const QString& reason) {
     reason_ = reason;
 }
 
+void OutputFile::FailToEncode() {
+    Fail(tr("the picture could not be encoded"));
+}
+
 QString OutputFile::Reason() const {
     if (errno_ != 0) return QString::fromLocal8Bit(std::strerror(errno_));
     return reason_;

@@ -40,6 +40,8 @@ class OutputFile {
 
     // Marks the output failed for a reason of its own (an encoder's).
     void Fail(const QString& reason);
+    // The same when a picture could not be encoded.
+    void FailToEncode();
     // Why the last call failed, in the user's language; empty if it did not.
     QString Reason() const;
     // "velox: cannot write 'NAME': REASON", for standard error.

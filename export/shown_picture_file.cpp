@@ -24,7 +24,7 @@ bool WritePng(const QImage& image, OutputFile& file, bool commit) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG")) {
-        file.Fail(OutputFile::tr("the picture could not be encoded"));
+        file.FailToEncode();
         return false;
     }
     return WriteWholeFile(file, bytes, commit);

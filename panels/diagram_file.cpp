@@ -46,7 +46,7 @@ bool WriteDiagram(OutputFile& file, const DiagramInput& input, DiagramFrame fram
     BuildDiagram(input, frame, diagram);
     const QByteArray bytes = IsSvgName(file.Name()) ? SvgBytes(diagram) : PngBytes(diagram);
     if (bytes.isEmpty()) {
-        file.Fail(OutputFile::tr("the picture could not be encoded"));
+        file.FailToEncode();
         return false;
     }
     return WriteWholeFile(file, bytes, commit);
