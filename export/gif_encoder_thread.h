@@ -42,7 +42,7 @@ class GifEncoderThread {
     const OutputFile& Output() const { return recorder_.Output(); }
 
   private:
-    static constexpr std::size_t kBuffers = 3;
+    static constexpr std::size_t kBuffers = 6;
     struct Queued {
         std::size_t buffer;
         int delay;

@@ -37,14 +37,6 @@ ColorMapObject* MakeColorMap(const std::vector<std::uint32_t>& colours) {
     return map;
 }
 
-// How many times the index changes along the rows: LZW packs long runs best, so fewer changes
-// is the cheap forecast of the smaller code.
-std::size_t Changes(const std::vector<unsigned char>& indices, std::size_t count) {
-    std::size_t changes = 0;
-    for (std::size_t i = 1; i < count; ++i) changes += indices[i] != indices[i - 1];
-    return changes;
-}
-
 }  // namespace
 
 GifRecorder::GifRecorder() = default;
@@ -120,6 +112,7 @@ GifRecorder::Area GifRecorder::ChangedArea(const std::uint32_t* pixels) const {
     for (int y = top; y <= bottom; ++y) {
         const std::uint32_t* now = row(pixels, y);
         const std::uint32_t* before = row(previous_.data(), y);
+        if (std::memcmp(now, before, rowBytes) == 0) continue;
         int x = 0;
         while (x < left && now[x] == before[x]) ++x;
         left = std::min(left, x);
@@ -131,12 +124,18 @@ GifRecorder::Area GifRecorder::ChangedArea(const std::uint32_t* pixels) const {
 }
 
 bool GifRecorder::IndexArea(const std::uint32_t* pixels, const Area& area,
-                            const std::vector<std::uint32_t>& map) {
+                            const std::vector<std::uint32_t>& map, int spare) {
     std::uint32_t last = map[0];
     unsigned char lastIndex = 0;
+    unsigned char lastOpaque = 0;
+    unsigned char lastClear = 0;
+    const auto spareIndex = static_cast<unsigned char>(spare);
+    opaqueChanges_ = clearChanges_ = 0;
     std::size_t i = 0;
     for (int y = area.top; y < area.top + area.height; ++y) {
-        const std::uint32_t* p = pixels + static_cast<std::ptrdiff_t>(y) * width_ + area.left;
+        const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(y) * width_ + area.left;
+        const std::uint32_t* p = pixels + start;
+        const std::uint32_t* before = previous_.data() + start;
         for (int x = 0; x < area.width; ++x, ++i) {
             const std::uint32_t c = p[x] & 0xFFFFFFu;
             if (c != last) {
@@ -146,6 +145,13 @@ bool GifRecorder::IndexArea(const std::uint32_t* pixels, const Area& area,
                 lastIndex = static_cast<unsigned char>(found - map.begin());
             }
             indices_[i] = lastIndex;
+            opaqueChanges_ += lastIndex != lastOpaque;
+            lastOpaque = lastIndex;
+            if (spare < 0) continue;
+            const unsigned char shown = p[x] == before[x] ? spareIndex : lastIndex;
+            clear_[i] = shown;
+            clearChanges_ += shown != lastClear;
+            lastClear = shown;
         }
     }
     return true;
@@ -154,14 +160,17 @@ bool GifRecorder::IndexArea(const std::uint32_t* pixels, const Area& area,
 bool GifRecorder::AddPicture(const std::uint32_t* pixels, int delayCentiseconds) {
     if (gif_ == nullptr) return Fail(tr("no animation is being written"));
     const Area area = pictures_ == 0 ? Area{0, 0, width_, height_} : ChangedArea(pixels);
-    const std::size_t count =
-        static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height);
 
     // The scene draws in its theme's three colours only; any other picture gets a map of its
     // own, as long as it has no more than 256 colours.
+    // Pixels that did not change may take the map's first unused index, shown as transparent.
+    auto spareOf = [&](const std::vector<std::uint32_t>& colours) {
+        return pictures_ > 0 && colours.size() < kMostColours ? static_cast<int>(colours.size())
+                                                              : -1;
+    };
     const std::vector<std::uint32_t>* map = &palette_;
     bool ownMap = false;
-    if (!IndexArea(pixels, area, palette_)) {
+    if (!IndexArea(pixels, area, palette_, spareOf(palette_))) {
         colours_.clear();
         for (int y = area.top; y < area.top + area.height; ++y)
             for (int x = area.left; x < area.left + area.width; ++x) {
@@ -172,25 +181,15 @@ bool GifRecorder::AddPicture(const std::uint32_t* pixels, int delayCentiseconds)
                     return Fail(tr("a picture has more than 256 colours"));
                 colours_.push_back(c);
             }
-        IndexArea(pixels, area, colours_);
+        IndexArea(pixels, area, colours_, spareOf(colours_));
         map = &colours_;
         ownMap = true;
     }
-
-    // Pixels that did not change may take the map's first unused index, shown as transparent.
-    int transparent = NO_TRANSPARENT_COLOR;
-    if (pictures_ > 0 && map->size() < kMostColours) {
-        const auto spare = static_cast<unsigned char>(map->size());
-        std::size_t i = 0;
-        for (int y = area.top; y < area.top + area.height; ++y) {
-            const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(y) * width_ + area.left;
-            for (int x = 0; x < area.width; ++x, ++i)
-                clear_[i] = pixels[start + x] == previous_[static_cast<std::size_t>(start + x)]
-                                ? spare
-                                : indices_[i];
-        }
-        if (Changes(clear_, count) < Changes(indices_, count)) transparent = spare;
-    }
+    // LZW packs long runs best, so fewer changes of index along the rows is the cheap forecast
+    // of the smaller code.
+    const int spare = spareOf(*map);
+    const int transparent =
+        spare >= 0 && clearChanges_ < opaqueChanges_ ? spare : NO_TRANSPARENT_COLOR;
     unsigned char* stored = transparent == NO_TRANSPARENT_COLOR ? indices_.data() : clear_.data();
 
     std::vector<std::uint32_t> withSpare;

@@ -48,9 +48,11 @@ class GifRecorder {
     bool PutLoopExtension();
     // The bounding rectangle of the pixels that differ from the previous picture.
     Area ChangedArea(const std::uint32_t* pixels) const;
-    // Colour indices of the area's pixels in indices_; false if a colour is missing from map.
+    // Colour indices of the area's pixels in map into indices_, and unless spare is negative
+    // the same with pixels unchanged since the previous picture as spare into clear_; counts
+    // the changes of index along each. False if a colour is missing from map.
     bool IndexArea(const std::uint32_t* pixels, const Area& area,
-                   const std::vector<std::uint32_t>& map);
+                   const std::vector<std::uint32_t>& map, int spare);
 
     OutputFile file_;
     GifFileType* gif_ = nullptr;
@@ -62,6 +64,8 @@ class GifRecorder {
     std::vector<std::uint32_t> previous_;  // the picture a viewer shows before the next one
     std::vector<unsigned char> indices_;   // the stored area's colour indices
     std::vector<unsigned char> clear_;     // the same with unchanged pixels transparent
+    std::size_t opaqueChanges_ = 0;
+    std::size_t clearChanges_ = 0;
 };
 
 }  // namespace velox

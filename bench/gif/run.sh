@@ -37,11 +37,17 @@ median_time() {
 printf '%-6s %12s %12s %8s %s\n' zoom velox ffmpeg ratio "same frames"
 for zoom in 1 2; do
     "$velox" "${figures[@]}" --zoom "$zoom" --record "$work/velox.gif"
-    ffmpeg -v error -y -i "$work/velox.gif" -f gif "$work/ffmpeg.gif"
-    ffmpeg -v error -i "$work/velox.gif" -f framemd5 - | grep -v '^#' | cut -d, -f6 >"$work/a.md5"
-    ffmpeg -v error -i "$work/ffmpeg.gif" -f framemd5 - | grep -v '^#' | cut -d, -f6 >"$work/b.md5"
+    # ffmpeg at its best for these frames: a palette of exactly their colours, no dithering,
+    # only the changed rectangle of each frame stored.
+    ffmpeg -v error -y -i "$work/velox.gif" -filter_complex \
+        "[0:v]split[a][b];[a]palettegen=stats_mode=full[p];[b][p]paletteuse=dither=none:diff_mode=rectangle" \
+        "$work/ffmpeg.gif"
+    for gif in velox ffmpeg; do
+        ffmpeg -v error -i "$work/$gif.gif" -pix_fmt rgb24 -f framemd5 - | grep -v '^#' |
+            cut -d, -f6 >"$work/$gif.md5"
+    done
     same=no
-    cmp -s "$work/a.md5" "$work/b.md5" && same="yes ($(wc -l <"$work/a.md5") frames)"
+    cmp -s "$work/velox.md5" "$work/ffmpeg.md5" && same="yes ($(wc -l <"$work/velox.md5") frames)"
     ours=$(stat -c %s "$work/velox.gif")
     theirs=$(stat -c %s "$work/ffmpeg.gif")
     printf '%-6s %12s %12s %8s %s\n' "$zoom" "$ours" "$theirs" \
