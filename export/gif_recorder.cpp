@@ -53,7 +53,7 @@ bool GifRecorder::Fail(const QString& reason) {
 
 bool GifRecorder::FailWriting() {
     // The file has its reason (a full disk, say) unless giflib failed on its own.
-    if (!file_.Reason().isEmpty()) {
+    if (file_.Failed()) {
         Cancel();
         return false;
     }

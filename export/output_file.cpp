@@ -146,7 +146,7 @@ bool OutputFile::Flush() {
 
 bool OutputFile::Write(const void* data, std::size_t size) {
     if (fd_ < 0) {
-        if (errno_ == 0 && reason_.isEmpty()) FailWithErrno(EBADF);
+        if (!Failed()) FailWithErrno(EBADF);
         return false;
     }
     const auto* bytes = static_cast<const char*>(data);
@@ -163,7 +163,7 @@ bool OutputFile::Write(const void* data, std::size_t size) {
 
 bool OutputFile::Commit() {
     if (fd_ < 0) {
-        if (errno_ == 0 && reason_.isEmpty()) FailWithErrno(EBADF);
+        if (!Failed()) FailWithErrno(EBADF);
         return false;
     }
     if (!Flush()) return false;

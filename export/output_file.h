@@ -42,6 +42,7 @@ class OutputFile {
     void Fail(const QString& reason);
     // The same when a picture could not be encoded.
     void FailToEncode();
+    bool Failed() const { return errno_ != 0 || !reason_.isEmpty(); }
     // Why the last call failed, in the user's language; empty if it did not.
     QString Reason() const;
     // "velox: cannot write 'NAME': REASON", for standard error.
