@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "help_rows.h"
+#include "output_checks.h"
 
 namespace velox {
 
@@ -254,7 +255,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (isSet("save-diagram")) {
         static const QRegularExpression kDiagramFile(QStringLiteral("\\.(svg|png)$"),
                                                      QRegularExpression::CaseInsensitiveOption);
-        if (!kDiagramFile.match(result.diagramPath).hasMatch())
+        // Standard output ("-") gets the SVG.
+        if (result.diagramPath != QLatin1String("-") &&
+            !kDiagramFile.match(result.diagramPath).hasMatch())
             return Usage(Accepts("save-diagram"));
     }
     if (isSet("diagram-frame")) {
@@ -298,6 +301,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                          .arg(std::max(1, kLargestShownSide / longestSide))
                          .arg(result.width)
                          .arg(result.height));
+    if (result.action == CommandLine::Action::WriteFigures)
+        if (const auto problem = OutputsProblem(result)) return Usage(*problem);
     return result;
 }
 
