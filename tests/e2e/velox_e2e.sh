@@ -16,12 +16,16 @@
 #          spacetime    F3 opens the spacetime diagram, which follows the animation; View > Ship
 #                       frame redraws it, View > Parked frame brings the paused picture back
 #          classroom    --zoom 2 --theme light: a white scene twice the size; File > Save picture
+#          fullscreen-esc  --fullscreen, then Esc leaves full screen and the animation runs on;
+#                       Esc once more ends the program with status 0
 set -uo pipefail
 
 case_name=$1
 velox=$2
 probe=$3
 work=$(mktemp -d)
+# What the user set in Velox (text size, panel placement) never changes what a test sees.
+export VELOX_SETTINGS="$work/velox.conf"
 velox_pid=""
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
@@ -298,6 +302,20 @@ unknown platform|DISPLAY=$eight_bit QT_QPA_PLATFORM=nonsense
 Wayland without a compositor|QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$empty_runtime
 8-bit display|DISPLAY=$eight_bit
 EOF_TABLE
+        ;;
+    fullscreen-esc)
+        start_xvfb "$work" 1024x600x24
+        start_velox --fullscreen
+        xdotool key Escape
+        sleep 1
+        kill -0 "$velox_pid" 2>/dev/null || fail "Esc in full screen ended Velox"
+        first=$(reading frame "$(copy_readings)") || fail "nothing copied"
+        sleep 0.5
+        later=$(reading frame "$(copy_readings)") || fail "nothing copied"
+        echo "frames after leaving full screen: $first, then $later"
+        [ "$later" != "$first" ] || fail "the animation stopped after Esc (frame $first)"
+        xdotool key Escape
+        expect_exit_status 0
         ;;
     *)
         fail "unknown case $case_name"
