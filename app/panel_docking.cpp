@@ -5,7 +5,10 @@
 #include <QMainWindow>
 #include <QStyle>
 #include <QTimer>
+#include <QSignalBlocker>
 #include <algorithm>
+#include <memory>
+#include <vector>
 #include <utility>
 
 #include "docked_panel.h"
@@ -61,7 +64,12 @@ PanelDocking::PanelDocking(QMainWindow& window, QWidget& scene, const QList<Dock
 void PanelDocking::Restore() {
     const auto settings = OpenSettings();
     const QByteArray state = settings->value(kStateKey).toByteArray();
-    if (!state.isEmpty()) window_.restoreState(state, kStateVersion);
+    if (!state.isEmpty()) {
+        // The remembered state also says which panels were open; nobody is to hear of that.
+        std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+        for (DockedPanel* panel : panels_) quiet.push_back(std::make_unique<QSignalBlocker>(panel));
+        window_.restoreState(state, kStateVersion);
+    }
     // A placement remembered, not the panels' being open: Velox starts with the scene alone.
     for (QDockWidget* panel : panels_) panel->hide();
 }
@@ -123,14 +131,19 @@ void PanelDocking::Closed(QDockWidget& panel) {
 void PanelDocking::Refit(QDockWidget& panel) {
     const Qt::DockWidgetArea area = window_.dockWidgetArea(&panel);
     if (!Plain() || panel.isHidden() || panel.isFloating() ||
-        (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea))
+        (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea)) {
+        Settle();
         return;
+    }
     const QSize grown = grown_.value(&panel, QSize(0, 0));
     // Wider as its text asks; narrower only by what it was given.
     const int wanted = panel.sizeHint().width() - panel.width();
     const int width = panel.width();
     const int change = std::max(wanted, -grown.width());
-    if (change == 0) return;
+    if (change == 0) {
+        Settle();
+        return;
+    }
     const QSize added = Grow(QSize(change, 0), [this, &panel, width, change] {
         window_.resizeDocks({&panel}, {width + change}, Qt::Horizontal);
     });
@@ -199,8 +212,13 @@ bool PanelDocking::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::FontChange) {
         auto* panel = static_cast<QDockWidget*>(watched);
-        // Once the new text has been laid out.
-        QTimer::singleShot(0, this, [this, panel] { Refit(*panel); });
+        // The scene keeps its size while the panel's new text is laid out; then the window
+        // makes room for it.
+        if (Plain() && panel->isVisible() && !panel->isFloating()) {
+            scene_.setFixedSize(scene_.size());
+            holding_ = true;
+            QTimer::singleShot(0, this, [this, panel] { Refit(*panel); });
+        }
     }
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QFile>
 #include <QScreen>
 #include <QTest>
 
@@ -53,6 +54,10 @@ TEST_P(PanelPlacementTest, PanelsCoverNeitherEachOtherNorTheSceneNorLeaveTheScre
     RunEventLoopFor(100);
 
     const QRect screen = form_.screen()->availableGeometry();
+    // The screen of the table's row (CMakeLists.txt), in device pixels.
+    const QSize device = form_.screen()->geometry().size() * form_.screen()->devicePixelRatio();
+    EXPECT_EQ(QStringLiteral("%1x%2").arg(device.width()).arg(device.height()),
+              qEnvironmentVariable("VELOX_TEST_SCREEN"));
     const QRect scene = OnScreen(View());
     const QList<QDockWidget*> opened = Opened();
     ASSERT_EQ(opened.size(), c.open == Open::Both ? 2 : 1);
@@ -88,7 +93,14 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{WindowState::FullScreen, Open::Both}),
     [](const ::testing::TestParamInfo<PlacementCase>& param) { return Name(param.param); });
 
-class PanelMemoryTest : public MainFormTest {};
+// Tests that move panels as a user would; each leaves no remembered placement behind.
+class PanelMemoryTest : public MainFormTest {
+  protected:
+    void TearDown() override {
+        MainFormTest::TearDown();
+        QFile::remove(qEnvironmentVariable("VELOX_SETTINGS"));
+    }
+};
 
 TEST_F(PanelMemoryTest, ClosingAPanelGivesBackWhatItsOpeningAdded) {
     const QSize before = form_.size();
