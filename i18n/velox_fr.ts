@@ -37,6 +37,35 @@
     </message>
 </context>
 <context>
+    <name>velox::ClockFaceLabels</name>
+    <message>
+        <source>t = %1 ns</source>
+        <extracomment>Under a parked clock in the scene: its time in nanoseconds.</extracomment>
+        <translation>t = %1 ns</translation>
+    </message>
+    <message>
+        <source>t′ = %1 ns</source>
+        <extracomment>Under a moving clock in the scene: its proper time in nanoseconds.</extracomment>
+        <translation>t′ = %1 ns</translation>
+    </message>
+</context>
+<context>
+    <name>velox::ClockReadings</name>
+    <message>
+        <source>&amp;Clock readings</source>
+        <translation>Lectures des &amp;horloges</translation>
+    </message>
+    <message>
+        <source>Lag of the front clock</source>
+        <translation>Retard de l’horloge avant</translation>
+    </message>
+    <message>
+        <source>Lag %1 ns = %2 turns</source>
+        <extracomment>In the status bar: the front moving clock&apos;s lag behind the rear one, in ns and in turns of the clock&apos;s hand (one turn is 200 ns).</extracomment>
+        <translation>Retard %1 ns = %2 tours</translation>
+    </message>
+</context>
+<context>
     <name>velox::CommandLine</name>
     <message>
         <source>a number from 0.01 to 0.999</source>
@@ -68,7 +97,7 @@
     </message>
     <message>
         <source>Colours: dark (as designed) or light (projectors).</source>
-        <translation>Couleurs : dark (d’origine) ou light (pour vidéoprojecteurs).</translation>
+        <translation>Couleurs&#xa0;: dark (d’origine) ou light (pour vidéoprojecteurs).</translation>
     </message>
     <message>
         <source>a whole number from 0 to 1000000</source>
@@ -76,7 +105,7 @@
     </message>
     <message>
         <source>Without a window: run N steps from the start, then write the files asked for.</source>
-        <translation>Sans fenêtre : exécuter N pas depuis le début, puis écrire les fichiers demandés.</translation>
+        <translation>Sans fenêtre&#xa0;: exécuter N pas depuis le début, puis écrire les fichiers demandés.</translation>
     </message>
     <message>
         <source>a file name</source>
@@ -128,7 +157,7 @@
     </message>
     <message>
         <source>velox: --%1 accepts %2</source>
-        <translation>velox : --%1 accepte %2</translation>
+        <translation>velox&#xa0;: --%1 accepte %2</translation>
     </message>
     <message>
         <source> (see velox --help)</source>
@@ -139,8 +168,8 @@
 Special relativity demonstration: a ship&apos;s two clocks pass two parked clocks.
 With --frames and a file to write, Velox runs without a window or display.
 </source>
-        <translation>Utilisation : velox [options]
-Démonstration de la relativité restreinte : les deux horloges d’un vaisseau passent devant deux horloges au repos.
+        <translation>Utilisation&#xa0;: velox [options]
+Démonstration de la relativité restreinte&#xa0;: les deux horloges d’un vaisseau passent devant deux horloges au repos.
 Avec --frames et un fichier à écrire, Velox tourne sans fenêtre ni écran.
 </translation>
     </message>
@@ -154,25 +183,25 @@ Examples:
 Exit status: 0 done, 1 a file could not be written, 2 a bad command line.
 </source>
         <translation>
-Exemples :
+Exemples&#xa0;:
   velox --fullscreen --theme light --speed 0.8
   velox --frames 3000 --speed 0.9 --zoom 2 --save-picture vaisseau.png
   velox --frames 3000 --every 20 --record traversee.gif --save-readings t.csv
 
-Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une ligne de commande erronée.
+Code de sortie&#xa0;: 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une ligne de commande erronée.
 </translation>
     </message>
     <message>
         <source>velox: unknown option &apos;%1%2&apos;</source>
-        <translation>velox : option inconnue &apos;%1%2&apos;</translation>
+        <translation>velox&#xa0;: option inconnue &apos;%1%2&apos;</translation>
     </message>
     <message>
         <source>velox: --%1 needs a value: %2</source>
-        <translation>velox : --%1 demande une valeur : %2</translation>
+        <translation>velox&#xa0;: --%1 demande une valeur&#xa0;: %2</translation>
     </message>
     <message>
         <source>velox: %1 takes no value</source>
-        <translation>velox : %1 ne prend pas de valeur</translation>
+        <translation>velox&#xa0;: %1 ne prend pas de valeur</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -196,31 +225,31 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     </message>
     <message>
         <source>velox: unexpected argument &apos;%1&apos;</source>
-        <translation>velox : argument inattendu &apos;%1&apos;</translation>
+        <translation>velox&#xa0;: argument inattendu &apos;%1&apos;</translation>
     </message>
     <message>
         <source>velox: --diagram-frame applies to --save-diagram FILE</source>
-        <translation>velox : --diagram-frame s’applique à --save-diagram FICHIER</translation>
+        <translation>velox&#xa0;: --diagram-frame s’applique à --save-diagram FICHIER</translation>
     </message>
     <message>
         <source>velox: --frames needs a file to write: --save-picture, --record, --save-readings or --save-diagram</source>
-        <translation>velox : --frames demande un fichier à écrire : --save-picture, --record, --save-readings ou --save-diagram</translation>
+        <translation>velox&#xa0;: --frames demande un fichier à écrire&#xa0;: --save-picture, --record, --save-readings ou --save-diagram</translation>
     </message>
     <message>
         <source>velox: files are written after --frames N steps; add --frames</source>
-        <translation>velox : les fichiers sont écrits après --frames N pas ; ajoutez --frames</translation>
+        <translation>velox&#xa0;: les fichiers sont écrits après --frames N pas&#xa0;; ajoutez --frames</translation>
     </message>
     <message>
         <source>velox: --every applies to --record FILE.gif</source>
-        <translation>velox : --every s’applique à --record FICHIER.gif</translation>
+        <translation>velox&#xa0;: --every s’applique à --record FICHIER.gif</translation>
     </message>
     <message>
         <source>velox: --record needs --frames of at least --every (%1)</source>
-        <translation>velox : --record demande un --frames d’au moins --every (%1)</translation>
+        <translation>velox&#xa0;: --record demande un --frames d’au moins --every (%1)</translation>
     </message>
     <message>
         <source>velox: --zoom accepts 1 to %1 at --size %2x%3</source>
-        <translation>velox : --zoom accepte 1 à %1 avec --size %2x%3</translation>
+        <translation>velox&#xa0;: --zoom accepte 1 à %1 avec --size %2x%3</translation>
     </message>
 </context>
 <context>
@@ -440,36 +469,8 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
         <translation> m (200 m au repos)</translation>
     </message>
     <message>
-        <source>Frame</source>
-        <translation>Image</translation>
-    </message>
-    <message>
         <source>v/c</source>
         <translation>v/c</translation>
-    </message>
-    <message>
-        <source>Velocity</source>
-        <translation>Vitesse</translation>
-    </message>
-    <message>
-        <source>γ (gamma)</source>
-        <translation>γ (gamma)</translation>
-    </message>
-    <message>
-        <source>Parked clocks</source>
-        <translation>Horloges à l&apos;arrêt</translation>
-    </message>
-    <message>
-        <source>Rear moving clock</source>
-        <translation>Horloge mobile arrière</translation>
-    </message>
-    <message>
-        <source>Front moving clock</source>
-        <translation>Horloge mobile avant</translation>
-    </message>
-    <message>
-        <source>Lag, rear − front</source>
-        <translation>Retard, arrière − avant</translation>
     </message>
     <message>
         <source>Lag, v·L/c² (L = 100 m)</source>
@@ -499,6 +500,71 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     <message>
         <source>%1 must be from %2 to %3.</source>
         <translation>%1 doit être compris entre %2 et %3.</translation>
+    </message>
+    <message>
+        <source>Animation frame</source>
+        <translation>Image de l’animation</translation>
+    </message>
+    <message>
+        <source>The animation&apos;s step since the crossing began, not a frame of reference. Each step is 1 ns of parked time and shows the clocks at its end: step N shows t = N + 1 ns.</source>
+        <translation>L’étape de l’animation depuis le début du passage, pas un référentiel. Chaque étape dure 1 ns dans le référentiel au repos et montre les horloges à sa fin : l’étape N montre t = N + 1 ns.</translation>
+    </message>
+    <message>
+        <source>v</source>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>The ship&apos;s speed in the parked frame</source>
+        <translation>La vitesse du vaisseau dans le référentiel au repos</translation>
+    </message>
+    <message>
+        <source>γ</source>
+        <translation>γ</translation>
+    </message>
+    <message>
+        <source>The Lorentz factor, 1/√(1 − v²/c²)</source>
+        <translation>Le facteur de Lorentz, 1/√(1 − v²/c²)</translation>
+    </message>
+    <message>
+        <source>t, parked clocks</source>
+        <translation>t, horloges au repos</translation>
+    </message>
+    <message>
+        <source>The time both parked clocks show</source>
+        <translation>Le temps qu’affichent les deux horloges au repos</translation>
+    </message>
+    <message>
+        <source>t′ rear</source>
+        <translation>t′ arrière</translation>
+    </message>
+    <message>
+        <source>The proper time the ship&apos;s rear clock shows</source>
+        <translation>Le temps propre qu’affiche l’horloge arrière du vaisseau</translation>
+    </message>
+    <message>
+        <source>t′ front</source>
+        <translation>t′ avant</translation>
+    </message>
+    <message>
+        <source>The proper time the ship&apos;s front clock shows</source>
+        <translation>Le temps propre qu’affiche l’horloge avant du vaisseau</translation>
+    </message>
+    <message>
+        <source>Δt′/Δt = 1/γ</source>
+        <translation>Δt′/Δt = 1/γ</translation>
+    </message>
+    <message>
+        <source>Time elapsed since the crossing began on the rear clock (Δt′) and on the parked clocks (Δt), and their ratio: time dilation</source>
+        <translation>Le temps écoulé depuis le début du passage sur l’horloge arrière (Δt′) et sur les horloges au repos (Δt), et leur rapport : la dilatation du temps</translation>
+    </message>
+    <message>
+        <source>Lag, t′ rear − t′ front</source>
+        <translation>Retard, t′ arrière − t′ avant</translation>
+    </message>
+    <message>
+        <source>%1 / %2 = %3</source>
+        <extracomment>Elapsed ship time and parked time since the crossing began, then their ratio.</extracomment>
+        <translation>%1 / %2 = %3</translation>
     </message>
 </context>
 <context>
@@ -723,6 +789,17 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     <message>
         <source>ReadMe</source>
         <translation>Lisez-moi</translation>
+    </message>
+</context>
+<context>
+    <name>velox::TextScale</name>
+    <message>
+        <source>Lar&amp;ger text</source>
+        <translation>Texte plus &amp;grand</translation>
+    </message>
+    <message>
+        <source>S&amp;maller text</source>
+        <translation>Te&amp;xte plus petit</translation>
     </message>
 </context>
 </TS>
