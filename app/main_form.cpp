@@ -215,8 +215,10 @@ void TMainForm::CreateRoomAids() {
     viewMenu_->addSeparator();
     auto* clocks = new ClockReadings(scene_, *view_, *viewMenu_, *statusBar());
     connect(this, &TMainForm::FrameShown, clocks, &ClockReadings::FrameShown);
-    new TextScale(*this, *viewMenu_);
-    // The diagram's text follows TextScale::Changed once the panel can scale it.
+    auto* textScale = new TextScale(*this, *viewMenu_);
+    // Hook for the diagram's text: connect TextScale::Changed to
+    // SpacetimeDiagramPanel::SetTextScale once the panel has it.
+    (void)textScale;
 }
 
 void TMainForm::CreateTimer() {
