@@ -33,6 +33,35 @@
     </message>
 </context>
 <context>
+    <name>velox::ClockFaceLabels</name>
+    <message>
+        <source>t = %1 ns</source>
+        <extracomment>Under a parked clock in the scene: its time in nanoseconds.</extracomment>
+        <translation>t = %1 ns</translation>
+    </message>
+    <message>
+        <source>t′ = %1 ns</source>
+        <extracomment>Under a moving clock in the scene: its proper time in nanoseconds.</extracomment>
+        <translation>t′ = %1 ns</translation>
+    </message>
+</context>
+<context>
+    <name>velox::ClockReadings</name>
+    <message>
+        <source>&amp;Clock readings</source>
+        <translation>Lect&amp;uras de los relojes</translation>
+    </message>
+    <message>
+        <source>Lag of the front clock</source>
+        <translation>Retraso del reloj delantero</translation>
+    </message>
+    <message>
+        <source>Lag %1 ns = %2 turns</source>
+        <extracomment>In the status bar: the front moving clock&apos;s lag behind the rear one, in ns and in turns of the clock&apos;s hand (one turn is 200 ns).</extracomment>
+        <translation>Retraso %1 ns = %2 vueltas</translation>
+    </message>
+</context>
+<context>
     <name>velox::CommandLine</name>
     <message>
         <source>a number from 0.01 to 0.999</source>
@@ -349,10 +378,6 @@ Teclas en la ventana:
         <translation>La velocidad máxima (0,999 c) y la mínima (0,01 c)</translation>
     </message>
     <message>
-        <source>End the program</source>
-        <translation>Salir del programa</translation>
-    </message>
-    <message>
         <source>End the program (File &gt; Exit)</source>
         <translation>Salir del programa (Archivo &gt; Salir)</translation>
     </message>
@@ -427,6 +452,18 @@ Teclas en la ventana:
     <message>
         <source>The list of keys and menu commands (Help &gt; Keys and panels)</source>
         <translation>La lista de teclas y órdenes de menú (Ayuda &gt; Teclas y paneles)</translation>
+    </message>
+    <message>
+        <source>End the program (Esc in full screen leaves full screen; Esc in a panel returns to the scene)</source>
+        <translation>Salir del programa (Esc en pantalla completa sale de la pantalla completa; Esc en un panel vuelve a la escena)</translation>
+    </message>
+    <message>
+        <source>Larger text in the panels, the status bar and the diagram</source>
+        <translation>Texto más grande en los paneles, la barra de estado y el diagrama</translation>
+    </message>
+    <message>
+        <source>Smaller text in the panels, the status bar and the diagram</source>
+        <translation>Texto más pequeño en los paneles, la barra de estado y el diagrama</translation>
     </message>
 </context>
 <context>
@@ -648,36 +685,8 @@ Teclas en la ventana:
         <translation> m (200 m en reposo)</translation>
     </message>
     <message>
-        <source>Frame</source>
-        <translation>Fotograma</translation>
-    </message>
-    <message>
         <source>v/c</source>
         <translation>v/c</translation>
-    </message>
-    <message>
-        <source>Velocity</source>
-        <translation>Velocidad</translation>
-    </message>
-    <message>
-        <source>γ (gamma)</source>
-        <translation>γ (gamma)</translation>
-    </message>
-    <message>
-        <source>Parked clocks</source>
-        <translation>Relojes en reposo</translation>
-    </message>
-    <message>
-        <source>Rear moving clock</source>
-        <translation>Reloj móvil trasero</translation>
-    </message>
-    <message>
-        <source>Front moving clock</source>
-        <translation>Reloj móvil delantero</translation>
-    </message>
-    <message>
-        <source>Lag, rear − front</source>
-        <translation>Retraso, trasero − delantero</translation>
     </message>
     <message>
         <source>Lag, v·L/c² (L = 100 m)</source>
@@ -719,6 +728,71 @@ Teclas en la ventana:
     <message>
         <source>Set γ (&amp;gamma):</source>
         <translation>Fijar γ (&amp;gamma):</translation>
+    </message>
+    <message>
+        <source>Animation frame</source>
+        <translation>Fotograma de la animación</translation>
+    </message>
+    <message>
+        <source>The animation&apos;s step since the crossing began, not a frame of reference. Each step is 1 ns of parked time and shows the clocks at its end: step N shows t = N + 1 ns.</source>
+        <translation>El paso de la animación desde el comienzo del cruce, no un sistema de referencia. Cada paso dura 1 ns en el sistema en reposo y muestra los relojes al final: el paso N muestra t = N + 1 ns.</translation>
+    </message>
+    <message>
+        <source>v</source>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>The ship&apos;s speed in the parked frame</source>
+        <translation>La velocidad de la nave en el sistema en reposo</translation>
+    </message>
+    <message>
+        <source>γ</source>
+        <translation>γ</translation>
+    </message>
+    <message>
+        <source>The Lorentz factor, 1/√(1 − v²/c²)</source>
+        <translation>El factor de Lorentz, 1/√(1 − v²/c²)</translation>
+    </message>
+    <message>
+        <source>t, parked clocks</source>
+        <translation>t, relojes en reposo</translation>
+    </message>
+    <message>
+        <source>The time both parked clocks show</source>
+        <translation>El tiempo que marcan los dos relojes en reposo</translation>
+    </message>
+    <message>
+        <source>t′ rear</source>
+        <translation>t′ trasero</translation>
+    </message>
+    <message>
+        <source>The proper time the ship&apos;s rear clock shows</source>
+        <translation>El tiempo propio que marca el reloj trasero de la nave</translation>
+    </message>
+    <message>
+        <source>t′ front</source>
+        <translation>t′ delantero</translation>
+    </message>
+    <message>
+        <source>The proper time the ship&apos;s front clock shows</source>
+        <translation>El tiempo propio que marca el reloj delantero de la nave</translation>
+    </message>
+    <message>
+        <source>Δt′/Δt = 1/γ</source>
+        <translation>Δt′/Δt = 1/γ</translation>
+    </message>
+    <message>
+        <source>Time elapsed since the crossing began on the rear clock (Δt′) and on the parked clocks (Δt), and their ratio: time dilation</source>
+        <translation>El tiempo transcurrido desde el comienzo del cruce en el reloj trasero (Δt′) y en los relojes en reposo (Δt), y su cociente: la dilatación del tiempo</translation>
+    </message>
+    <message>
+        <source>Lag, t′ rear − t′ front</source>
+        <translation>Retraso, t′ trasero − t′ delantero</translation>
+    </message>
+    <message>
+        <source>%1 / %2 = %3</source>
+        <extracomment>Elapsed ship time and parked time since the crossing began, then their ratio.</extracomment>
+        <translation>%1 / %2 = %3</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1068,17 @@ Teclas en la ventana:
     <message>
         <source>Resize the window</source>
         <translation>Cambiar el tamaño de la ventana</translation>
+    </message>
+</context>
+<context>
+    <name>velox::TextScale</name>
+    <message>
+        <source>Lar&amp;ger text</source>
+        <translation>Texto más &amp;grande</translation>
+    </message>
+    <message>
+        <source>S&amp;maller text</source>
+        <translation>Texto más pe&amp;queño</translation>
     </message>
 </context>
 </TS>

@@ -33,6 +33,35 @@
     </message>
 </context>
 <context>
+    <name>velox::ClockFaceLabels</name>
+    <message>
+        <source>t = %1 ns</source>
+        <extracomment>Under a parked clock in the scene: its time in nanoseconds.</extracomment>
+        <translation>t = %1 ns</translation>
+    </message>
+    <message>
+        <source>t′ = %1 ns</source>
+        <extracomment>Under a moving clock in the scene: its proper time in nanoseconds.</extracomment>
+        <translation>t′ = %1 ns</translation>
+    </message>
+</context>
+<context>
+    <name>velox::ClockReadings</name>
+    <message>
+        <source>&amp;Clock readings</source>
+        <translation>Lectures des &amp;horloges</translation>
+    </message>
+    <message>
+        <source>Lag of the front clock</source>
+        <translation>Retard de l’horloge avant</translation>
+    </message>
+    <message>
+        <source>Lag %1 ns = %2 turns</source>
+        <extracomment>In the status bar: the front moving clock&apos;s lag behind the rear one, in ns and in turns of the clock&apos;s hand (one turn is 200 ns).</extracomment>
+        <translation>Retard %1 ns = %2 tours</translation>
+    </message>
+</context>
+<context>
     <name>velox::CommandLine</name>
     <message>
         <source>a number from 0.01 to 0.999</source>
@@ -349,10 +378,6 @@ Touches dans la fenêtre&#xa0;:
         <translation>La vitesse la plus grande (0,999 c) et la plus petite (0,01 c)</translation>
     </message>
     <message>
-        <source>End the program</source>
-        <translation>Quitter le programme</translation>
-    </message>
-    <message>
         <source>End the program (File &gt; Exit)</source>
         <translation>Quitter le programme (Fichier &gt; Quitter)</translation>
     </message>
@@ -427,6 +452,18 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>The list of keys and menu commands (Help &gt; Keys and panels)</source>
         <translation>La liste des touches et des commandes de menu (Aide &gt; Touches et panneaux)</translation>
+    </message>
+    <message>
+        <source>End the program (Esc in full screen leaves full screen; Esc in a panel returns to the scene)</source>
+        <translation>Quitter le programme (en plein écran, Échap quitte le plein écran ; dans un panneau, Échap revient à la scène)</translation>
+    </message>
+    <message>
+        <source>Larger text in the panels, the status bar and the diagram</source>
+        <translation>Texte plus grand dans les panneaux, la barre d’état et le diagramme</translation>
+    </message>
+    <message>
+        <source>Smaller text in the panels, the status bar and the diagram</source>
+        <translation>Texte plus petit dans les panneaux, la barre d’état et le diagramme</translation>
     </message>
 </context>
 <context>
@@ -648,36 +685,8 @@ Touches dans la fenêtre&#xa0;:
         <translation> m (200 m au repos)</translation>
     </message>
     <message>
-        <source>Frame</source>
-        <translation>Image</translation>
-    </message>
-    <message>
         <source>v/c</source>
         <translation>v/c</translation>
-    </message>
-    <message>
-        <source>Velocity</source>
-        <translation>Vitesse</translation>
-    </message>
-    <message>
-        <source>γ (gamma)</source>
-        <translation>γ (gamma)</translation>
-    </message>
-    <message>
-        <source>Parked clocks</source>
-        <translation>Horloges au repos</translation>
-    </message>
-    <message>
-        <source>Rear moving clock</source>
-        <translation>Horloge mobile arrière</translation>
-    </message>
-    <message>
-        <source>Front moving clock</source>
-        <translation>Horloge mobile avant</translation>
-    </message>
-    <message>
-        <source>Lag, rear − front</source>
-        <translation>Retard, arrière − avant</translation>
     </message>
     <message>
         <source>Lag, v·L/c² (L = 100 m)</source>
@@ -719,6 +728,71 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>Set γ (&amp;gamma):</source>
         <translation>Régler γ (&amp;gamma)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Animation frame</source>
+        <translation>Image de l’animation</translation>
+    </message>
+    <message>
+        <source>The animation&apos;s step since the crossing began, not a frame of reference. Each step is 1 ns of parked time and shows the clocks at its end: step N shows t = N + 1 ns.</source>
+        <translation>L’étape de l’animation depuis le début du passage, pas un référentiel. Chaque étape dure 1 ns dans le référentiel au repos et montre les horloges à sa fin : l’étape N montre t = N + 1 ns.</translation>
+    </message>
+    <message>
+        <source>v</source>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>The ship&apos;s speed in the parked frame</source>
+        <translation>La vitesse du vaisseau dans le référentiel au repos</translation>
+    </message>
+    <message>
+        <source>γ</source>
+        <translation>γ</translation>
+    </message>
+    <message>
+        <source>The Lorentz factor, 1/√(1 − v²/c²)</source>
+        <translation>Le facteur de Lorentz, 1/√(1 − v²/c²)</translation>
+    </message>
+    <message>
+        <source>t, parked clocks</source>
+        <translation>t, horloges au repos</translation>
+    </message>
+    <message>
+        <source>The time both parked clocks show</source>
+        <translation>Le temps qu’affichent les deux horloges au repos</translation>
+    </message>
+    <message>
+        <source>t′ rear</source>
+        <translation>t′ arrière</translation>
+    </message>
+    <message>
+        <source>The proper time the ship&apos;s rear clock shows</source>
+        <translation>Le temps propre qu’affiche l’horloge arrière du vaisseau</translation>
+    </message>
+    <message>
+        <source>t′ front</source>
+        <translation>t′ avant</translation>
+    </message>
+    <message>
+        <source>The proper time the ship&apos;s front clock shows</source>
+        <translation>Le temps propre qu’affiche l’horloge avant du vaisseau</translation>
+    </message>
+    <message>
+        <source>Δt′/Δt = 1/γ</source>
+        <translation>Δt′/Δt = 1/γ</translation>
+    </message>
+    <message>
+        <source>Time elapsed since the crossing began on the rear clock (Δt′) and on the parked clocks (Δt), and their ratio: time dilation</source>
+        <translation>Le temps écoulé depuis le début du passage sur l’horloge arrière (Δt′) et sur les horloges au repos (Δt), et leur rapport : la dilatation du temps</translation>
+    </message>
+    <message>
+        <source>Lag, t′ rear − t′ front</source>
+        <translation>Retard, t′ arrière − t′ avant</translation>
+    </message>
+    <message>
+        <source>%1 / %2 = %3</source>
+        <extracomment>Elapsed ship time and parked time since the crossing began, then their ratio.</extracomment>
+        <translation>%1 / %2 = %3</translation>
     </message>
 </context>
 <context>
@@ -994,6 +1068,17 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>Resize the window</source>
         <translation>Redimensionner la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>velox::TextScale</name>
+    <message>
+        <source>Lar&amp;ger text</source>
+        <translation>Texte plus &amp;grand</translation>
+    </message>
+    <message>
+        <source>S&amp;maller text</source>
+        <translation>Te&amp;xte plus petit</translation>
     </message>
 </context>
 </TS>
