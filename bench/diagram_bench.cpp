@@ -23,10 +23,12 @@ void DrawDiagram(benchmark::State& state) {
     QImage image(360, 400, QImage::Format_ARGB32_Premultiplied);
     velox::SpacetimeDiagram diagram;
     velox::DiagramPainter painter;
+    velox::DiagramLook look;
+    look.fit = velox::DiagramFit::PresentReadable;
     for (auto _ : state) {
         velox::BuildDiagram(input, frame, diagram);
         QPainter onImage(&image);
-        painter.Paint(onImage, QRectF(image.rect()), diagram, velox::DiagramFit::PresentReadable);
+        painter.Paint(onImage, QRectF(image.rect()), diagram, look);
     }
     state.counters["lines"] = static_cast<double>(diagram.lines.size() + diagram.ticks.size());
 }

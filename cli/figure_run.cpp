@@ -12,6 +12,7 @@
 #include "readings_table.h"
 #include "scene.h"
 #include "shown_picture_file.h"
+#include "translations.h"
 
 namespace velox {
 
@@ -64,8 +65,11 @@ int RunFigures(const CommandLine& commandLine, std::FILE* err) {
 
     // Before anything is committed, so that a diagram that cannot be written leaves no file.
     if (!commandLine.diagramPath.isEmpty()) {
+        DiagramLook look;
+        look.transparent = commandLine.diagramTransparent;
+        look.blank = commandLine.diagramBlank;
         const QString problem = SaveDiagram(commandLine.diagramPath, DiagramInputFromScene(scene),
-                                            commandLine.diagramFrame);
+                                            commandLine.diagramFrame, look);
         if (!problem.isEmpty()) {
             std::fprintf(err, "velox: %s\n", problem.toLocal8Bit().constData());
             return 1;
@@ -95,10 +99,11 @@ int RunWithoutWindow(const CommandLine& commandLine) {
             std::fprintf(stderr, "%s\n", commandLine.text.toLocal8Bit().constData());
             return kUsageStatus;
         case CommandLine::Action::WriteFigures: {
-            // The diagram's PNG draws text, which needs a Gui application; the offscreen
-            // platform needs no display.
+            // The diagram's PNG draws text, which needs a Gui application (the offscreen
+            // platform needs no display); its texts, in either form, need the translations.
             std::optional<QGuiApplication> gui;
-            if (commandLine.diagramPath.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+            std::optional<Translations> translations;
+            if (!commandLine.diagramPath.isEmpty()) {
                 static char program[] = "velox";
                 static char platformOption[] = "-platform";
                 static char platform[] = "offscreen";
@@ -113,6 +118,7 @@ int RunWithoutWindow(const CommandLine& commandLine) {
                                          qUtf8Printable(qFormatLogMessage(type, context, message)));
                     });
                 gui.emplace(count, arguments);
+                translations.emplace();
             }
             return RunFigures(commandLine, stderr);
         }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QSaveFile>
 
@@ -16,23 +17,37 @@ QString CannotWrite(const QString& path, const QString& reason) {
 }
 
 // The drawing with its labels in the user's language, as the window shows them.
-bool WriteSvg(QSaveFile& file, SpacetimeDiagram diagram) {
+bool WriteSvg(QSaveFile& file, SpacetimeDiagram diagram, const DiagramLook& look) {
     for (DiagramLabel& label : diagram.labels) label.text = DiagramLabelText(label).toStdString();
-    const std::string svg = DiagramSvg(diagram);
+    SvgOptions options;
+    options.blank = look.blank;
+    options.transparent = look.transparent;
+    options.hyperbolae = look.hyperbolae;
+    options.markCount = look.markCount;
+    options.marks = look.marks;
+    options.decimalPoint = QLocale().decimalPoint().toStdString();
+    const auto& entries = LegendEntries(diagram.frame);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        options.legend[i] = DiagramLegendText(entries[i]).toStdString();
+    const std::string svg = DiagramSvg(diagram, options);
     return file.write(svg.data(), static_cast<qint64>(svg.size())) ==
            static_cast<qint64>(svg.size());
 }
 
 }  // namespace
 
-QImage DiagramImage(const SpacetimeDiagram& diagram, QSize size) {
+QImage DiagramImage(const SpacetimeDiagram& diagram, QSize size, const DiagramLook& look) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     QPainter painter(&image);
-    DiagramPainter().Paint(painter, QRectF(QPointF(0, 0), size), diagram);
+    DiagramLook whole = look;
+    whole.fit = DiagramFit::Whole;
+    DiagramPainter().Paint(painter, QRectF(QPointF(0, 0), size), diagram, whole);
     return image;
 }
 
-QString SaveDiagram(const QString& path, const DiagramInput& input, DiagramFrame frame) {
+QString SaveDiagram(const QString& path, const DiagramInput& input, DiagramFrame frame,
+                    const DiagramLook& look) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool svg = suffix == QLatin1String("svg");
     if (!svg && suffix != QLatin1String("png"))
@@ -45,7 +60,8 @@ QString SaveDiagram(const QString& path, const DiagramInput& input, DiagramFrame
     BuildDiagram(input, frame, diagram);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return CannotWrite(path, file.errorString());
-    const bool written = svg ? WriteSvg(file, diagram) : DiagramImage(diagram).save(&file, "PNG");
+    const bool written = svg ? WriteSvg(file, diagram, look)
+                             : DiagramImage(diagram, kDiagramImageSize, look).save(&file, "PNG");
     if (!written) {
         const QString reason = file.errorString();
         file.cancelWriting();

@@ -4,60 +4,33 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
 #include <algorithm>
+#include <cmath>
 
+#include "axis_steps.h"
 #include "diagram_style.h"
 
 namespace velox {
 namespace {
 
-// Room around the diagram, in pixels, for the labels that stand beside its edges.
-constexpr double kSideMargin = 80.0;
-constexpr double kTopMargin = 24.0;
-constexpr double kBottomMargin = 12.0;
 constexpr double kLabelGap = 3.0;
 constexpr double kMinTickGap = 2.5;
-constexpr double kReadableShare = 2.0 / 3.0;
+constexpr double kAxisTickHalf = 3.0;
+constexpr double kMarkRadius = 4.0;
+constexpr int kHyperbolaPoints = 48;
+constexpr double kLeastHyperbolaGap = 16.0;  // pixels between calibration hyperbolae
 
 constexpr DiagramPart kDrawOrder[] = {
-    DiagramPart::Axis,      DiagramPart::Light,     DiagramPart::ParkedLeft,
-    DiagramPart::ParkedRight, DiagramPart::RearClock, DiagramPart::FrontClock,
-    DiagramPart::NowParked, DiagramPart::NowShip};
+    DiagramPart::Light,     DiagramPart::ParkedLeft, DiagramPart::ParkedRight,
+    DiagramPart::RearClock, DiagramPart::FrontClock, DiagramPart::NowParked,
+    DiagramPart::NowShip};
 
 QColor ColorOf(const char* hex) { return QColor(QLatin1String(hex)); }
-
-// Diagram metres to pixels of the area: one scale for both axes, centred, later upwards. A
-// long slow crossing is far taller than wide; when the whole would leave it thinner than two
-// thirds of the width, the panel keeps that scale and shows the latest part, the present at the
-// top.
-class ToScreen {
-  public:
-    ToScreen(const QRectF& area, const DiagramBounds& b, DiagramFit fit) : bounds_(b) {
-        const double width = std::max(b.maxX - b.minX, 1e-9);
-        const double height = std::max(b.maxCt - b.minCt, 1e-9);
-        const double room = std::max(area.width() - 2 * kSideMargin, 1.0);
-        const double roomUp = std::max(area.height() - kTopMargin - kBottomMargin, 1.0);
-        scale_ = std::min(room / width, roomUp / height);
-        if (fit == DiagramFit::PresentReadable)
-            scale_ = std::max(scale_, room / width * kReadableShare);
-        left_ = area.center().x() - width * scale_ / 2;
-        const double top = area.top() + kTopMargin;
-        bottom_ = height * scale_ <= roomUp ? top + (roomUp + height * scale_) / 2
-                                            : top + height * scale_;
-    }
-    QPointF operator()(DiagramPoint p) const {
-        return {left_ + (p.x - bounds_.minX) * scale_, bottom_ - (p.ct - bounds_.minCt) * scale_};
-    }
-
-  private:
-    DiagramBounds bounds_;
-    double scale_ = 1.0;
-    double left_ = 0.0;
-    double bottom_ = 0.0;
-};
 
 QPen PenOf(const PartStyle& style, double width) {
     QPen pen(ColorOf(style.color), width);
@@ -66,20 +39,85 @@ QPen PenOf(const PartStyle& style, double width) {
     return pen;
 }
 
+QString NumberText(double metres, bool time, double step) {
+    QLocale here;
+    return QString::fromStdString(
+        AxisNumberText(metres, time, step, here.decimalPoint().toStdString()));
+}
+
+// Measures with the painter's font; keeps the texts of the labels it met, keyed by what they
+// say in English, so that a frame that shows the same labels shapes no text again.
+class QtMeasure final : public DiagramTextMeasure {
+  public:
+    explicit QtMeasure(const QFont& font) : metrics_(font) {}
+    double LabelWidth(const DiagramLabel& label) const override {
+        return metrics_.horizontalAdvance(DiagramLabelText(label));
+    }
+    double NumberWidth(double metres, bool time, double step) const override {
+        return metrics_.horizontalAdvance(NumberText(metres, time, step));
+    }
+    double LegendWidth(int entry) const override {
+        return metrics_.horizontalAdvance(
+            DiagramLegendText(LegendEntries(frame_)[static_cast<std::size_t>(entry)]));
+    }
+    double LineHeight() const override { return metrics_.height(); }
+    double Ascent() const { return metrics_.ascent(); }
+    void SetFrame(DiagramFrame frame) { frame_ = frame; }
+
+  private:
+    QFontMetricsF metrics_;
+    DiagramFrame frame_ = DiagramFrame::Parked;
+};
+
+void DrawText(QPainter& painter, const LabelBox& box, double ascent, const QString& text) {
+    painter.drawText(QPointF(box.left, box.top + ascent), text);
+}
+
+PartStyle LegendStyle(const LegendEntry& entry) {
+    if (entry.part == DiagramPart::Axis && entry.otherFrameAxis)
+        return {kOtherAxisColor, 1.0, false};
+    return StyleOf(entry.part);
+}
+
 }  // namespace
 
 QString DiagramLabelText(const DiagramLabel& label) {
     const QString text = QCoreApplication::translate("velox::SpacetimeDiagram", label.source);
-    return label.argument.empty() ? text : text.arg(QString::fromStdString(label.argument));
+    if (label.argument.empty()) return text;
+    if (std::isfinite(label.number)) {
+        QLocale here;
+        here.setNumberOptions(QLocale::OmitGroupSeparator);
+        return text.arg(here.toString(label.number, 'f', label.decimals));
+    }
+    return text.arg(QString::fromStdString(label.argument));
+}
+
+QString DiagramLegendText(const LegendEntry& entry) {
+    return QCoreApplication::translate("velox::SpacetimeDiagram", entry.source);
 }
 
 void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const SpacetimeDiagram& d,
-                           DiagramFit fit) {
+                           const DiagramLook& look) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.fillRect(area, ColorOf(kDiagramBackground));
+    if (!look.transparent) painter.fillRect(area, ColorOf(kDiagramBackground));
     painter.setClipRect(area);
-    const ToScreen to(area, d.bounds, fit);
+
+    QFont font = painter.font();
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(kLabelSize * look.textScale))));
+    painter.setFont(font);
+    QtMeasure measure(font);
+    measure.SetFrame(d.frame);
+    LayoutOptions options;
+    options.fit = look.fit;
+    options.gap = kLabelGap;
+    options.markCount = look.markCount;
+    options.markAt = look.marks;
+    options.markLabelWidth = QFontMetricsF(font).horizontalAdvance(QStringLiteral("B"));
+    LayOutDiagram(d, {area.left(), area.top(), area.width(), area.height()}, measure, options,
+                  placer_, layout_);
+    const DiagramMap& m = layout_.map;
+    auto to = [&m](DiagramPoint p) { return QPointF(m.ToX(p.x), m.ToY(p.ct)); };
 
     QPolygonF ship;
     for (const DiagramPoint& p : d.ship) ship << to(p);
@@ -89,6 +127,37 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
     // pays for every row of it; cut to the area, it costs a fifth.
     painter.drawPolygon(ship.intersected(QPolygonF(area)));
     painter.setBrush(Qt::NoBrush);
+
+    // The axes: the other frame's first, under the frame's own.
+    for (const bool other : {true, false}) {
+        painter.setPen(other ? PenOf({kOtherAxisColor, 1.0, false}, 1.0)
+                             : PenOf(StyleOf(DiagramPart::Axis), 1.0));
+        for (const DiagramAxis& a : d.axes)
+            if (a.otherFrame == other) painter.drawLine(to(a.from), to(a.to));
+    }
+    batch_.clear();
+    for (const AxisNumber& n : layout_.numbers) {
+        if (n.time)
+            batch_.emplace_back(n.tickX - kAxisTickHalf, n.tickY, n.tickX + kAxisTickHalf, n.tickY);
+        else
+            batch_.emplace_back(n.tickX, n.tickY - kAxisTickHalf, n.tickX, n.tickY + kAxisTickHalf);
+    }
+    painter.drawLines(batch_.data(), static_cast<int>(batch_.size()));
+
+    if (look.hyperbolae) {
+        // Proper time 50, 100, ... ns from the origin: (c·t)² − x² the same in both frames.
+        const double step = HyperbolaStep(m.scale, d.lightSpeed, kLeastHyperbolaGap);
+        painter.setPen(PenOf({kHyperbolaColor, 1.0, true}, 1.0));
+        QPolygonF curve;
+        ForEachHyperbola(
+            d.bounds, std::min(d.bounds.maxCt, m.FromY(area.top())), step, kHyperbolaPoints,
+            [&](double) {
+                if (!curve.isEmpty()) painter.drawPolyline(curve);
+                curve.clear();
+            },
+            [&](DiagramPoint p) { curve << to(p); });
+        if (!curve.isEmpty()) painter.drawPolyline(curve);
+    }
 
     for (const DiagramPart part : kDrawOrder) {
         const PartStyle style = StyleOf(part);
@@ -122,17 +191,54 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
         painter.drawLines(batch_.data(), static_cast<int>(batch_.size()));
     }
 
-    QFont font = painter.font();
-    font.setPixelSize(static_cast<int>(kLabelSize));
-    painter.setFont(font);
-    painter.setPen(ColorOf(kLabelColor));
-    const QFontMetricsF metrics(font);
-    for (const DiagramLabel& label : d.labels) {
-        const QString text = DiagramLabelText(label);
-        QPointF at = to(label.at) + QPointF(kLabelGap, -kLabelGap);
-        if (label.anchor == DiagramLabel::Anchor::End)
-            at.rx() -= metrics.horizontalAdvance(text) + 2 * kLabelGap;
-        painter.drawText(at, text);
+    // The ship clocks' events at the same parked time, between which the lag holds.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ColorOf(StyleOf(DiagramPart::NowParked).color));
+    for (const DiagramPoint& p : d.lagEnds) painter.drawEllipse(to(p), 2.5, 2.5);
+    painter.setBrush(ColorOf(kEventColor));
+    for (int i = 0; i < look.markCount; ++i)
+        painter.drawEllipse(to(look.marks[static_cast<std::size_t>(i)]), kMarkRadius, kMarkRadius);
+    painter.setBrush(Qt::NoBrush);
+
+    const QColor text = ColorOf(kLabelColor);
+    const double ascent = measure.Ascent();
+    painter.setPen(text);
+    if (!look.blank) {
+        for (const AxisNumber& n : layout_.numbers)
+            if (n.shown)
+                DrawText(painter, n.box, ascent,
+                         NumberText(n.metres, n.time, n.time ? layout_.ctStep : layout_.xStep));
+    }
+    for (std::size_t i = 0; i < d.labels.size(); ++i) {
+        const PlacedLabel& placed = layout_.labels[i];
+        if (!placed.placed || (look.blank && !d.labels[i].argument.empty())) continue;
+        if (placed.leader) {
+            painter.setPen(QPen(text, 0.8));
+            painter.drawLine(QPointF(placed.anchorX, placed.anchorY),
+                             QPointF(placed.leaderX, placed.leaderY));
+            painter.setPen(text);
+        }
+        DrawText(painter, placed.box, ascent, DiagramLabelText(d.labels[i]));
+    }
+    painter.setPen(ColorOf(kEventColor));
+    for (int i = 0; i < look.markCount; ++i) {
+        const PlacedLabel& mark = layout_.marks[static_cast<std::size_t>(i)];
+        if (mark.placed) DrawText(painter, mark.box, ascent, i == 0 ? QStringLiteral("A") : QStringLiteral("B"));
+    }
+
+    // The legend: a piece of each kind of line, and its name.
+    const auto& entries = LegendEntries(d.frame);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int row = static_cast<int>(i) / layout_.legendColumns;
+        const int column = static_cast<int>(i) % layout_.legendColumns;
+        const double left = layout_.legend.left + column * layout_.legendColumnWidth + kLabelGap;
+        const double top = layout_.legend.top + kLabelGap + row * measure.LineHeight();
+        const double middle = top + measure.LineHeight() / 2;
+        const PartStyle style = LegendStyle(entries[i]);
+        painter.setPen(PenOf(style, style.width));
+        painter.drawLine(QPointF(left, middle), QPointF(left + 18, middle));
+        painter.setPen(text);
+        painter.drawText(QPointF(left + 18 + kLabelGap, top + ascent), DiagramLegendText(entries[i]));
     }
     painter.restore();
 }

@@ -3,6 +3,9 @@
 #include <QDockWidget>
 #include <QList>
 #include <QTimer>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "diagram_input.h"
 #include "diagram_painter.h"
@@ -10,6 +13,8 @@
 
 class QAction;
 class QActionGroup;
+class QComboBox;
+class QLabel;
 class QMainWindow;
 
 namespace velox {
@@ -38,6 +43,16 @@ class SpacetimeDiagramPanel final : public QDockWidget {
     const SpacetimeDiagram& Diagram();
     // Asks for a file name and saves the diagram shown (or that would be shown); reports failure.
     void SaveAs(QWidget* dialogParent);
+    // Scales all the diagram's text and labels; 1 is the designed size.
+    void SetTextScale(double factor);
+    double TextScale() const { return textScale_; }
+    // View > Calibration hyperbolae: checkable.
+    QAction* HyperbolaeAction() const { return hyperbolaeAction_; }
+    // The chosen events for Copy readings (event_readings.h); empty when none is chosen.
+    std::string EventReadings() const;
+    // Chooses the event nearest to a point of the canvas (within a few pixels): as A, or as B
+    // once A is chosen; a third choice starts again with A. False when no event is near.
+    bool ChooseEventAt(QPointF canvasPoint);
 
   public slots:
     // The frame on screen changed, or the speed or layout did.
@@ -51,6 +66,12 @@ class SpacetimeDiagramPanel final : public QDockWidget {
     friend class DiagramCanvas;
     void PaintOn(QPainter& painter, const QRectF& area);
     void ScheduleRepaint();
+    void Repaint();
+    // Brings the event lists up to the diagram's events, keeping the choices.
+    void SyncEvents();
+    void ShowChoices();
+    const EventCoordinates* Chosen(int which, EventCoordinates& storage) const;
+    DiagramLook Look(DiagramFit fit) const;
 
     DiagramCanvas* canvas_ = nullptr;
     QActionGroup* frameGroup_ = nullptr;
@@ -65,6 +86,13 @@ class SpacetimeDiagramPanel final : public QDockWidget {
     bool built_ = false;
     bool placed_ = false;
     DiagramPainter painter_;
+    double textScale_ = 1.0;
+    QAction* hyperbolaeAction_ = nullptr;
+    std::array<QComboBox*, 2> eventLists_{};
+    QLabel* readout_ = nullptr;
+    // What the lists show: the crossing's events, earliest first, for this speed and layout.
+    std::vector<NotableEvent> listed_;
+    DiagramInput listedInput_;
 };
 
 }  // namespace velox
