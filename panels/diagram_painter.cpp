@@ -45,32 +45,67 @@ QString NumberText(double metres, bool time, double step) {
         AxisNumberText(metres, time, step, here.decimalPoint().toStdString()));
 }
 
-// Measures with the painter's font; keeps the texts of the labels it met, keyed by what they
-// say in English, so that a frame that shows the same labels shapes no text again.
+// Measures with the painter's font, through the cache of shaped texts.
 class QtMeasure final : public DiagramTextMeasure {
   public:
-    explicit QtMeasure(const QFont& font) : metrics_(font) {}
+    QtMeasure(const QFont& font, DiagramTextCache& cache, DiagramFrame frame)
+        : font_(font), metrics_(font), cache_(cache), frame_(frame) {}
     double LabelWidth(const DiagramLabel& label) const override {
-        return metrics_.horizontalAdvance(DiagramLabelText(label));
+        return Width(DiagramLabelText(label));
     }
     double NumberWidth(double metres, bool time, double step) const override {
-        return metrics_.horizontalAdvance(NumberText(metres, time, step));
+        return Width(NumberText(metres, time, step));
     }
     double LegendWidth(int entry) const override {
-        return metrics_.horizontalAdvance(
-            DiagramLegendText(LegendEntries(frame_)[static_cast<std::size_t>(entry)]));
+        return Width(DiagramLegendText(LegendEntries(frame_)[static_cast<std::size_t>(entry)]));
     }
     double LineHeight() const override { return metrics_.height(); }
     double Ascent() const { return metrics_.ascent(); }
-    void SetFrame(DiagramFrame frame) { frame_ = frame; }
 
   private:
+    double Width(const QString& text) const { return cache_.Get(text, font_).width; }
+    QFont font_;
     QFontMetricsF metrics_;
-    DiagramFrame frame_ = DiagramFrame::Parked;
+    DiagramTextCache& cache_;
+    DiagramFrame frame_;
 };
 
-void DrawText(QPainter& painter, const LabelBox& box, double ascent, const QString& text) {
-    painter.drawText(QPointF(box.left, box.top + ascent), text);
+constexpr int kMostCachedTexts = 400;
+
+void DrawText(QPainter& painter, DiagramTextCache& cache, const LabelBox& box,
+              const QString& text) {
+    painter.drawStaticText(QPointF(box.left, box.top), cache.Get(text, painter.font()).text);
+}
+
+// The part of a convex polygon inside rect, by cutting it at each edge in turn: far cheaper
+// than QPolygonF::intersected's general path operations.
+QPolygonF ClippedTo(const QPolygonF& polygon, const QRectF& rect) {
+    QPolygonF out = polygon;
+    const auto cut = [&out](auto inside, auto crossing) {
+        QPolygonF kept;
+        for (qsizetype i = 0; i < out.size(); ++i) {
+            const QPointF a = out[i];
+            const QPointF b = out[(i + 1) % out.size()];
+            if (inside(a)) kept << a;
+            if (inside(a) != inside(b)) kept << crossing(a, b);
+        }
+        out = kept;
+    };
+    const auto atX = [](double x) {
+        return [x](QPointF a, QPointF b) {
+            return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()));
+        };
+    };
+    const auto atY = [](double y) {
+        return [y](QPointF a, QPointF b) {
+            return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y);
+        };
+    };
+    cut([&](QPointF p) { return p.x() >= rect.left(); }, atX(rect.left()));
+    cut([&](QPointF p) { return p.x() <= rect.right(); }, atX(rect.right()));
+    cut([&](QPointF p) { return p.y() >= rect.top(); }, atY(rect.top()));
+    cut([&](QPointF p) { return p.y() <= rect.bottom(); }, atY(rect.bottom()));
+    return out;
 }
 
 PartStyle LegendStyle(const LegendEntry& entry) {
@@ -92,6 +127,24 @@ QString DiagramLabelText(const DiagramLabel& label) {
     return text.arg(QString::fromStdString(label.argument));
 }
 
+const DiagramTextCache::Entry& DiagramTextCache::Get(const QString& text, const QFont& font) {
+    if (font != font_ || entries_.size() > kMostCachedTexts) {
+        entries_.clear();
+        font_ = font;
+    }
+    auto found = entries_.find(text);
+    if (found == entries_.end()) {
+        Entry entry;
+        entry.text.setText(text);
+        entry.text.setTextFormat(Qt::PlainText);
+        entry.text.setPerformanceHint(QStaticText::AggressiveCaching);
+        entry.text.prepare(QTransform(), font);
+        entry.width = QFontMetricsF(font).horizontalAdvance(text);
+        found = entries_.insert(text, entry);
+    }
+    return *found;
+}
+
 QString DiagramLegendText(const LegendEntry& entry) {
     return QCoreApplication::translate("velox::SpacetimeDiagram", entry.source);
 }
@@ -106,8 +159,7 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
     QFont font = painter.font();
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(kLabelSize * look.textScale))));
     painter.setFont(font);
-    QtMeasure measure(font);
-    measure.SetFrame(d.frame);
+    const QtMeasure measure(font, texts_, d.frame);
     LayoutOptions options;
     options.fit = look.fit;
     options.gap = kLabelGap;
@@ -125,7 +177,7 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
     painter.setBrush(ColorOf(kShipFill));
     // The band of a long crossing reaches far past the area, and the antialiasing rasterizer
     // pays for every row of it; cut to the area, it costs a fifth.
-    painter.drawPolygon(ship.intersected(QPolygonF(area)));
+    painter.drawPolygon(ClippedTo(ship, area));
     painter.setBrush(Qt::NoBrush);
 
     // The axes: the other frame's first, under the frame's own.
@@ -201,12 +253,11 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
     painter.setBrush(Qt::NoBrush);
 
     const QColor text = ColorOf(kLabelColor);
-    const double ascent = measure.Ascent();
     painter.setPen(text);
     if (!look.blank) {
         for (const AxisNumber& n : layout_.numbers)
             if (n.shown)
-                DrawText(painter, n.box, ascent,
+                DrawText(painter, texts_, n.box,
                          NumberText(n.metres, n.time, n.time ? layout_.ctStep : layout_.xStep));
     }
     for (std::size_t i = 0; i < d.labels.size(); ++i) {
@@ -218,12 +269,13 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
                              QPointF(placed.leaderX, placed.leaderY));
             painter.setPen(text);
         }
-        DrawText(painter, placed.box, ascent, DiagramLabelText(d.labels[i]));
+        DrawText(painter, texts_, placed.box, DiagramLabelText(d.labels[i]));
     }
     painter.setPen(ColorOf(kEventColor));
     for (int i = 0; i < look.markCount; ++i) {
         const PlacedLabel& mark = layout_.marks[static_cast<std::size_t>(i)];
-        if (mark.placed) DrawText(painter, mark.box, ascent, i == 0 ? QStringLiteral("A") : QStringLiteral("B"));
+        if (mark.placed)
+            DrawText(painter, texts_, mark.box, i == 0 ? QStringLiteral("A") : QStringLiteral("B"));
     }
 
     // The legend: a piece of each kind of line, and its name.
@@ -238,7 +290,7 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
         painter.setPen(PenOf(style, style.width));
         painter.drawLine(QPointF(left, middle), QPointF(left + 18, middle));
         painter.setPen(text);
-        painter.drawText(QPointF(left + 18 + kLabelGap, top + ascent), DiagramLegendText(entries[i]));
+        DrawText(painter, texts_, {left + 18 + kLabelGap, top, 0, 0}, DiagramLegendText(entries[i]));
     }
     painter.restore();
 }

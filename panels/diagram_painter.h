@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QFont>
 #include <QHash>
 #include <QLineF>
+#include <QStaticText>
 #include <QRectF>
 #include <QString>
 #include <array>
@@ -34,6 +36,23 @@ struct DiagramLook {
 // Draws a spacetime diagram with QPainter, antialiased, scaled alike in x and c·t (so light
 // stays at 45°) to fit an area, later upwards, its labels placed clear of each other
 // (diagram_layout.h). Keeps its buffers and the texts it measured from one drawing to the next.
+// The texts a diagram shows, each shaped once and kept with its width: from one frame to the
+// next the labels, the legend and most numbers stay the same.
+class DiagramTextCache {
+  public:
+    struct Entry {
+        QStaticText text;
+        double width = 0.0;
+    };
+    // The entry for text in font; forgets everything when the font changes or it grows large
+    // (a long crossing scrolls through many numbers).
+    const Entry& Get(const QString& text, const QFont& font);
+
+  private:
+    QFont font_;
+    QHash<QString, Entry> entries_;
+};
+
 class DiagramPainter {
   public:
     void Paint(QPainter& painter, const QRectF& area, const SpacetimeDiagram& diagram,
@@ -43,6 +62,7 @@ class DiagramPainter {
 
   private:
     std::vector<QLineF> batch_;
+    DiagramTextCache texts_;
     LabelPlacer placer_;
     DiagramLayout layout_;
 };

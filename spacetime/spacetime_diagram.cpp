@@ -63,8 +63,13 @@ class Builder {
         Line(minX_, tn_, maxX_, tn_, DiagramPart::NowParked);
         ShipSimultaneity();
         Passings();
-        std::stable_sort(out_.events.begin(), out_.events.end(),
-                  [](const NotableEvent& a, const NotableEvent& b) { return a.t < b.t; });
+        // Ties broken by kind and place, so that the order never depends on the sort.
+        std::sort(out_.events.begin(), out_.events.end(),
+                  [](const NotableEvent& a, const NotableEvent& b) {
+                      if (a.t != b.t) return a.t < b.t;
+                      if (a.kind != b.kind) return a.kind < b.kind;
+                      return a.x < b.x;
+                  });
         out_.origin = Map(0.0, 0.0);
         Grow(out_.origin);
         Labels();
