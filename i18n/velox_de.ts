@@ -222,6 +222,22 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
         <source>velox: --zoom accepts 1 to %1 at --size %2x%3</source>
         <translation>velox: --zoom erwartet 1 bis %1 bei --size %2x%3</translation>
     </message>
+    <message>
+        <source>none (a transparent background)</source>
+        <translation>none (ein durchsichtiger Hintergrund)</translation>
+    </message>
+    <message>
+        <source>none: the saved diagram without its white background.</source>
+        <translation>none: das gespeicherte Diagramm ohne seinen weißen Hintergrund.</translation>
+    </message>
+    <message>
+        <source>Save the diagram as a worksheet: axes, ticks and worldlines without the numbers.</source>
+        <translation>Das Diagramm als Arbeitsblatt speichern: Achsen, Markierungen und Weltlinien ohne die Zahlen.</translation>
+    </message>
+    <message>
+        <source>velox: --%1 applies to --save-diagram FILE</source>
+        <translation>velox: --%1 gilt für --save-diagram DATEI</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>
@@ -528,10 +544,6 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
         <translation>vorn</translation>
     </message>
     <message>
-        <source>now</source>
-        <translation>jetzt</translation>
-    </message>
-    <message>
         <source>lag %1 ns</source>
         <translation>Rückstand %1 ns</translation>
     </message>
@@ -540,16 +552,100 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
         <translation>x (m)</translation>
     </message>
     <message>
-        <source>ct (m)</source>
-        <translation>ct (m)</translation>
-    </message>
-    <message>
         <source>Parked frame</source>
         <translation>Bezugssystem der Parkenden</translation>
     </message>
     <message>
         <source>Ship frame</source>
         <translation>Bezugssystem des Schiffs</translation>
+    </message>
+    <message>
+        <source>parked clocks</source>
+        <translation>ruhende Uhren</translation>
+    </message>
+    <message>
+        <source>ship clocks</source>
+        <translation>Uhren des Schiffs</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>Licht</translation>
+    </message>
+    <message>
+        <source>now, parked frame</source>
+        <translation>jetzt, Ruhesystem</translation>
+    </message>
+    <message>
+        <source>now, ship frame</source>
+        <translation>jetzt, System des Schiffs</translation>
+    </message>
+    <message>
+        <source>axes x, c·t</source>
+        <translation>Achsen x, c·t</translation>
+    </message>
+    <message>
+        <source>axes x′, c·t′</source>
+        <translation>Achsen x′, c·t′</translation>
+    </message>
+    <message>
+        <source>x′ (m)</source>
+        <translation>x′ (m)</translation>
+    </message>
+    <message>
+        <source>c·t (m)</source>
+        <translation>c·t (m)</translation>
+    </message>
+    <message>
+        <source>c·t′ (m)</source>
+        <translation>c·t′ (m)</translation>
+    </message>
+    <message>
+        <source>x′</source>
+        <translation>x′</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>c·t′</source>
+        <translation>c·t′</translation>
+    </message>
+    <message>
+        <source>c·t</source>
+        <translation>c·t</translation>
+    </message>
+    <message>
+        <source>light leaves parked L</source>
+        <translation>Licht verlässt ruhende Uhr L</translation>
+    </message>
+    <message>
+        <source>light reaches parked R</source>
+        <translation>Licht erreicht ruhende Uhr R</translation>
+    </message>
+    <message>
+        <source>rear reads %1 ns</source>
+        <translation>hinten zeigt %1 ns</translation>
+    </message>
+    <message>
+        <source>front reads %1 ns</source>
+        <translation>vorn zeigt %1 ns</translation>
+    </message>
+    <message>
+        <source>rear passes parked L</source>
+        <translation>hinten passiert ruhende Uhr L</translation>
+    </message>
+    <message>
+        <source>rear passes parked R</source>
+        <translation>hinten passiert ruhende Uhr R</translation>
+    </message>
+    <message>
+        <source>front passes parked L</source>
+        <translation>vorn passiert ruhende Uhr L</translation>
+    </message>
+    <message>
+        <source>front passes parked R</source>
+        <translation>vorn passiert ruhende Uhr R</translation>
     </message>
 </context>
 <context>
@@ -581,6 +677,50 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
     <message>
         <source>PNG image (*.png)</source>
         <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>t = %1 ns: %2</source>
+        <translation>t = %1 ns: %2</translation>
+    </message>
+    <message>
+        <source>Calibration &amp;hyperbolae</source>
+        <translation>Eich&amp;hyperbeln</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>Event &amp;A:</source>
+        <translation>Ereignis &amp;A:</translation>
+    </message>
+    <message>
+        <source>Event &amp;B:</source>
+        <translation>Ereignis &amp;B:</translation>
+    </message>
+    <message>
+        <source>%1: c·t = %2 m, x = %3 m, t = %4 ns</source>
+        <translation>%1: c·t = %2 m, x = %3 m, t = %4 ns</translation>
+    </message>
+    <message>
+        <source>%1: c·t′ = %2 m, x′ = %3 m, t′ = %4 ns</source>
+        <translation>%1: c·t′ = %2 m, x′ = %3 m, t′ = %4 ns</translation>
+    </message>
+    <message>
+        <source>Δt = %1 ns, Δx = %2 m</source>
+        <translation>Δt = %1 ns, Δx = %2 m</translation>
+    </message>
+    <message>
+        <source>Δt′ = %1 ns, Δx′ = %2 m</source>
+        <translation>Δt′ = %1 ns, Δx′ = %2 m</translation>
+    </message>
+    <message>
+        <source>(c·Δt)² − Δx² = %1 m² in both frames (ship frame: %2 m²)</source>
+        <translation>(c·Δt)² − Δx² = %1 m² in beiden Bezugssystemen (Schiff: %2 m²)</translation>
+    </message>
+    <message>
+        <source>Click an event on the diagram, or choose one above.</source>
+        <translation>Klicken Sie auf ein Ereignis im Diagramm oder wählen Sie oben eines.</translation>
     </message>
 </context>
 <context>

@@ -222,6 +222,22 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
         <source>velox: --zoom accepts 1 to %1 at --size %2x%3</source>
         <translation>velox: --zoom acepta de 1 a %1 con --size %2x%3</translation>
     </message>
+    <message>
+        <source>none (a transparent background)</source>
+        <translation>none (un fondo transparente)</translation>
+    </message>
+    <message>
+        <source>none: the saved diagram without its white background.</source>
+        <translation>none: el diagrama guardado sin su fondo blanco.</translation>
+    </message>
+    <message>
+        <source>Save the diagram as a worksheet: axes, ticks and worldlines without the numbers.</source>
+        <translation>Guardar el diagrama como hoja de ejercicios: ejes, marcas y líneas de universo sin los números.</translation>
+    </message>
+    <message>
+        <source>velox: --%1 applies to --save-diagram FILE</source>
+        <translation>velox: --%1 se aplica a --save-diagram ARCHIVO</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>
@@ -528,10 +544,6 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
         <translation>delantero</translation>
     </message>
     <message>
-        <source>now</source>
-        <translation>ahora</translation>
-    </message>
-    <message>
         <source>lag %1 ns</source>
         <translation>retraso %1 ns</translation>
     </message>
@@ -540,16 +552,100 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
         <translation>x (m)</translation>
     </message>
     <message>
-        <source>ct (m)</source>
-        <translation>ct (m)</translation>
-    </message>
-    <message>
         <source>Parked frame</source>
         <translation>Sistema en reposo</translation>
     </message>
     <message>
         <source>Ship frame</source>
         <translation>Sistema de la nave</translation>
+    </message>
+    <message>
+        <source>parked clocks</source>
+        <translation>relojes en reposo</translation>
+    </message>
+    <message>
+        <source>ship clocks</source>
+        <translation>relojes de la nave</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>luz</translation>
+    </message>
+    <message>
+        <source>now, parked frame</source>
+        <translation>ahora, sistema en reposo</translation>
+    </message>
+    <message>
+        <source>now, ship frame</source>
+        <translation>ahora, sistema de la nave</translation>
+    </message>
+    <message>
+        <source>axes x, c·t</source>
+        <translation>ejes x, c·t</translation>
+    </message>
+    <message>
+        <source>axes x′, c·t′</source>
+        <translation>ejes x′, c·t′</translation>
+    </message>
+    <message>
+        <source>x′ (m)</source>
+        <translation>x′ (m)</translation>
+    </message>
+    <message>
+        <source>c·t (m)</source>
+        <translation>c·t (m)</translation>
+    </message>
+    <message>
+        <source>c·t′ (m)</source>
+        <translation>c·t′ (m)</translation>
+    </message>
+    <message>
+        <source>x′</source>
+        <translation>x′</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>c·t′</source>
+        <translation>c·t′</translation>
+    </message>
+    <message>
+        <source>c·t</source>
+        <translation>c·t</translation>
+    </message>
+    <message>
+        <source>light leaves parked L</source>
+        <translation>la luz sale del reloj I en reposo</translation>
+    </message>
+    <message>
+        <source>light reaches parked R</source>
+        <translation>la luz llega al reloj D en reposo</translation>
+    </message>
+    <message>
+        <source>rear reads %1 ns</source>
+        <translation>trasero marca %1 ns</translation>
+    </message>
+    <message>
+        <source>front reads %1 ns</source>
+        <translation>delantero marca %1 ns</translation>
+    </message>
+    <message>
+        <source>rear passes parked L</source>
+        <translation>trasero pasa el reloj I en reposo</translation>
+    </message>
+    <message>
+        <source>rear passes parked R</source>
+        <translation>trasero pasa el reloj D en reposo</translation>
+    </message>
+    <message>
+        <source>front passes parked L</source>
+        <translation>delantero pasa el reloj I en reposo</translation>
+    </message>
+    <message>
+        <source>front passes parked R</source>
+        <translation>delantero pasa el reloj D en reposo</translation>
     </message>
 </context>
 <context>
@@ -581,6 +677,50 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
     <message>
         <source>PNG image (*.png)</source>
         <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>t = %1 ns: %2</source>
+        <translation>t = %1 ns: %2</translation>
+    </message>
+    <message>
+        <source>Calibration &amp;hyperbolae</source>
+        <translation>&amp;Hipérbolas de calibración</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Event &amp;A:</source>
+        <translation>Evento &amp;A:</translation>
+    </message>
+    <message>
+        <source>Event &amp;B:</source>
+        <translation>Evento &amp;B:</translation>
+    </message>
+    <message>
+        <source>%1: c·t = %2 m, x = %3 m, t = %4 ns</source>
+        <translation>%1: c·t = %2 m, x = %3 m, t = %4 ns</translation>
+    </message>
+    <message>
+        <source>%1: c·t′ = %2 m, x′ = %3 m, t′ = %4 ns</source>
+        <translation>%1: c·t′ = %2 m, x′ = %3 m, t′ = %4 ns</translation>
+    </message>
+    <message>
+        <source>Δt = %1 ns, Δx = %2 m</source>
+        <translation>Δt = %1 ns, Δx = %2 m</translation>
+    </message>
+    <message>
+        <source>Δt′ = %1 ns, Δx′ = %2 m</source>
+        <translation>Δt′ = %1 ns, Δx′ = %2 m</translation>
+    </message>
+    <message>
+        <source>(c·Δt)² − Δx² = %1 m² in both frames (ship frame: %2 m²)</source>
+        <translation>(c·Δt)² − Δx² = %1 m² en ambos sistemas (nave: %2 m²)</translation>
+    </message>
+    <message>
+        <source>Click an event on the diagram, or choose one above.</source>
+        <translation>Haga clic en un evento del diagrama o elija uno arriba.</translation>
     </message>
 </context>
 <context>

@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Colours: dark (as designed) or light (projectors).</source>
-        <translation>Couleurs : dark (d’origine) ou light (pour vidéoprojecteurs).</translation>
+        <translation>Couleurs&#xa0;: dark (d’origine) ou light (pour vidéoprojecteurs).</translation>
     </message>
     <message>
         <source>a whole number from 0 to 1000000</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Without a window: run N steps from the start, then write the files asked for.</source>
-        <translation>Sans fenêtre : exécuter N pas depuis le début, puis écrire les fichiers demandés.</translation>
+        <translation>Sans fenêtre&#xa0;: exécuter N pas depuis le début, puis écrire les fichiers demandés.</translation>
     </message>
     <message>
         <source>a file name</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>velox: --%1 accepts %2</source>
-        <translation>velox : --%1 accepte %2</translation>
+        <translation>velox&#xa0;: --%1 accepte %2</translation>
     </message>
     <message>
         <source> (see velox --help)</source>
@@ -139,8 +139,8 @@
 Special relativity demonstration: a ship&apos;s two clocks pass two parked clocks.
 With --frames and a file to write, Velox runs without a window or display.
 </source>
-        <translation>Utilisation : velox [options]
-Démonstration de la relativité restreinte : les deux horloges d’un vaisseau passent devant deux horloges au repos.
+        <translation>Utilisation&#xa0;: velox [options]
+Démonstration de la relativité restreinte&#xa0;: les deux horloges d’un vaisseau passent devant deux horloges au repos.
 Avec --frames et un fichier à écrire, Velox tourne sans fenêtre ni écran.
 </translation>
     </message>
@@ -154,25 +154,25 @@ Examples:
 Exit status: 0 done, 1 a file could not be written, 2 a bad command line.
 </source>
         <translation>
-Exemples :
+Exemples&#xa0;:
   velox --fullscreen --theme light --speed 0.8
   velox --frames 3000 --speed 0.9 --zoom 2 --save-picture vaisseau.png
   velox --frames 3000 --every 20 --record traversee.gif --save-readings t.csv
 
-Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une ligne de commande erronée.
+Code de sortie&#xa0;: 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une ligne de commande erronée.
 </translation>
     </message>
     <message>
         <source>velox: unknown option &apos;%1%2&apos;</source>
-        <translation>velox : option inconnue &apos;%1%2&apos;</translation>
+        <translation>velox&#xa0;: option inconnue &apos;%1%2&apos;</translation>
     </message>
     <message>
         <source>velox: --%1 needs a value: %2</source>
-        <translation>velox : --%1 demande une valeur : %2</translation>
+        <translation>velox&#xa0;: --%1 demande une valeur&#xa0;: %2</translation>
     </message>
     <message>
         <source>velox: %1 takes no value</source>
-        <translation>velox : %1 ne prend pas de valeur</translation>
+        <translation>velox&#xa0;: %1 ne prend pas de valeur</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -196,31 +196,47 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     </message>
     <message>
         <source>velox: unexpected argument &apos;%1&apos;</source>
-        <translation>velox : argument inattendu &apos;%1&apos;</translation>
+        <translation>velox&#xa0;: argument inattendu &apos;%1&apos;</translation>
     </message>
     <message>
         <source>velox: --diagram-frame applies to --save-diagram FILE</source>
-        <translation>velox : --diagram-frame s’applique à --save-diagram FICHIER</translation>
+        <translation>velox&#xa0;: --diagram-frame s’applique à --save-diagram FICHIER</translation>
     </message>
     <message>
         <source>velox: --frames needs a file to write: --save-picture, --record, --save-readings or --save-diagram</source>
-        <translation>velox : --frames demande un fichier à écrire : --save-picture, --record, --save-readings ou --save-diagram</translation>
+        <translation>velox&#xa0;: --frames demande un fichier à écrire&#xa0;: --save-picture, --record, --save-readings ou --save-diagram</translation>
     </message>
     <message>
         <source>velox: files are written after --frames N steps; add --frames</source>
-        <translation>velox : les fichiers sont écrits après --frames N pas ; ajoutez --frames</translation>
+        <translation>velox&#xa0;: les fichiers sont écrits après --frames N pas&#xa0;; ajoutez --frames</translation>
     </message>
     <message>
         <source>velox: --every applies to --record FILE.gif</source>
-        <translation>velox : --every s’applique à --record FICHIER.gif</translation>
+        <translation>velox&#xa0;: --every s’applique à --record FICHIER.gif</translation>
     </message>
     <message>
         <source>velox: --record needs --frames of at least --every (%1)</source>
-        <translation>velox : --record demande un --frames d’au moins --every (%1)</translation>
+        <translation>velox&#xa0;: --record demande un --frames d’au moins --every (%1)</translation>
     </message>
     <message>
         <source>velox: --zoom accepts 1 to %1 at --size %2x%3</source>
-        <translation>velox : --zoom accepte 1 à %1 avec --size %2x%3</translation>
+        <translation>velox&#xa0;: --zoom accepte 1 à %1 avec --size %2x%3</translation>
+    </message>
+    <message>
+        <source>none (a transparent background)</source>
+        <translation>none (un fond transparent)</translation>
+    </message>
+    <message>
+        <source>none: the saved diagram without its white background.</source>
+        <translation>none&#xa0;: le diagramme enregistré sans son fond blanc.</translation>
+    </message>
+    <message>
+        <source>Save the diagram as a worksheet: axes, ticks and worldlines without the numbers.</source>
+        <translation>Enregistrer le diagramme comme fiche d’exercices&#xa0;: axes, graduations et lignes d’univers sans les nombres.</translation>
+    </message>
+    <message>
+        <source>velox: --%1 applies to --save-diagram FILE</source>
+        <translation>velox&#xa0;: --%1 s’applique à --save-diagram FICHIER</translation>
     </message>
 </context>
 <context>
@@ -528,10 +544,6 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
         <translation>avant</translation>
     </message>
     <message>
-        <source>now</source>
-        <translation>maintenant</translation>
-    </message>
-    <message>
         <source>lag %1 ns</source>
         <translation>retard %1 ns</translation>
     </message>
@@ -540,16 +552,100 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
         <translation>x (m)</translation>
     </message>
     <message>
-        <source>ct (m)</source>
-        <translation>ct (m)</translation>
-    </message>
-    <message>
         <source>Parked frame</source>
         <translation>Référentiel au repos</translation>
     </message>
     <message>
         <source>Ship frame</source>
         <translation>Référentiel du vaisseau</translation>
+    </message>
+    <message>
+        <source>parked clocks</source>
+        <translation>horloges au repos</translation>
+    </message>
+    <message>
+        <source>ship clocks</source>
+        <translation>horloges du vaisseau</translation>
+    </message>
+    <message>
+        <source>light</source>
+        <translation>lumière</translation>
+    </message>
+    <message>
+        <source>now, parked frame</source>
+        <translation>maintenant, référentiel au repos</translation>
+    </message>
+    <message>
+        <source>now, ship frame</source>
+        <translation>maintenant, référentiel du vaisseau</translation>
+    </message>
+    <message>
+        <source>axes x, c·t</source>
+        <translation>axes x, c·t</translation>
+    </message>
+    <message>
+        <source>axes x′, c·t′</source>
+        <translation>axes x′, c·t′</translation>
+    </message>
+    <message>
+        <source>x′ (m)</source>
+        <translation>x′ (m)</translation>
+    </message>
+    <message>
+        <source>c·t (m)</source>
+        <translation>c·t (m)</translation>
+    </message>
+    <message>
+        <source>c·t′ (m)</source>
+        <translation>c·t′ (m)</translation>
+    </message>
+    <message>
+        <source>x′</source>
+        <translation>x′</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>c·t′</source>
+        <translation>c·t′</translation>
+    </message>
+    <message>
+        <source>c·t</source>
+        <translation>c·t</translation>
+    </message>
+    <message>
+        <source>light leaves parked L</source>
+        <translation>la lumière quitte l’horloge G au repos</translation>
+    </message>
+    <message>
+        <source>light reaches parked R</source>
+        <translation>la lumière atteint l’horloge D au repos</translation>
+    </message>
+    <message>
+        <source>rear reads %1 ns</source>
+        <translation>arrière indique %1 ns</translation>
+    </message>
+    <message>
+        <source>front reads %1 ns</source>
+        <translation>avant indique %1 ns</translation>
+    </message>
+    <message>
+        <source>rear passes parked L</source>
+        <translation>arrière croise l’horloge G au repos</translation>
+    </message>
+    <message>
+        <source>rear passes parked R</source>
+        <translation>arrière croise l’horloge D au repos</translation>
+    </message>
+    <message>
+        <source>front passes parked L</source>
+        <translation>avant croise l’horloge G au repos</translation>
+    </message>
+    <message>
+        <source>front passes parked R</source>
+        <translation>avant croise l’horloge D au repos</translation>
     </message>
 </context>
 <context>
@@ -581,6 +677,50 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     <message>
         <source>PNG image (*.png)</source>
         <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>t = %1 ns: %2</source>
+        <translation>t = %1 ns&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Calibration &amp;hyperbolae</source>
+        <translation>&amp;Hyperboles d’étalonnage</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Event &amp;A:</source>
+        <translation>Événement &amp;A&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Event &amp;B:</source>
+        <translation>Événement &amp;B&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1: c·t = %2 m, x = %3 m, t = %4 ns</source>
+        <translation>%1&#xa0;: c·t = %2 m, x = %3 m, t = %4 ns</translation>
+    </message>
+    <message>
+        <source>%1: c·t′ = %2 m, x′ = %3 m, t′ = %4 ns</source>
+        <translation>%1&#xa0;: c·t′ = %2 m, x′ = %3 m, t′ = %4 ns</translation>
+    </message>
+    <message>
+        <source>Δt = %1 ns, Δx = %2 m</source>
+        <translation>Δt = %1 ns, Δx = %2 m</translation>
+    </message>
+    <message>
+        <source>Δt′ = %1 ns, Δx′ = %2 m</source>
+        <translation>Δt′ = %1 ns, Δx′ = %2 m</translation>
+    </message>
+    <message>
+        <source>(c·Δt)² − Δx² = %1 m² in both frames (ship frame: %2 m²)</source>
+        <translation>(c·Δt)² − Δx² = %1 m² dans les deux référentiels (vaisseau&#xa0;: %2 m²)</translation>
+    </message>
+    <message>
+        <source>Click an event on the diagram, or choose one above.</source>
+        <translation>Cliquez sur un événement du diagramme ou choisissez-en un ci-dessus.</translation>
     </message>
 </context>
 <context>
