@@ -266,6 +266,8 @@ bool SpacetimeDiagramPanel::ChooseEventAt(QPointF at) {
     return true;
 }
 
+QWidget& SpacetimeDiagramPanel::Canvas() const { return *canvas_; }
+
 void SpacetimeDiagramPanel::SetTextScale(double factor) {
     if (!(factor > 0) || !std::isfinite(factor)) return;
     textScale_ = factor;

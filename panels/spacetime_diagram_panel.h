@@ -53,6 +53,9 @@ class SpacetimeDiagramPanel final : public QDockWidget {
     // Chooses the event nearest to a point of the canvas (within a few pixels): as A, or as B
     // once A is chosen; a third choice starts again with A. False when no event is near.
     bool ChooseEventAt(QPointF canvasPoint);
+    // The canvas, and where its last drawing put things.
+    QWidget& Canvas() const;
+    const DiagramLayout& Layout() const { return painter_.Layout(); }
 
   public slots:
     // The frame on screen changed, or the speed or layout did.

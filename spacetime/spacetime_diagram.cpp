@@ -73,6 +73,7 @@ class Builder {
         out_.origin = Map(0.0, 0.0);
         Grow(out_.origin);
         Labels();
+        LightToTheEdge();
         Axes();
     }
 
@@ -155,6 +156,46 @@ class Builder {
                 Line(leftX_ - c_ * (from - sent), from, leftX_ - c_ * (toLeft - sent), toLeft,
                      DiagramPart::Light);
         }
+    }
+
+    // Where the scene's edge stops a pulse before the present, the drawing may reach farther (in
+    // the ship frame it does): the pulse goes on, up to the present, as far as the drawing shows.
+    void LightToTheEdge() {
+        const DiagramBounds b = out_.bounds;
+        for (double k = 0; k * kTurnPeriod <= tn_; ++k) {
+            const double sent = k * kTurnPeriod;
+            const double atRight = sent + (maxX_ - leftX_) / c_;
+            const double atLeft = sent + (leftX_ - minX_) / c_;
+            if (atRight < tn_)
+                Clipped(Map(maxX_, atRight), Map(maxX_ + c_ * (tn_ - atRight), tn_), b);
+            if (atLeft < tn_)
+                Clipped(Map(minX_, atLeft), Map(minX_ - c_ * (tn_ - atLeft), tn_), b);
+        }
+    }
+
+    // The part of the light line from a to b inside the bounds, if any.
+    void Clipped(DiagramPoint a, DiagramPoint b, const DiagramBounds& box) {
+        double from = 0.0;
+        double to = 1.0;
+        const double d[] = {b.x - a.x, b.ct - a.ct};
+        const double start[] = {a.x, a.ct};
+        const double low[] = {box.minX, box.minCt};
+        const double high[] = {box.maxX, box.maxCt};
+        for (int i = 0; i < 2; ++i) {
+            if (d[i] == 0.0) {
+                if (start[i] < low[i] || start[i] > high[i]) return;
+                continue;
+            }
+            const double t1 = (low[i] - start[i]) / d[i];
+            const double t2 = (high[i] - start[i]) / d[i];
+            from = std::max(from, std::min(t1, t2));
+            to = std::min(to, std::max(t1, t2));
+        }
+        // Less than a millimetre inside is none: in the parked frame the edge is the bounds'.
+        if ((to - from) * std::hypot(d[0], d[1]) < 1e-3) return;
+        out_.lines.push_back({{a.x + from * d[0], a.ct + from * d[1]},
+                              {a.x + to * d[0], a.ct + to * d[1]},
+                              DiagramPart::Light});
     }
 
     // Through the rear clock's present event to the event where the front clock shows the same

@@ -16,6 +16,9 @@
 #          spacetime    F3 opens the spacetime diagram, which follows the animation; View > Ship
 #                       frame redraws it, View > Parked frame brings the paused picture back
 #          classroom    --zoom 2 --theme light: a white scene twice the size; File > Save picture
+#          diagram-events  an event chosen from the diagram's list and the same event clicked on
+#                       its mark copy the same readings; with a second event the copied interval
+#                       agrees with the copied coordinates in both frames
 set -uo pipefail
 
 case_name=$1
@@ -265,6 +268,51 @@ case "$case_name" in
         [ "$(blue_pixels "$work/ship.png")" -gt 50 ] || fail "no moving clocks' worldlines in the ship frame"
         [ "$(differing_pixels "$work/parked.png" "$work/parked_again.png")" -eq 0 ] ||
             fail "View > Parked frame did not bring the paused parked-frame picture back"
+        focus_main
+        xdotool key Escape
+        expect_exit_status 0
+        ;;
+    diagram-events)
+        start_xvfb "$work" 1280x800x24
+        start_velox
+        sleep 2  # a crossing long enough for pulses and ticks
+        xdotool key Pause
+        xdotool key F3
+        panel=$(timeout 20 xdotool search --sync --onlyvisible --name '^Spacetime diagram$' | head -n1)
+        [ -n "$panel" ] || fail "F3 opened no spacetime diagram"
+        xdotool windowfocus --sync "$panel" || fail "cannot focus the diagram"
+        xdotool key alt+a Down Down Down
+        shoot_panel chosen
+        # The chosen event's mark is a black disc: what stays black after eroding thin strokes.
+        mark=$(convert "$work/chosen.png" -fill white +opaque black -morphology Erode Disk:2 txt:- |
+            awk -F'[,: ]+' '/#000000/ {print $1, $2; exit}')
+        [ -n "$mark" ] || fail "no mark on the chosen event"
+        focus_main
+        listed=$(copy_readings event_a_t) || fail "Copy readings gave no event"
+        xdotool windowfocus --sync "$panel"
+        xdotool key alt+a Home  # none chosen
+        read -r mark_x mark_y <<<"$mark"
+        xdotool mousemove --window "$panel" "$mark_x" "$mark_y" click 1
+        sleep 0.5
+        focus_main
+        clicked=$(copy_readings event_a_t) || fail "clicking the mark chose no event"
+        [ "$(grep '^event_a_' <<<"$clicked")" = "$(grep '^event_a_' <<<"$listed")" ] ||
+            fail "the clicked event differs from the listed one: $clicked"
+        xdotool windowfocus --sync "$panel"
+        xdotool key alt+b Down Down Down Down Down Down Down
+        sleep 0.5
+        focus_main
+        both=$(copy_readings interval) || fail "no interval with two events"
+        echo "$both" | grep -E '^(event|interval)'
+        awk -F'\t' '{v[$1] = $2}
+            END {
+                c = 0.299792458  # metres per nanosecond
+                s = (c * (v["event_b_t"] - v["event_a_t"]))^2 - (v["event_b_x"] - v["event_a_x"])^2
+                p = (c * (v["event_b_t_prime"] - v["event_a_t_prime"]))^2 - (v["event_b_x_prime"] - v["event_a_x_prime"])^2
+                tol = 1e-6 * (1 + (s < 0 ? -s : s))
+                d1 = s - v["interval"]; d2 = p - v["interval"]
+                exit !((d1 < 0 ? -d1 : d1) < tol && (d2 < 0 ? -d2 : d2) < tol && v["event_b_t"] != v["event_a_t"])
+            }' <<<"$both" || fail "the copied interval disagrees with the copied coordinates"
         focus_main
         xdotool key Escape
         expect_exit_status 0
