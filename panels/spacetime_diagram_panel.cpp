@@ -31,6 +31,7 @@ namespace {
 constexpr int kRepaintIntervalMs = 25;
 constexpr QSize kCanvasHint{360, 400};
 constexpr QSize kCanvasMinimum{160, 140};
+constexpr int kReadoutLines = 7;
 // A click this close to an event (pixels) chooses it.
 constexpr double kPickDistance = 8.0;
 
@@ -134,7 +135,10 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     readout_->setObjectName("EventReadout");
     readout_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     readout_->setContentsMargins(4, 2, 4, 4);
-    readout_->setWordWrap(true);
+    // As tall as the longest readout (two events, the differences and the interval), so that
+    // choosing an event never resizes the diagram under the pointer.
+    readout_->setMinimumHeight(kReadoutLines * readout_->fontMetrics().lineSpacing() + 6);
+    readout_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(readout_);
     setWidget(body);
     ShowChoices();
@@ -343,6 +347,8 @@ DiagramLook SpacetimeDiagramPanel::Look(DiagramFit fit) const {
 
 void SpacetimeDiagramPanel::showEvent(QShowEvent* event) {
     QDockWidget::showEvent(event);
+    // Hidden, the panel followed the frames without listing their events.
+    SyncEvents();
     // A floating panel first appears beside the window rather than over the scene.
     if (!placed_ && isFloating() && parentWidget() != nullptr) {
         const QRect owner = parentWidget()->window()->frameGeometry();

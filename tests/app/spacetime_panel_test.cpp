@@ -151,6 +151,14 @@ TEST_F(SpacetimePanelTest, EventsChosenByListOrClickAreReadAndCopied) {
     EXPECT_TRUE(readout->text().contains(here.toString(ca.tPrime * 1e9, 'f', 3)));
     EXPECT_EQ(panel.EventReadings(), EventReadingsText(&ca, nullptr, input.LightSpeed));
 
+    // A click on its mark chooses the same event again, among neighbours a few pixels away.
+    panel.Canvas().repaint();
+    const DiagramPoint markA = MapEvent(a.x, a.t, input.Velocity, input.LightSpeed, panel.Frame());
+    const QPointF onMark(panel.Layout().map.ToX(markA.x), panel.Layout().map.ToY(markA.ct));
+    listA->setCurrentIndex(0);
+    ASSERT_TRUE(panel.ChooseEventAt(onMark));
+    EXPECT_EQ(listA->currentIndex(), 2);
+
     // A click near the last event's mark chooses it as B.
     panel.Canvas().repaint();
     const NotableEvent& b = events.back();

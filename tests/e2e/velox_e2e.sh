@@ -283,9 +283,12 @@ case "$case_name" in
         xdotool windowfocus --sync "$panel" || fail "cannot focus the diagram"
         xdotool key alt+a Down Down Down
         shoot_panel chosen
-        # The chosen event's mark is a black disc: what stays black after eroding thin strokes.
-        mark=$(convert "$work/chosen.png" -fill white +opaque black -morphology Erode Disk:2 txt:- |
-            awk -F'[,: ]+' '/#000000/ {print $1, $2; exit}')
+        # The chosen event's mark is a black disc: the first thing below the title bar and the
+        # frame buttons that stays black once thin strokes are worn away; its middle.
+        mark=$(convert "$work/chosen.png" -fill white +opaque black -morphology Dilate Disk:2 txt:- |
+            awk -F'[,: ]+' '/#000000/ && $2 > 50 && (!n || $2 < top + 12) {
+                    if (!n) top = $2; x += $1; y += $2; n++}
+                END {if (n) printf "%d %d\n", x / n + 0.5, y / n + 0.5}')
         [ -n "$mark" ] || fail "no mark on the chosen event"
         focus_main
         listed=$(copy_readings event_a_t) || fail "Copy readings gave no event"
@@ -297,7 +300,7 @@ case "$case_name" in
         focus_main
         clicked=$(copy_readings event_a_t) || fail "clicking the mark chose no event"
         [ "$(grep '^event_a_' <<<"$clicked")" = "$(grep '^event_a_' <<<"$listed")" ] ||
-            fail "the clicked event differs from the listed one: $clicked"
+            fail "the clicked event (at $mark) differs from the listed one: $clicked / $listed"
         xdotool windowfocus --sync "$panel"
         xdotool key alt+b Down Down Down Down Down Down Down
         sleep 0.5
