@@ -33,6 +33,24 @@ void DrawDiagram(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(diagram.lines.size() + diagram.ticks.size());
 }
 
+// The geometry alone (worldlines, ticks, pulses, events), for what painting adds to it.
+void BuildDiagramOnly(benchmark::State& state) {
+    velox::DiagramInput input;
+    input.Velocity = static_cast<double>(state.range(0)) / 100 * kC;
+    input.FrameCount = static_cast<int>(state.range(1));
+    velox::SpacetimeDiagram diagram;
+    for (auto _ : state) {
+        velox::BuildDiagram(input, velox::DiagramFrame::Parked, diagram);
+        benchmark::DoNotOptimize(diagram.lines.data());
+    }
+}
+
+BENCHMARK(BuildDiagramOnly)
+    ->ArgNames({"percent_c", "frame"})
+    ->Args({60, 3000})
+    ->Args({1, 32759})
+    ->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(DrawDiagram)
     ->ArgNames({"percent_c", "frame", "ship_frame"})
     ->Args({60, 3000, 0})
