@@ -59,8 +59,10 @@ class QtMeasure final : public DiagramTextMeasure {
     double LegendWidth(int entry) const override {
         return Width(DiagramLegendText(LegendEntries(frame_)[static_cast<std::size_t>(entry)]));
     }
+    double ReadingWidth(double seconds) const override {
+        return Width(QString::fromStdString(ReadingText(seconds)));
+    }
     double LineHeight() const override { return metrics_.height(); }
-    double Ascent() const { return metrics_.ascent(); }
 
   private:
     double Width(const QString& text) const { return cache_.Get(text, font_).width; }
@@ -259,6 +261,11 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
             if (n.shown)
                 DrawText(painter, texts_, n.box,
                          NumberText(n.metres, n.time, n.time ? layout_.ctStep : layout_.xStep));
+    }
+    if (!look.blank) {
+        for (std::size_t i = 0; i < layout_.numberedTicks.size(); ++i)
+            DrawText(painter, texts_, layout_.tickNumbers[i],
+                     QString::fromStdString(ReadingText(d.ticks[layout_.numberedTicks[i]].reading)));
     }
     for (std::size_t i = 0; i < d.labels.size(); ++i) {
         const PlacedLabel& placed = layout_.labels[i];

@@ -41,6 +41,12 @@ int DecimalsFor(double step) {
 
 }  // namespace
 
+std::string ReadingText(double seconds) {
+    std::string text;
+    AppendFixed(text, seconds * 1e9, 0, ".");
+    return text + " ns";
+}
+
 std::string AxisNumberText(double metres, bool time, double step, std::string_view decimalPoint) {
     std::string text;
     AppendFixed(text, metres, DecimalsFor(step), decimalPoint);

@@ -16,6 +16,9 @@ double FirstMultiple(double from, double step);
 // nanoseconds beside them, "300 (1001 ns)". decimalPoint is the locale's.
 std::string AxisNumberText(double metres, bool time, double step, std::string_view decimalPoint);
 
+// The number of a clock's tick: its own time in whole nanoseconds, "200 ns".
+std::string ReadingText(double seconds);
+
 // Metres of c·t per nanosecond: 1 ns ↔ 0.2998 m.
 inline constexpr double kMetresPerNanosecond = 0.299792458;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "axis_steps.h"
+#include "diagram_style.h"
 
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, text) text
@@ -171,6 +172,51 @@ void LayOutDiagram(const SpacetimeDiagram& d, const LabelBox& area,
         const DiagramPoint p = options.markAt[static_cast<std::size_t>(i)];
         out.marks[static_cast<std::size_t>(i)] =
             placer.Place(m.ToX(p.x), m.ToY(p.ct), options.markLabelWidth, line, false);
+    }
+
+    // The clocks' own time along two worldlines, one of each frame: every k-th tick, k from
+    // 1, 2, 4, 10, 20, 40, ... so that the numbers stand at least three lines apart and read
+    // round (50, 100, 200, 500 ns, ...); each beside its tick where that is free.
+    out.numberedTicks.clear();
+    out.tickNumbers.clear();
+    for (const DiagramPart clock : {DiagramPart::RearClock, DiagramPart::ParkedLeft}) {
+        const DiagramTick* previous = nullptr;
+        double spacing = 0.0;
+        for (const DiagramTick& t : d.ticks) {
+            if (t.clock != clock) continue;
+            if (previous != nullptr) {
+                spacing = std::hypot(t.at.x - previous->at.x, t.at.ct - previous->at.ct) * m.scale;
+                break;
+            }
+            previous = &t;
+        }
+        if (!(spacing > 0.0)) continue;
+        int every = 1;
+        for (int power = 1; every * spacing < 3 * line && power < 1000000; power *= 10) {
+            for (const int k : {1, 2, 4}) {
+                every = k * power;
+                if (every * spacing >= 3 * line) break;
+            }
+        }
+        for (std::size_t i = 0; i < d.ticks.size(); ++i) {
+            const DiagramTick& t = d.ticks[i];
+            if (t.clock != clock) continue;
+            const double count = std::round(t.reading / kTickInterval);
+            if (std::fmod(count, every) != 0.0) continue;
+            const double x = m.ToX(t.at.x);
+            const double y = m.ToY(t.at.ct);
+            if (y < out.plot.top || y > out.plot.Bottom()) continue;
+            const double w = measure.ReadingWidth(t.reading);
+            const double side = kTickHalfLength + g;
+            for (const double left : {x + side, x - side - w}) {
+                const LabelBox box{left, y - line / 2, w, line};
+                if (placer.PlaceExactly(box)) {
+                    out.numberedTicks.push_back(i);
+                    out.tickNumbers.push_back(box);
+                    break;
+                }
+            }
+        }
     }
 }
 

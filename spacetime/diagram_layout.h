@@ -24,6 +24,8 @@ class DiagramTextMeasure {
     // step: the distance between numbered ticks, for the number of decimals.
     virtual double NumberWidth(double metres, bool time, double step) const = 0;
     virtual double LegendWidth(int entry) const = 0;
+    // A clock tick's number (ReadingText).
+    virtual double ReadingWidth(double seconds) const = 0;
     virtual double LineHeight() const = 0;
 };
 
@@ -72,6 +74,10 @@ struct DiagramLayout {
     int legendColumns = 1;
     double legendColumnWidth = 0.0;
     std::array<PlacedLabel, 2> marks{};  // "A" and "B"
+    // Numbers beside the ticks of the rear ship clock and the left parked clock, every few
+    // ticks as room allows: indexes into the diagram's ticks, and where each number went.
+    std::vector<std::size_t> numberedTicks;
+    std::vector<LabelBox> tickNumbers;
 };
 
 struct LayoutOptions {

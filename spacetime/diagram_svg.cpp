@@ -116,6 +116,7 @@ class SvgMeasure final : public DiagramTextMeasure {
         return Width(AxisNumberText(metres, time, step, o_.decimalPoint));
     }
     double LegendWidth(int entry) const override { return Width(LegendText(entry)); }
+    double ReadingWidth(double seconds) const override { return Width(ReadingText(seconds)); }
     double LineHeight() const override { return kLineHeight * kLabelSize; }
     std::string LegendText(int entry) const {
         const auto i = static_cast<std::size_t>(entry);
@@ -254,6 +255,11 @@ std::string DiagramSvg(const SpacetimeDiagram& d, const SvgOptions& options) {
                 Text(svg, "tick-label", n.box,
                      AxisNumberText(n.metres, n.time, n.time ? layout.ctStep : layout.xStep,
                                     options.decimalPoint));
+    }
+    if (!options.blank) {
+        for (std::size_t i = 0; i < layout.numberedTicks.size(); ++i)
+            Text(svg, "tick-label reading", layout.tickNumbers[i],
+                 ReadingText(d.ticks[layout.numberedTicks[i]].reading));
     }
     for (std::size_t i = 0; i < d.labels.size(); ++i) {
         const PlacedLabel& placed = layout.labels[i];

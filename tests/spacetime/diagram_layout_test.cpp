@@ -26,6 +26,7 @@ class StretchedMeasure final : public DiagramTextMeasure {
     double LegendWidth(int entry) const override {
         return Width(LegendEntries(frame_)[static_cast<std::size_t>(entry)].source);
     }
+    double ReadingWidth(double seconds) const override { return Width(ReadingText(seconds)); }
     double LineHeight() const override { return 1.25 * kTextSize; }
 
   private:
@@ -44,6 +45,7 @@ std::vector<LabelBox> EverythingPlaced(const DiagramLayout& layout) {
         if (l.placed) boxes.push_back(l.box);
     for (const PlacedLabel& m : layout.marks)
         if (m.placed) boxes.push_back(m.box);
+    boxes.insert(boxes.end(), layout.tickNumbers.begin(), layout.tickNumbers.end());
     return boxes;
 }
 
@@ -132,6 +134,16 @@ TEST(DiagramLayout, AxisNumbersStandAtTheirCoordinates) {
         }
         EXPECT_GE(x, 3);
         EXPECT_GE(ct, 3);
+        // The clocks' own times beside their ticks, round and at least three lines apart.
+        ASSERT_GE(layout.numberedTicks.size(), 4u);
+        for (std::size_t i = 0; i < layout.numberedTicks.size(); ++i) {
+            const DiagramTick& tick = d.ticks[layout.numberedTicks[i]];
+            EXPECT_TRUE(tick.clock == DiagramPart::RearClock || tick.clock == DiagramPart::ParkedLeft);
+            const double ns = tick.reading * 1e9;
+            EXPECT_NEAR(std::remainder(ns, 50.0), 0.0, 1e-6);
+            const LabelBox& box = layout.tickNumbers[i];
+            EXPECT_NEAR(box.top + box.height / 2, layout.map.ToY(tick.at.ct), 1e-9);
+        }
     }
 }
 
