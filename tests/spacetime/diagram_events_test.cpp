@@ -110,6 +110,37 @@ TEST(DiagramEvents, EachEventIsWhereItsKindSays) {
     }
 }
 
+// In the ship frame the drawing reaches past the scene's edges: light runs on to the drawing's
+// edge (or the present), never stopping in mid-drawing where the scene ended.
+TEST(DiagramEvents, LightRunsToTheDrawingsEdgeInTheShipFrame) {
+    const SpacetimeDiagram d = Build(0.6, 3000);
+    const DiagramBounds& b = d.bounds;
+    const double tolerance = 1e-6;
+    int atEdge = 0;
+    for (const DiagramLine& line : d.lines) {
+        if (line.part != DiagramPart::Light) continue;
+        const DiagramPoint end = line.to;
+        const bool onEdge = std::abs(end.x - b.minX) < tolerance ||
+                            std::abs(end.x - b.maxX) < tolerance ||
+                            std::abs(end.ct - b.maxCt) < tolerance;
+        // Otherwise the pulse ends at the present (parked time of the frame) or goes on
+        // from there in a line that starts where this one ends.
+        bool continued = false;
+        for (const DiagramLine& next : d.lines)
+            continued |= next.part == DiagramPart::Light && &next != &line &&
+                         std::abs(next.from.x - end.x) < tolerance &&
+                         std::abs(next.from.ct - end.ct) < tolerance;
+        atEdge += onEdge;
+        if (!onEdge && !continued) {
+            // Ends at the present: parked time of frame 3000.
+            const double t = (end.ct / kC + d.velocity * end.x / (kC * kC)) /
+                             std::sqrt(1 - d.velocity * d.velocity / (kC * kC));
+            EXPECT_NEAR(t, 3001e-9, 1e-12) << end.x << ", " << end.ct;
+        }
+    }
+    EXPECT_GT(atEdge, 0);
+}
+
 TEST(DiagramEvents, CopiedReadingsNameBothEventsAndTheInterval) {
     const EventCoordinates a = CoordinatesOf(220, 400e-9, 0.6 * kC, kC);
     const EventCoordinates b = CoordinatesOf(320, 400e-9 + 100 / kC, 0.6 * kC, kC);
