@@ -141,6 +141,7 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     readout_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(readout_);
     setWidget(body);
+    baseFont_ = body->font();
     ShowChoices();
 
     repaint_.setSingleShot(true);
@@ -275,6 +276,14 @@ QWidget& SpacetimeDiagramPanel::Canvas() const { return *canvas_; }
 void SpacetimeDiagramPanel::SetTextScale(double factor) {
     if (!(factor > 0) || !std::isfinite(factor)) return;
     textScale_ = factor;
+    // The panel's own widgets (the event lists and the readout) follow the diagram's text.
+    QFont font = baseFont_;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    else
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * factor))));
+    widget()->setFont(font);
+    readout_->setMinimumHeight(kReadoutLines * readout_->fontMetrics().lineSpacing() + 6);
     canvas_->update();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDockWidget>
+#include <QFont>
 #include <QList>
 #include <QTimer>
 #include <array>
@@ -90,6 +91,7 @@ class SpacetimeDiagramPanel final : public QDockWidget {
     bool placed_ = false;
     DiagramPainter painter_;
     double textScale_ = 1.0;
+    QFont baseFont_;  // the panel's widgets' font at text scale 1
     QAction* hyperbolaeAction_ = nullptr;
     std::array<QComboBox*, 2> eventLists_{};
     QLabel* readout_ = nullptr;

@@ -185,10 +185,13 @@ TEST_F(SpacetimePanelTest, TextScaleEnlargesTheDiagramsText) {
     ASSERT_TRUE(RunEventLoopUntil([&] { return panel.isVisible(); }));
     const QImage normal = Picture();
     const double legendTop = panel.Layout().legend.top;
+    auto* readout = panel.findChild<QLabel*>("EventReadout");
+    const int readoutLine = readout->fontMetrics().height();
     panel.SetTextScale(1.5);
     const QImage larger = Picture();
     EXPECT_NE(larger, normal);
     EXPECT_LT(panel.Layout().legend.top, legendTop);  // taller legend rows
+    EXPECT_GT(readout->fontMetrics().height(), readoutLine);  // the readout follows
     for (const double refused : {0.0, -1.0, std::nan("")}) panel.SetTextScale(refused);
     EXPECT_DOUBLE_EQ(panel.TextScale(), 1.5);
 }
