@@ -4,10 +4,6 @@
 <context>
     <name>SaveDiagram</name>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Cannot save the diagram as &quot;%1&quot;: the name must end in .svg or .png.</source>
         <translation>Impossible d&apos;enregistrer le diagramme sous «&#xa0;%1&#xa0;»&#xa0;: le nom doit se terminer par .svg ou .png.</translation>
     </message>
@@ -238,6 +234,14 @@ Code de sortie&#xa0;: 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une 
         <source>velox: --%1 applies to --save-diagram FILE</source>
         <translation>velox&#xa0;: --%1 s’applique à --save-diagram FICHIER</translation>
     </message>
+    <message>
+        <source>velox: %1 and %2 name the same file &apos;%3&apos;</source>
+        <translation>velox&#xa0;: %1 et %2 désignent le même fichier &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>velox: the files could take up to %1 GiB, more than 4 GiB; write fewer pictures (--frames, --every) or smaller ones (--size, --zoom)</source>
+        <translation>velox&#xa0;: les fichiers pourraient occuper jusqu’à %1 Gio, plus de 4 Gio&#xa0;; écrivez moins d’images (--frames, --every) ou de plus petites (--size, --zoom)</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>
@@ -256,10 +260,6 @@ Code de sortie&#xa0;: 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une 
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Images PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Record</source>
@@ -289,14 +289,6 @@ Code de sortie&#xa0;: 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une 
         <source>Recording the crossing…</source>
         <translation>Capture du passage…</translation>
     </message>
-    <message>
-        <source>The recording failed: %1</source>
-        <translation>La capture a échoué&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The recording could not be written: %1</source>
-        <translation>La capture n&apos;a pas pu être écrite&#xa0;: %1</translation>
-    </message>
 </context>
 <context>
     <name>velox::FrameControls</name>
@@ -307,6 +299,59 @@ Code de sortie&#xa0;: 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une 
     <message>
         <source>&amp;Copy readings</source>
         <translation>&amp;Copier les mesures</translation>
+    </message>
+</context>
+<context>
+    <name>velox::GifRecorder</name>
+    <message>
+        <source>the GIF encoder failed</source>
+        <translation>l’encodeur GIF a échoué</translation>
+    </message>
+    <message>
+        <source>a GIF picture is 1 to 65535 pixels on a side</source>
+        <translation>une image GIF a de 1 à 65535 pixels de côté</translation>
+    </message>
+    <message>
+        <source>no animation is being written</source>
+        <translation>aucune animation n’est en cours d’écriture</translation>
+    </message>
+    <message>
+        <source>a picture has more than 256 colours</source>
+        <translation>une image a plus de 256 couleurs</translation>
+    </message>
+</context>
+<context>
+    <name>velox::OutputFile</name>
+    <message>
+        <source>velox: cannot write &apos;%1&apos;: %2</source>
+        <translation>velox&#xa0;: impossible d’écrire &apos;%1&apos;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file (name - writes to standard output)</source>
+        <translation>ce n’est pas un fichier ordinaire (le nom - écrit sur la sortie standard)</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>l’image n’a pas pu être encodée</translation>
+    </message>
+</context>
+<context>
+    <name>velox::ProgressLine</name>
+    <message>
+        <source>about %1 min %2 s left</source>
+        <translation>encore environ %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>encore environ %1 s</translation>
+    </message>
+    <message>
+        <source>velox: %1 % done, %2</source>
+        <translation>velox&#xa0;: %1&#xa0;% fait, %2</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QPainter>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include "diagram_painter.h"
 #include "diagram_svg.h"
@@ -12,12 +12,8 @@
 namespace velox {
 namespace {
 
-QString CannotWrite(const QString& path, const QString& reason) {
-    return QCoreApplication::translate("SaveDiagram", "Cannot write \"%1\": %2").arg(path, reason);
-}
-
 // The drawing with its labels in the user's language, as the window shows them.
-bool WriteSvg(QSaveFile& file, SpacetimeDiagram diagram, const DiagramLook& look) {
+QByteArray SvgBytes(SpacetimeDiagram diagram, const DiagramLook& look) {
     for (DiagramLabel& label : diagram.labels) label.text = DiagramLabelText(label).toStdString();
     SvgOptions options;
     options.blank = look.blank;
@@ -30,8 +26,20 @@ bool WriteSvg(QSaveFile& file, SpacetimeDiagram diagram, const DiagramLook& look
     for (std::size_t i = 0; i < entries.size(); ++i)
         options.legend[i] = DiagramLegendText(entries[i]).toStdString();
     const std::string svg = DiagramSvg(diagram, options);
-    return file.write(svg.data(), static_cast<qint64>(svg.size())) ==
-           static_cast<qint64>(svg.size());
+    return QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
+}
+
+QByteArray PngBytes(const SpacetimeDiagram& diagram, const DiagramLook& look) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return DiagramImage(diagram, kDiagramImageSize, look).save(&buffer, "PNG") ? bytes : QByteArray();
+}
+
+// Standard output gets the text form.
+bool IsSvgName(const QString& path) {
+    return path == QLatin1String(OutputFile::kStandardOutput) ||
+           QFileInfo(path).suffix().toLower() == QLatin1String("svg");
 }
 
 }  // namespace
@@ -46,29 +54,28 @@ QImage DiagramImage(const SpacetimeDiagram& diagram, QSize size, const DiagramLo
     return image;
 }
 
+bool WriteDiagram(OutputFile& file, const DiagramInput& input, DiagramFrame frame,
+                  bool commit, const DiagramLook& look) {
+    SpacetimeDiagram diagram;
+    BuildDiagram(input, frame, diagram);
+    const QByteArray bytes = IsSvgName(file.Name()) ? SvgBytes(diagram, look) : PngBytes(diagram, look);
+    if (bytes.isEmpty()) {
+        file.FailToEncode();
+        return false;
+    }
+    return WriteWholeFile(file, bytes, commit);
+}
+
 QString SaveDiagram(const QString& path, const DiagramInput& input, DiagramFrame frame,
                     const DiagramLook& look) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    const bool svg = suffix == QLatin1String("svg");
-    if (!svg && suffix != QLatin1String("png"))
+    if (suffix != QLatin1String("svg") && suffix != QLatin1String("png"))
         return QCoreApplication::translate(
                    "SaveDiagram",
                    "Cannot save the diagram as \"%1\": the name must end in .svg or .png.")
             .arg(path);
-
-    SpacetimeDiagram diagram;
-    BuildDiagram(input, frame, diagram);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return CannotWrite(path, file.errorString());
-    const bool written = svg ? WriteSvg(file, diagram, look)
-                             : DiagramImage(diagram, kDiagramImageSize, look).save(&file, "PNG");
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return CannotWrite(path, reason);
-    }
-    if (!file.commit()) return CannotWrite(path, file.errorString());
-    return {};
+    OutputFile file(path);
+    return WriteDiagram(file, input, frame, true, look) ? QString() : file.WindowMessage();
 }
 
 }  // namespace velox
