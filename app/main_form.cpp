@@ -78,6 +78,7 @@ TMainForm::TMainForm(QWidget* parent)
     CreateActions();
     CreateViewActions();
     CreateFrameControls();
+    frameControls_->SetMoreReadings([this] { return diagram_->EventReadings(); });
     CreateMenus();
     CreateStatusBar();
     CreateRoomAids();

@@ -23,13 +23,33 @@ void DrawDiagram(benchmark::State& state) {
     QImage image(360, 400, QImage::Format_ARGB32_Premultiplied);
     velox::SpacetimeDiagram diagram;
     velox::DiagramPainter painter;
+    velox::DiagramLook look;
+    look.fit = velox::DiagramFit::PresentReadable;
     for (auto _ : state) {
         velox::BuildDiagram(input, frame, diagram);
         QPainter onImage(&image);
-        painter.Paint(onImage, QRectF(image.rect()), diagram, velox::DiagramFit::PresentReadable);
+        painter.Paint(onImage, QRectF(image.rect()), diagram, look);
     }
     state.counters["lines"] = static_cast<double>(diagram.lines.size() + diagram.ticks.size());
 }
+
+// The geometry alone (worldlines, ticks, pulses, events), for what painting adds to it.
+void BuildDiagramOnly(benchmark::State& state) {
+    velox::DiagramInput input;
+    input.Velocity = static_cast<double>(state.range(0)) / 100 * kC;
+    input.FrameCount = static_cast<int>(state.range(1));
+    velox::SpacetimeDiagram diagram;
+    for (auto _ : state) {
+        velox::BuildDiagram(input, velox::DiagramFrame::Parked, diagram);
+        benchmark::DoNotOptimize(diagram.lines.data());
+    }
+}
+
+BENCHMARK(BuildDiagramOnly)
+    ->ArgNames({"percent_c", "frame"})
+    ->Args({60, 3000})
+    ->Args({1, 32759})
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(DrawDiagram)
     ->ArgNames({"percent_c", "frame", "ship_frame"})

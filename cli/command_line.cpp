@@ -66,6 +66,10 @@ constexpr ValueOption kValueOptions[] = {
     {"diagram-frame", "parked|ship", QT_TRANSLATE_NOOP("velox::CommandLine", "parked or ship"),
      QT_TRANSLATE_NOOP("velox::CommandLine", "The frame the saved diagram is drawn in."),
      "parked"},
+    {"diagram-background", "none",
+     QT_TRANSLATE_NOOP("velox::CommandLine", "none (a transparent background)"),
+     QT_TRANSLATE_NOOP("velox::CommandLine",
+                       "none: the saved diagram without its white background.")},
     {"size", "WxH",
      QT_TRANSLATE_NOOP("velox::CommandLine", "a size from 1x1 to 4096x4096, such as 541x279"),
      QT_TRANSLATE_NOOP("velox::CommandLine", "Scene size in scene pixels."), "541x279"},
@@ -176,7 +180,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                         CommandLine::tr("Start full screen, zoomed to fit."));
     const QCommandLineOption readings(QStringLiteral("readings"),
                                       CommandLine::tr("Show the readings panel at start."));
-    const QList<QCommandLineOption> flags{help, version, paused, fullScreen, readings};
+    const QCommandLineOption blank(
+        QStringLiteral("diagram-blank"),
+        CommandLine::tr("Save the diagram as a worksheet: axes, ticks and worldlines without "
+                        "the numbers."));
+    const QList<QCommandLineOption> flags{help, version, paused, fullScreen, readings, blank};
     parser.addOptions(flags);
     for (const ValueOption& option : kValueOptions)
         parser.addOption(QCommandLineOption(QLatin1String(option.name), Translated(option.help),
@@ -269,6 +277,17 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             return Usage(Accepts("diagram-frame"));
         }
     }
+    for (const char* option : {"diagram-background", "diagram-blank"}) {
+        if (isSet(option) && !isSet("save-diagram"))
+            return Usage(CommandLine::tr("velox: --%1 applies to --save-diagram FILE")
+                             .arg(QLatin1String(option)));
+    }
+    if (isSet("diagram-background")) {
+        if (value("diagram-background") != QLatin1String("none"))
+            return Usage(Accepts("diagram-background"));
+        result.diagramTransparent = true;
+    }
+    result.diagramBlank = parser.isSet(blank);
     const bool writesFiles =
         isSet("save-picture") || isSet("record") || isSet("save-readings") || isSet("save-diagram");
     if (isSet("frames")) {

@@ -46,6 +46,8 @@ struct CommandLine {
     QString readingsPath;   // CSV
     QString diagramPath;    // the spacetime diagram: SVG or PNG by the name's ending
     DiagramFrame diagramFrame = DiagramFrame::Parked;
+    bool diagramTransparent = false;  // --diagram-background none
+    bool diagramBlank = false;        // --diagram-blank: the worksheet without the numbers
 };
 
 // Usage status of a command line that could not be understood, as GNU programs use it.

@@ -74,8 +74,11 @@ int RunFigures(const CommandLine& commandLine, std::FILE* err) {
 
     // Everything is written before anything is put in place, so that one output that fails
     // leaves the others' targets as they were too.
+    DiagramLook look;
+    look.transparent = commandLine.diagramTransparent;
+    look.blank = commandLine.diagramBlank;
     if (wantsDiagram && !WriteDiagram(diagram, DiagramInputFromScene(scene),
-                                      commandLine.diagramFrame, /*commit=*/false))
+                                      commandLine.diagramFrame, /*commit=*/false, look))
         return CannotWrite(err, diagram);
     if (wantsPicture) {
         shown.Render(canvas, commandLine.theme, zoom);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QBuffer>
 
@@ -12,17 +13,27 @@ namespace velox {
 namespace {
 
 // The drawing with its labels in the user's language, as the window shows them.
-QByteArray SvgBytes(SpacetimeDiagram diagram) {
+QByteArray SvgBytes(SpacetimeDiagram diagram, const DiagramLook& look) {
     for (DiagramLabel& label : diagram.labels) label.text = DiagramLabelText(label).toStdString();
-    const std::string svg = DiagramSvg(diagram);
+    SvgOptions options;
+    options.blank = look.blank;
+    options.transparent = look.transparent;
+    options.hyperbolae = look.hyperbolae;
+    options.markCount = look.markCount;
+    options.marks = look.marks;
+    options.decimalPoint = QLocale().decimalPoint().toStdString();
+    const auto& entries = LegendEntries(diagram.frame);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        options.legend[i] = DiagramLegendText(entries[i]).toStdString();
+    const std::string svg = DiagramSvg(diagram, options);
     return QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
 }
 
-QByteArray PngBytes(const SpacetimeDiagram& diagram) {
+QByteArray PngBytes(const SpacetimeDiagram& diagram, const DiagramLook& look) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    return DiagramImage(diagram).save(&buffer, "PNG") ? bytes : QByteArray();
+    return DiagramImage(diagram, kDiagramImageSize, look).save(&buffer, "PNG") ? bytes : QByteArray();
 }
 
 // Standard output gets the text form.
@@ -33,18 +44,21 @@ bool IsSvgName(const QString& path) {
 
 }  // namespace
 
-QImage DiagramImage(const SpacetimeDiagram& diagram, QSize size) {
+QImage DiagramImage(const SpacetimeDiagram& diagram, QSize size, const DiagramLook& look) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     QPainter painter(&image);
-    DiagramPainter().Paint(painter, QRectF(QPointF(0, 0), size), diagram);
+    DiagramLook whole = look;
+    whole.fit = DiagramFit::Whole;
+    DiagramPainter().Paint(painter, QRectF(QPointF(0, 0), size), diagram, whole);
     return image;
 }
 
 bool WriteDiagram(OutputFile& file, const DiagramInput& input, DiagramFrame frame,
-                  bool commit) {
+                  bool commit, const DiagramLook& look) {
     SpacetimeDiagram diagram;
     BuildDiagram(input, frame, diagram);
-    const QByteArray bytes = IsSvgName(file.Name()) ? SvgBytes(diagram) : PngBytes(diagram);
+    const QByteArray bytes = IsSvgName(file.Name()) ? SvgBytes(diagram, look) : PngBytes(diagram, look);
     if (bytes.isEmpty()) {
         file.FailToEncode();
         return false;
@@ -52,7 +66,8 @@ bool WriteDiagram(OutputFile& file, const DiagramInput& input, DiagramFrame fram
     return WriteWholeFile(file, bytes, commit);
 }
 
-QString SaveDiagram(const QString& path, const DiagramInput& input, DiagramFrame frame) {
+QString SaveDiagram(const QString& path, const DiagramInput& input, DiagramFrame frame,
+                    const DiagramLook& look) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("svg") && suffix != QLatin1String("png"))
         return QCoreApplication::translate(
@@ -60,7 +75,7 @@ QString SaveDiagram(const QString& path, const DiagramInput& input, DiagramFrame
                    "Cannot save the diagram as \"%1\": the name must end in .svg or .png.")
             .arg(path);
     OutputFile file(path);
-    return WriteDiagram(file, input, frame) ? QString() : file.WindowMessage();
+    return WriteDiagram(file, input, frame, true, look) ? QString() : file.WindowMessage();
 }
 
 }  // namespace velox

@@ -4,60 +4,33 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
 #include <algorithm>
+#include <cmath>
 
+#include "axis_steps.h"
 #include "diagram_style.h"
 
 namespace velox {
 namespace {
 
-// Room around the diagram, in pixels, for the labels that stand beside its edges.
-constexpr double kSideMargin = 80.0;
-constexpr double kTopMargin = 24.0;
-constexpr double kBottomMargin = 12.0;
 constexpr double kLabelGap = 3.0;
 constexpr double kMinTickGap = 2.5;
-constexpr double kReadableShare = 2.0 / 3.0;
+constexpr double kAxisTickHalf = 3.0;
+constexpr double kMarkRadius = 4.0;
+constexpr int kHyperbolaPoints = 48;
+constexpr double kLeastHyperbolaGap = 16.0;  // pixels between calibration hyperbolae
 
 constexpr DiagramPart kDrawOrder[] = {
-    DiagramPart::Axis,      DiagramPart::Light,     DiagramPart::ParkedLeft,
-    DiagramPart::ParkedRight, DiagramPart::RearClock, DiagramPart::FrontClock,
-    DiagramPart::NowParked, DiagramPart::NowShip};
+    DiagramPart::Light,     DiagramPart::ParkedLeft, DiagramPart::ParkedRight,
+    DiagramPart::RearClock, DiagramPart::FrontClock, DiagramPart::NowParked,
+    DiagramPart::NowShip};
 
 QColor ColorOf(const char* hex) { return QColor(QLatin1String(hex)); }
-
-// Diagram metres to pixels of the area: one scale for both axes, centred, later upwards. A
-// long slow crossing is far taller than wide; when the whole would leave it thinner than two
-// thirds of the width, the panel keeps that scale and shows the latest part, the present at the
-// top.
-class ToScreen {
-  public:
-    ToScreen(const QRectF& area, const DiagramBounds& b, DiagramFit fit) : bounds_(b) {
-        const double width = std::max(b.maxX - b.minX, 1e-9);
-        const double height = std::max(b.maxCt - b.minCt, 1e-9);
-        const double room = std::max(area.width() - 2 * kSideMargin, 1.0);
-        const double roomUp = std::max(area.height() - kTopMargin - kBottomMargin, 1.0);
-        scale_ = std::min(room / width, roomUp / height);
-        if (fit == DiagramFit::PresentReadable)
-            scale_ = std::max(scale_, room / width * kReadableShare);
-        left_ = area.center().x() - width * scale_ / 2;
-        const double top = area.top() + kTopMargin;
-        bottom_ = height * scale_ <= roomUp ? top + (roomUp + height * scale_) / 2
-                                            : top + height * scale_;
-    }
-    QPointF operator()(DiagramPoint p) const {
-        return {left_ + (p.x - bounds_.minX) * scale_, bottom_ - (p.ct - bounds_.minCt) * scale_};
-    }
-
-  private:
-    DiagramBounds bounds_;
-    double scale_ = 1.0;
-    double left_ = 0.0;
-    double bottom_ = 0.0;
-};
 
 QPen PenOf(const PartStyle& style, double width) {
     QPen pen(ColorOf(style.color), width);
@@ -66,20 +39,139 @@ QPen PenOf(const PartStyle& style, double width) {
     return pen;
 }
 
+QString NumberText(double metres, bool time, double step) {
+    QLocale here;
+    return QString::fromStdString(
+        AxisNumberText(metres, time, step, here.decimalPoint().toStdString()));
+}
+
+// Measures with the painter's font, through the cache of shaped texts.
+class QtMeasure final : public DiagramTextMeasure {
+  public:
+    QtMeasure(const QFont& font, DiagramTextCache& cache, DiagramFrame frame)
+        : font_(font), metrics_(font), cache_(cache), frame_(frame) {}
+    double LabelWidth(const DiagramLabel& label) const override {
+        return Width(DiagramLabelText(label));
+    }
+    double NumberWidth(double metres, bool time, double step) const override {
+        return Width(NumberText(metres, time, step));
+    }
+    double LegendWidth(int entry) const override {
+        return Width(DiagramLegendText(LegendEntries(frame_)[static_cast<std::size_t>(entry)]));
+    }
+    double ReadingWidth(double seconds) const override {
+        return Width(QString::fromStdString(ReadingText(seconds)));
+    }
+    double LineHeight() const override { return metrics_.height(); }
+
+  private:
+    double Width(const QString& text) const { return cache_.Get(text, font_).width; }
+    QFont font_;
+    QFontMetricsF metrics_;
+    DiagramTextCache& cache_;
+    DiagramFrame frame_;
+};
+
+constexpr int kMostCachedTexts = 400;
+
+void DrawText(QPainter& painter, DiagramTextCache& cache, const LabelBox& box,
+              const QString& text) {
+    painter.drawStaticText(QPointF(box.left, box.top), cache.Get(text, painter.font()).text);
+}
+
+// The part of a convex polygon inside rect, by cutting it at each edge in turn: far cheaper
+// than QPolygonF::intersected's general path operations.
+QPolygonF ClippedTo(const QPolygonF& polygon, const QRectF& rect) {
+    QPolygonF out = polygon;
+    const auto cut = [&out](auto inside, auto crossing) {
+        QPolygonF kept;
+        for (qsizetype i = 0; i < out.size(); ++i) {
+            const QPointF a = out[i];
+            const QPointF b = out[(i + 1) % out.size()];
+            if (inside(a)) kept << a;
+            if (inside(a) != inside(b)) kept << crossing(a, b);
+        }
+        out = kept;
+    };
+    const auto atX = [](double x) {
+        return [x](QPointF a, QPointF b) {
+            return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()));
+        };
+    };
+    const auto atY = [](double y) {
+        return [y](QPointF a, QPointF b) {
+            return QPointF(a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y()), y);
+        };
+    };
+    cut([&](QPointF p) { return p.x() >= rect.left(); }, atX(rect.left()));
+    cut([&](QPointF p) { return p.x() <= rect.right(); }, atX(rect.right()));
+    cut([&](QPointF p) { return p.y() >= rect.top(); }, atY(rect.top()));
+    cut([&](QPointF p) { return p.y() <= rect.bottom(); }, atY(rect.bottom()));
+    return out;
+}
+
+PartStyle LegendStyle(const LegendEntry& entry) {
+    if (entry.part == DiagramPart::Axis && entry.otherFrameAxis)
+        return {kOtherAxisColor, 1.0, false};
+    return StyleOf(entry.part);
+}
+
 }  // namespace
 
 QString DiagramLabelText(const DiagramLabel& label) {
     const QString text = QCoreApplication::translate("velox::SpacetimeDiagram", label.source);
-    return label.argument.empty() ? text : text.arg(QString::fromStdString(label.argument));
+    if (label.argument.empty()) return text;
+    if (std::isfinite(label.number)) {
+        QLocale here;
+        here.setNumberOptions(QLocale::OmitGroupSeparator);
+        return text.arg(here.toString(label.number, 'f', label.decimals));
+    }
+    return text.arg(QString::fromStdString(label.argument));
+}
+
+const DiagramTextCache::Entry& DiagramTextCache::Get(const QString& text, const QFont& font) {
+    if (font != font_ || entries_.size() > kMostCachedTexts) {
+        entries_.clear();
+        font_ = font;
+    }
+    auto found = entries_.find(text);
+    if (found == entries_.end()) {
+        Entry entry;
+        entry.text.setText(text);
+        entry.text.setTextFormat(Qt::PlainText);
+        entry.text.setPerformanceHint(QStaticText::AggressiveCaching);
+        entry.text.prepare(QTransform(), font);
+        entry.width = QFontMetricsF(font).horizontalAdvance(text);
+        found = entries_.insert(text, entry);
+    }
+    return *found;
+}
+
+QString DiagramLegendText(const LegendEntry& entry) {
+    return QCoreApplication::translate("velox::SpacetimeDiagram", entry.source);
 }
 
 void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const SpacetimeDiagram& d,
-                           DiagramFit fit) {
+                           const DiagramLook& look) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.fillRect(area, ColorOf(kDiagramBackground));
+    if (!look.transparent) painter.fillRect(area, ColorOf(kDiagramBackground));
     painter.setClipRect(area);
-    const ToScreen to(area, d.bounds, fit);
+
+    QFont font = painter.font();
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(kLabelSize * look.textScale))));
+    painter.setFont(font);
+    const QtMeasure measure(font, texts_, d.frame);
+    LayoutOptions options;
+    options.fit = look.fit;
+    options.gap = kLabelGap;
+    options.markCount = look.markCount;
+    options.markAt = look.marks;
+    options.markLabelWidth = QFontMetricsF(font).horizontalAdvance(QStringLiteral("B"));
+    LayOutDiagram(d, {area.left(), area.top(), area.width(), area.height()}, measure, options,
+                  placer_, layout_);
+    const DiagramMap& m = layout_.map;
+    auto to = [&m](DiagramPoint p) { return QPointF(m.ToX(p.x), m.ToY(p.ct)); };
 
     QPolygonF ship;
     for (const DiagramPoint& p : d.ship) ship << to(p);
@@ -87,8 +179,39 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
     painter.setBrush(ColorOf(kShipFill));
     // The band of a long crossing reaches far past the area, and the antialiasing rasterizer
     // pays for every row of it; cut to the area, it costs a fifth.
-    painter.drawPolygon(ship.intersected(QPolygonF(area)));
+    painter.drawPolygon(ClippedTo(ship, area));
     painter.setBrush(Qt::NoBrush);
+
+    // The axes: the other frame's first, under the frame's own.
+    for (const bool other : {true, false}) {
+        painter.setPen(other ? PenOf({kOtherAxisColor, 1.0, false}, 1.0)
+                             : PenOf(StyleOf(DiagramPart::Axis), 1.0));
+        for (const DiagramAxis& a : d.axes)
+            if (a.otherFrame == other) painter.drawLine(to(a.from), to(a.to));
+    }
+    batch_.clear();
+    for (const AxisNumber& n : layout_.numbers) {
+        if (n.time)
+            batch_.emplace_back(n.tickX - kAxisTickHalf, n.tickY, n.tickX + kAxisTickHalf, n.tickY);
+        else
+            batch_.emplace_back(n.tickX, n.tickY - kAxisTickHalf, n.tickX, n.tickY + kAxisTickHalf);
+    }
+    painter.drawLines(batch_.data(), static_cast<int>(batch_.size()));
+
+    if (look.hyperbolae) {
+        // Proper time 50, 100, ... ns from the origin: (c·t)² − x² the same in both frames.
+        const double step = HyperbolaStep(m.scale, d.lightSpeed, kLeastHyperbolaGap);
+        painter.setPen(PenOf({kHyperbolaColor, 1.0, true}, 1.0));
+        QPolygonF curve;
+        ForEachHyperbola(
+            d.bounds, std::min(d.bounds.maxCt, m.FromY(area.top())), step, kHyperbolaPoints,
+            [&](double) {
+                if (!curve.isEmpty()) painter.drawPolyline(curve);
+                curve.clear();
+            },
+            [&](DiagramPoint p) { curve << to(p); });
+        if (!curve.isEmpty()) painter.drawPolyline(curve);
+    }
 
     for (const DiagramPart part : kDrawOrder) {
         const PartStyle style = StyleOf(part);
@@ -122,17 +245,59 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
         painter.drawLines(batch_.data(), static_cast<int>(batch_.size()));
     }
 
-    QFont font = painter.font();
-    font.setPixelSize(static_cast<int>(kLabelSize));
-    painter.setFont(font);
-    painter.setPen(ColorOf(kLabelColor));
-    const QFontMetricsF metrics(font);
-    for (const DiagramLabel& label : d.labels) {
-        const QString text = DiagramLabelText(label);
-        QPointF at = to(label.at) + QPointF(kLabelGap, -kLabelGap);
-        if (label.anchor == DiagramLabel::Anchor::End)
-            at.rx() -= metrics.horizontalAdvance(text) + 2 * kLabelGap;
-        painter.drawText(at, text);
+    // The ship clocks' events at the same parked time, between which the lag holds.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ColorOf(StyleOf(DiagramPart::NowParked).color));
+    for (const DiagramPoint& p : d.lagEnds) painter.drawEllipse(to(p), 2.5, 2.5);
+    painter.setBrush(ColorOf(kEventColor));
+    for (int i = 0; i < look.markCount; ++i)
+        painter.drawEllipse(to(look.marks[static_cast<std::size_t>(i)]), kMarkRadius, kMarkRadius);
+    painter.setBrush(Qt::NoBrush);
+
+    const QColor text = ColorOf(kLabelColor);
+    painter.setPen(text);
+    if (!look.blank) {
+        for (const AxisNumber& n : layout_.numbers)
+            if (n.shown)
+                DrawText(painter, texts_, n.box,
+                         NumberText(n.metres, n.time, n.time ? layout_.ctStep : layout_.xStep));
+    }
+    if (!look.blank) {
+        for (std::size_t i = 0; i < layout_.numberedTicks.size(); ++i)
+            DrawText(painter, texts_, layout_.tickNumbers[i],
+                     QString::fromStdString(ReadingText(d.ticks[layout_.numberedTicks[i]].reading)));
+    }
+    for (std::size_t i = 0; i < d.labels.size(); ++i) {
+        const PlacedLabel& placed = layout_.labels[i];
+        if (!placed.placed || (look.blank && !d.labels[i].argument.empty())) continue;
+        if (placed.leader) {
+            painter.setPen(QPen(text, 0.8));
+            painter.drawLine(QPointF(placed.anchorX, placed.anchorY),
+                             QPointF(placed.leaderX, placed.leaderY));
+            painter.setPen(text);
+        }
+        DrawText(painter, texts_, placed.box, DiagramLabelText(d.labels[i]));
+    }
+    painter.setPen(ColorOf(kEventColor));
+    for (int i = 0; i < look.markCount; ++i) {
+        const PlacedLabel& mark = layout_.marks[static_cast<std::size_t>(i)];
+        if (mark.placed)
+            DrawText(painter, texts_, mark.box, i == 0 ? QStringLiteral("A") : QStringLiteral("B"));
+    }
+
+    // The legend: a piece of each kind of line, and its name.
+    const auto& entries = LegendEntries(d.frame);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int row = static_cast<int>(i) / layout_.legendColumns;
+        const int column = static_cast<int>(i) % layout_.legendColumns;
+        const double left = layout_.legend.left + column * layout_.legendColumnWidth + kLabelGap;
+        const double top = layout_.legend.top + kLabelGap + row * measure.LineHeight();
+        const double middle = top + measure.LineHeight() / 2;
+        const PartStyle style = LegendStyle(entries[i]);
+        painter.setPen(PenOf(style, style.width));
+        painter.drawLine(QPointF(left, middle), QPointF(left + 18, middle));
+        painter.setPen(text);
+        DrawText(painter, texts_, {left + 18 + kLabelGap, top, 0, 0}, DiagramLegendText(entries[i]));
     }
     painter.restore();
 }

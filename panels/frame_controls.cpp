@@ -119,7 +119,9 @@ void FrameControls::ApplySpeed(double ratio) {
 }
 
 void FrameControls::CopyReadings() {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(ReadingsAsText(ReadingsOf(scene_))));
+    std::string text = ReadingsAsText(ReadingsOf(scene_));
+    if (moreReadings_) text += moreReadings_();
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void FrameControls::Refresh() {

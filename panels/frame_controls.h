@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <functional>
+#include <string>
 
 #include "scene.h"
 #include "timeline.h"
@@ -44,6 +45,9 @@ class FrameControls final : public QObject {
     bool HandleKey(int qtKey, Qt::KeyboardModifiers modifiers);
     // Call after every frame shown and every change of pause: the panel follows.
     void FrameShown();
+    // Lines Copy readings appends after the readings (the diagram's chosen events), in the
+    // readings' form "name\tvalue\tunit\n".
+    void SetMoreReadings(std::function<std::string()> more) { moreReadings_ = std::move(more); }
 
   protected:
     // A floating panel is a window of its own: it goes when the main window goes.
@@ -65,6 +69,7 @@ class FrameControls final : public QObject {
     QMainWindow* mainWindow_;
     ReadingsPanel* panel_ = nullptr;
     QAction* copyAction_ = nullptr;
+    std::function<std::string()> moreReadings_;
     QElapsedTimer sinceRefresh_;
 };
 

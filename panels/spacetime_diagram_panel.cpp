@@ -2,6 +2,12 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QMouseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -12,8 +18,10 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "diagram_file.h"
+#include "event_readings.h"
 
 namespace velox {
 
@@ -24,6 +32,23 @@ namespace {
 constexpr int kRepaintIntervalMs = 25;
 constexpr QSize kCanvasHint{360, 400};
 constexpr QSize kCanvasMinimum{160, 140};
+constexpr int kReadoutLines = 7;
+// A click this close to an event (pixels) chooses it.
+constexpr double kPickDistance = 8.0;
+
+QString Fixed(double value) {
+    QLocale here;
+    here.setNumberOptions(QLocale::OmitGroupSeparator);
+    return here.toString(value, 'f', 3);
+}
+
+QString EventName(const NotableEvent& e) {
+    const QString what =
+        QCoreApplication::translate("velox::SpacetimeDiagram", EventDescription(e.kind));
+    const QString named = what.contains(QLatin1String("%1")) ? what.arg(Fixed(e.reading * 1e9)) : what;
+    return SpacetimeDiagramPanel::tr("t = %1 ns: %2").arg(Fixed(e.t * 1e9), named);
+}
+
 
 }  // namespace
 
@@ -43,6 +68,9 @@ class DiagramCanvas final : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         panel_.PaintOn(painter, QRectF(rect()));
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) panel_.ChooseEventAt(event->position());
     }
 
   private:
@@ -79,16 +107,190 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         switchRow->addWidget(button);
     }
+    hyperbolaeAction_ = new QAction(tr("Calibration &hyperbolae"), this);
+    hyperbolaeAction_->setObjectName("CalibrationHyperbolae");
+    hyperbolaeAction_->setCheckable(true);
+    connect(hyperbolaeAction_, &QAction::toggled, this, [this] { canvas_->update(); });
+    auto* hyperbolaeButton = new QToolButton(body);
+    hyperbolaeButton->setDefaultAction(hyperbolaeAction_);
+    hyperbolaeButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     switchRow->addStretch(1);
+    switchRow->addWidget(hyperbolaeButton);
     column->addLayout(switchRow);
     canvas_ = new DiagramCanvas(*this);
     column->addWidget(canvas_, 1);
+
+    // The events: chosen from lists (by keyboard) or by a click on the canvas.
+    auto* choices = new QFormLayout;
+    choices->setContentsMargins(4, 2, 4, 2);
+    const char* names[] = {"EventA", "EventB"};
+    for (std::size_t i = 0; i < eventLists_.size(); ++i) {
+        auto* list = new QComboBox(body);
+        list->setObjectName(QLatin1String(names[i]));
+        list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        list->setMinimumContentsLength(16);
+        list->addItem(tr("none"));
+        eventLists_[i] = list;
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { ShowChoices(); });
+    }
+    choices->addRow(tr("Event &A:"), eventLists_[0]);
+    choices->addRow(tr("Event &B:"), eventLists_[1]);
+    column->addLayout(choices);
+    readout_ = new QLabel(body);
+    readout_->setObjectName("EventReadout");
+    readout_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    readout_->setContentsMargins(4, 2, 4, 4);
+    // As tall as the longest readout (two events, the differences and the interval), so that
+    // choosing an event never resizes the diagram under the pointer.
+    readout_->setMinimumHeight(kReadoutLines * readout_->fontMetrics().lineSpacing() + 6);
+    readout_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    column->addWidget(readout_);
     setWidget(body);
+    baseFont_ = body->font();
+    ShowChoices();
     Describe();
 
     repaint_.setSingleShot(true);
     repaint_.setInterval(kRepaintIntervalMs);
-    connect(&repaint_, &QTimer::timeout, canvas_, qOverload<>(&QWidget::update));
+    connect(&repaint_, &QTimer::timeout, this, &SpacetimeDiagramPanel::Repaint);
+}
+
+void SpacetimeDiagramPanel::Repaint() {
+    SyncEvents();
+    canvas_->update();
+}
+
+void SpacetimeDiagramPanel::SyncEvents() {
+    const std::vector<NotableEvent>& events = Diagram().events;
+    DiagramInput same = input_;
+    same.FrameCount = listedInput_.FrameCount;
+    // Later frames only add events after those listed, as long as the speed and layout stay.
+    const bool extends =
+        same == listedInput_ && events.size() >= listed_.size() &&
+        (listed_.empty() || (events[listed_.size() - 1].t == listed_.back().t &&
+                             events[listed_.size() - 1].kind == listed_.back().kind));
+    listedInput_ = input_;
+    if (extends && events.size() == listed_.size()) return;
+    std::array<NotableEvent, 2> kept{};
+    std::array<bool, 2> had{};
+    for (std::size_t i = 0; i < eventLists_.size(); ++i) {
+        const int index = eventLists_[i]->currentIndex();
+        had[i] = index > 0;
+        if (had[i]) kept[i] = listed_[static_cast<std::size_t>(index - 1)];
+    }
+    const std::size_t from = extends ? listed_.size() : 0;
+    QStringList names;
+    for (std::size_t i = from; i < events.size(); ++i) names << EventName(events[i]);
+    for (QComboBox* list : eventLists_) {
+        const QSignalBlocker quiet(list);
+        if (!extends) {
+            list->clear();
+            list->addItem(tr("none"));
+        }
+        list->addItems(names);
+    }
+    listed_ = events;
+    if (extends) return;
+    // A new speed moves every event; a choice stays only where its event still is.
+    for (std::size_t i = 0; i < eventLists_.size(); ++i) {
+        int index = 0;
+        for (std::size_t k = 0; had[i] && k < listed_.size(); ++k)
+            if (listed_[k].kind == kept[i].kind && listed_[k].t == kept[i].t && listed_[k].x == kept[i].x)
+                index = static_cast<int>(k) + 1;
+        const QSignalBlocker quiet(eventLists_[i]);
+        eventLists_[i]->setCurrentIndex(index);
+    }
+    ShowChoices();
+}
+
+const EventCoordinates* SpacetimeDiagramPanel::Chosen(int which, EventCoordinates& storage) const {
+    const int index = eventLists_[static_cast<std::size_t>(which)]->currentIndex();
+    if (index <= 0 || static_cast<std::size_t>(index) > listed_.size()) return nullptr;
+    const NotableEvent& e = listed_[static_cast<std::size_t>(index - 1)];
+    const SpacetimeDiagram& d = diagram_;
+    storage = CoordinatesOf(e.x, e.t, d.velocity, d.lightSpeed);
+    return &storage;
+}
+
+void SpacetimeDiagramPanel::ShowChoices() {
+    EventCoordinates a;
+    EventCoordinates b;
+    const EventCoordinates* first = Chosen(0, a);
+    const EventCoordinates* second = Chosen(1, b);
+    const double c = diagram_.lightSpeed > 0 ? diagram_.lightSpeed : 299792458.0;
+    QStringList lines;
+    const char* letters[] = {"A", "B"};
+    const EventCoordinates* chosen[] = {first, second};
+    for (int i = 0; i < 2; ++i) {
+        const EventCoordinates* e = chosen[i];
+        if (e == nullptr) continue;
+        lines << tr("%1: c\u00b7t = %2 m, x = %3 m, t = %4 ns")
+                     .arg(QLatin1String(letters[i]), Fixed(c * e->t), Fixed(e->x), Fixed(e->t * 1e9))
+              << tr("%1: c\u00b7t\u2032 = %2 m, x\u2032 = %3 m, t\u2032 = %4 ns")
+                     .arg(QLatin1String(letters[i]), Fixed(c * e->tPrime), Fixed(e->xPrime),
+                          Fixed(e->tPrime * 1e9));
+    }
+    if (first != nullptr && second != nullptr) {
+        const EventSeparation s = SeparationOf(*first, *second, c);
+        lines << tr("\u0394t = %1 ns, \u0394x = %2 m").arg(Fixed(s.dt * 1e9), Fixed(s.dx))
+              << tr("\u0394t\u2032 = %1 ns, \u0394x\u2032 = %2 m")
+                     .arg(Fixed(s.dtPrime * 1e9), Fixed(s.dxPrime))
+              << tr("(c\u00b7\u0394t)\u00b2 \u2212 \u0394x\u00b2 = %1 m\u00b2 in both frames "
+                    "(ship frame: %2 m\u00b2)")
+                     .arg(Fixed(s.interval), Fixed(s.intervalPrime));
+    }
+    if (lines.isEmpty()) lines << tr("Click an event on the diagram, or choose one above.");
+    readout_->setText(lines.join(QLatin1Char('\n')));
+    canvas_->update();
+}
+
+std::string SpacetimeDiagramPanel::EventReadings() const {
+    EventCoordinates a;
+    EventCoordinates b;
+    const EventCoordinates* first = Chosen(0, a);
+    return EventReadingsText(first, first != nullptr ? Chosen(1, b) : nullptr,
+                             diagram_.lightSpeed);
+}
+
+bool SpacetimeDiagramPanel::ChooseEventAt(QPointF at) {
+    SyncEvents();
+    const DiagramMap& m = painter_.Layout().map;
+    const SpacetimeDiagram& d = Diagram();
+    int nearest = -1;
+    double best = kPickDistance;
+    for (std::size_t i = 0; i < listed_.size(); ++i) {
+        const DiagramPoint p = MapEvent(listed_[i].x, listed_[i].t, d.velocity, d.lightSpeed, frame_);
+        const double distance = std::hypot(m.ToX(p.x) - at.x(), m.ToY(p.ct) - at.y());
+        if (distance <= best) {
+            best = distance;
+            nearest = static_cast<int>(i);
+        }
+    }
+    if (nearest < 0) return false;
+    const bool second = eventLists_[0]->currentIndex() > 0 && eventLists_[1]->currentIndex() == 0;
+    if (!second) {
+        const QSignalBlocker quiet(eventLists_[1]);
+        eventLists_[1]->setCurrentIndex(0);
+    }
+    eventLists_[second ? 1 : 0]->setCurrentIndex(nearest + 1);
+    ShowChoices();
+    return true;
+}
+
+QWidget& SpacetimeDiagramPanel::Canvas() const { return *canvas_; }
+
+void SpacetimeDiagramPanel::SetTextScale(double factor) {
+    if (!(factor > 0) || !std::isfinite(factor)) return;
+    textScale_ = factor;
+    // The panel's own widgets (the event lists and the readout) follow the diagram's text.
+    QFont font = baseFont_;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * factor);
+    else
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * factor))));
+    widget()->setFont(font);
+    readout_->setMinimumHeight(kReadoutLines * readout_->fontMetrics().lineSpacing() + 6);
+    canvas_->update();
 }
 
 SpacetimeDiagramPanel* SpacetimeDiagramPanel::AddTo(QMainWindow& window) {
@@ -161,11 +363,28 @@ void SpacetimeDiagramPanel::ScheduleRepaint() {
 }
 
 void SpacetimeDiagramPanel::PaintOn(QPainter& painter, const QRectF& area) {
-    painter_.Paint(painter, area, Diagram(), DiagramFit::PresentReadable);
+    painter_.Paint(painter, area, Diagram(), Look(DiagramFit::PresentReadable));
+}
+
+DiagramLook SpacetimeDiagramPanel::Look(DiagramFit fit) const {
+    DiagramLook look;
+    look.fit = fit;
+    look.textScale = textScale_;
+    look.hyperbolae = hyperbolaeAction_->isChecked();
+    for (int i = 0; i < 2; ++i) {
+        const int index = eventLists_[static_cast<std::size_t>(i)]->currentIndex();
+        if (index <= 0 || static_cast<std::size_t>(index) > listed_.size()) continue;
+        const NotableEvent& e = listed_[static_cast<std::size_t>(index - 1)];
+        look.marks[static_cast<std::size_t>(look.markCount++)] =
+            MapEvent(e.x, e.t, diagram_.velocity, diagram_.lightSpeed, frame_);
+    }
+    return look;
 }
 
 void SpacetimeDiagramPanel::showEvent(QShowEvent* event) {
     QDockWidget::showEvent(event);
+    // Hidden, the panel followed the frames without listing their events.
+    SyncEvents();
     // A floating panel first appears beside the window rather than over the scene.
     if (!placed_ && isFloating() && parentWidget() != nullptr) {
         const QRect owner = parentWidget()->window()->frameGeometry();
@@ -186,7 +405,7 @@ void SpacetimeDiagramPanel::SaveAs(QWidget* dialogParent) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("svg") && suffix != QLatin1String("png"))
         path += chosenFilter == svgFilter ? QStringLiteral(".svg") : QStringLiteral(".png");
-    const QString error = SaveDiagram(path, input_, frame_);
+    const QString error = SaveDiagram(path, input_, frame_, Look(DiagramFit::Whole));
     if (!error.isEmpty()) QMessageBox::warning(dialogParent, tr("Save diagram"), error);
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "docked_panel.h"
+#include <QFont>
 #include <QList>
 #include <QTimer>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "diagram_input.h"
 #include "diagram_painter.h"
@@ -10,6 +14,8 @@
 
 class QAction;
 class QActionGroup;
+class QComboBox;
+class QLabel;
 class QMainWindow;
 
 namespace velox {
@@ -38,6 +44,19 @@ class SpacetimeDiagramPanel final : public DockedPanel {
     const SpacetimeDiagram& Diagram();
     // Asks for a file name and saves the diagram shown (or that would be shown); reports failure.
     void SaveAs(QWidget* dialogParent);
+    // Scales all the diagram's text and labels; 1 is the designed size.
+    void SetTextScale(double factor);
+    double TextScale() const { return textScale_; }
+    // View > Calibration hyperbolae: checkable.
+    QAction* HyperbolaeAction() const { return hyperbolaeAction_; }
+    // The chosen events for Copy readings (event_readings.h); empty when none is chosen.
+    std::string EventReadings() const;
+    // Chooses the event nearest to a point of the canvas (within a few pixels): as A, or as B
+    // once A is chosen; a third choice starts again with A. False when no event is near.
+    bool ChooseEventAt(QPointF canvasPoint);
+    // The canvas, and where its last drawing put things.
+    QWidget& Canvas() const;
+    const DiagramLayout& Layout() const { return painter_.Layout(); }
 
   public slots:
     // The frame on screen changed, or the speed or layout did.
@@ -53,6 +72,12 @@ class SpacetimeDiagramPanel final : public DockedPanel {
     void ScheduleRepaint();
     // What the canvas shows, for a screen reader: the frame of reference, the speed, the lag.
     void Describe();
+    void Repaint();
+    // Brings the event lists up to the diagram's events, keeping the choices.
+    void SyncEvents();
+    void ShowChoices();
+    const EventCoordinates* Chosen(int which, EventCoordinates& storage) const;
+    DiagramLook Look(DiagramFit fit) const;
 
     DiagramCanvas* canvas_ = nullptr;
     QActionGroup* frameGroup_ = nullptr;
@@ -67,6 +92,14 @@ class SpacetimeDiagramPanel final : public DockedPanel {
     bool built_ = false;
     bool placed_ = false;
     DiagramPainter painter_;
+    double textScale_ = 1.0;
+    QFont baseFont_;  // the panel's widgets' font at text scale 1
+    QAction* hyperbolaeAction_ = nullptr;
+    std::array<QComboBox*, 2> eventLists_{};
+    QLabel* readout_ = nullptr;
+    // What the lists show: the crossing's events, earliest first, for this speed and layout.
+    std::vector<NotableEvent> listed_;
+    DiagramInput listedInput_;
 };
 
 }  // namespace velox

@@ -18,6 +18,10 @@ constexpr const char* kDiagramBackground = "#ffffff";
 // everything else, and an opaque fill costs a third of a blended one.
 constexpr const char* kShipFill = "#d5ecf9";
 constexpr const char* kLabelColor = "#222222";
+// The other frame's axes, in the palette's reddish purple; chosen events in black.
+constexpr const char* kOtherAxisColor = "#cc79a7";
+constexpr const char* kHyperbolaColor = "#999999";
+constexpr const char* kEventColor = "#000000";
 constexpr double kLabelSize = 11.0;  // units
 // Ticks cross their clock's worldline in its colour.
 constexpr double kTickHalfLength = 3.5;  // units either side of the worldline

@@ -1,17 +1,24 @@
 #include "diagram_svg.h"
 
-#include "diagram_style.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "axis_steps.h"
+#include "diagram_style.h"
+#include "label_placement.h"
+
 namespace velox {
 namespace {
 
-// The larger side of the picture, in CSS pixels, when shown at its natural size.
-constexpr double kDisplaySize = 800.0;
-constexpr double kMarginShare = 0.12;  // room for the labels beside the edges
+constexpr double kGap = 3.0;
+constexpr double kLineHeight = 1.25;  // ems
+constexpr double kAscent = 0.95;      // ems, DejaVu Sans
+constexpr double kAxisTickHalf = 3.0;
+constexpr double kMarkRadius = 4.0;
+constexpr double kSwatch = 18.0;
+constexpr double kLeastHyperbolaGap = 16.0;
+constexpr int kHyperbolaPoints = 48;
 
 class SvgText {
   public:
@@ -95,32 +102,70 @@ void Group(SvgText& svg, const SpacetimeDiagram& d, const char* id,
     svg << "   </g>\n";
 }
 
+void Text(SvgText& svg, const char* cls, const LabelBox& box, const std::string& text) {
+    svg << "  <text class=\"" << cls << "\" x=\"" << box.left << "\" y=\""
+        << box.top + kAscent * kLabelSize << "\">";
+    svg.Escaped(text) << "</text>\n";
+}
+
+class SvgMeasure final : public DiagramTextMeasure {
+  public:
+    SvgMeasure(const SpacetimeDiagram& d, const SvgOptions& o) : d_(d), o_(o) {}
+    double LabelWidth(const DiagramLabel& label) const override { return Width(label.text); }
+    double NumberWidth(double metres, bool time, double step) const override {
+        return Width(AxisNumberText(metres, time, step, o_.decimalPoint));
+    }
+    double LegendWidth(int entry) const override { return Width(LegendText(entry)); }
+    double ReadingWidth(double seconds) const override { return Width(ReadingText(seconds)); }
+    double LineHeight() const override { return kLineHeight * kLabelSize; }
+    std::string LegendText(int entry) const {
+        const auto i = static_cast<std::size_t>(entry);
+        return o_.legend[i].empty() ? LegendEntries(d_.frame)[i].source : o_.legend[i];
+    }
+
+  private:
+    static double Width(const std::string& text) { return EstimatedTextWidth(text) * kLabelSize; }
+    const SpacetimeDiagram& d_;
+    const SvgOptions& o_;
+};
+
+const char* LabelClass(const DiagramLabel& label) {
+    switch (label.kind) {
+        case DiagramLabel::Kind::Axis: return "label axis-label";
+        case DiagramLabel::Kind::Title: return "label title";
+        case DiagramLabel::Kind::Line: break;
+    }
+    return "label";
+}
+
 }  // namespace
 
-std::string DiagramSvg(const SpacetimeDiagram& d) {
-    const DiagramBounds& b = d.bounds;
-    const double width = std::max(b.maxX - b.minX, 1.0);
-    const double height = std::max(b.maxCt - b.minCt, 1.0);
-    const double side = std::max(width, height);  // metres
-    const double margin = side * kMarginShare;
-    const double viewWidth = width + 2 * margin;
-    const double viewHeight = height + 2 * margin;
-    const double scale = kDisplaySize / std::max(viewWidth, viewHeight);
-    // One unit of the style is one pixel at the natural size.
-    const double unit = 1 / scale;
+std::string DiagramSvg(const SpacetimeDiagram& d, const SvgOptions& options) {
+    const SvgMeasure measure(d, options);
+    LayoutOptions layoutOptions;
+    layoutOptions.gap = kGap;
+    layoutOptions.markCount = options.markCount;
+    layoutOptions.markAt = options.marks;
+    layoutOptions.markLabelWidth = EstimatedTextWidth("B") * kLabelSize;
+    LabelPlacer placer;
+    DiagramLayout layout;
+    LayOutDiagram(d, {0, 0, kSvgSize, kSvgSize}, measure, layoutOptions, placer, layout);
+    const DiagramMap& m = layout.map;
+    // Style widths are pixels; inside the drawing group a unit is a metre.
+    const double unit = 1 / m.scale;
 
     SvgText svg;
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\""
-        << viewWidth * scale << "\" height=\"" << viewHeight * scale << "\" viewBox=\""
-        << b.minX - margin << ' ' << -(b.maxCt + margin) << ' ' << viewWidth << ' '
-        << viewHeight << "\">\n";
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" << kSvgSize
+        << "\" height=\"" << kSvgSize << "\" viewBox=\"0 0 " << kSvgSize << ' ' << kSvgSize
+        << "\">\n";
     svg << " <title>Velox spacetime diagram, "
         << (d.frame == DiagramFrame::Parked ? "parked frame" : "ship frame") << "</title>\n"
         << " <desc>x and c&#183;t in metres; later is up. Worldlines of the clocks' centres, "
            "the ship between its ends, light from the left parked clock, a tick every 50 ns of "
-           "each clock's own time, and the lines of simultaneity through the present.</desc>\n";
-    svg << " <style>\n  line { stroke-linecap: round; }\n";
+           "each clock's own time, the lines of simultaneity through the present, both frames' "
+           "axes through the event where both frames' coordinates are zero.</desc>\n";
+    svg << " <style>\n  line, polyline { stroke-linecap: round; fill: none; }\n";
     for (const DiagramPart part : kStyledParts) {
         const PartStyle style = StyleOf(part);
         svg << "  ." << SelectorOf(part) << " { stroke: " << style.color
@@ -128,19 +173,49 @@ std::string DiagramSvg(const SpacetimeDiagram& d) {
         if (style.dashed) svg << " stroke-dasharray: " << 4 * unit << ' ' << 2 * unit << ";";
         svg << " }\n";
     }
-    svg << "  .tick { stroke-width: " << kTickWidth * unit << "; }\n"
+    svg << "  .axis.other-frame { stroke: " << kOtherAxisColor << "; }\n"
+        << "  .hyperbola { stroke: " << kHyperbolaColor << "; stroke-width: " << unit
+        << "; stroke-dasharray: " << 4 * unit << ' ' << 2 * unit << "; }\n"
+        << "  .tick { stroke-width: " << kTickWidth * unit << "; }\n"
+        << "  .axis-tick, .leader { stroke: " << kLabelColor << "; stroke-width: 1; }\n"
+        << "  .legend line { stroke-width: 2; }\n"
         << "  polygon.ship { fill: " << kShipFill << "; stroke: none; }\n"
-        << "  .label { font-family: 'DejaVu Sans', sans-serif; font-size: " << kLabelSize * unit
+        << "  rect.background { fill: " << kDiagramBackground << "; }\n"
+        << "  circle.event { fill: " << kEventColor << "; }\n"
+        << "  circle.lag-end { fill: " << StyleOf(DiagramPart::NowParked).color << "; }\n"
+        << "  text { font-family: 'DejaVu Sans', sans-serif; font-size: " << kLabelSize
         << "px; fill: " << kLabelColor << "; }\n"
+        << "  text.event { fill: " << kEventColor << "; }\n"
         << " </style>\n";
+    if (!options.transparent)
+        svg << " <rect class=\"background\" x=\"0\" y=\"0\" width=\"" << kSvgSize
+            << "\" height=\"" << kSvgSize << "\"/>\n";
 
-    // Later is up: the drawing is flipped, the labels are placed at -ct outside the flip so
-    // that their text stays upright.
-    svg << " <g id=\"diagram\" transform=\"scale(1,-1)\">\n";
+    // Metres inside, later up: x' = left + (x - minX) s, y' = bottom - (ct - minCt) s.
+    svg << " <g id=\"diagram\" transform=\"matrix(" << m.scale << " 0 0 " << -m.scale << ' '
+        << m.left - m.minX * m.scale << ' ' << m.bottom + m.minCt * m.scale << ")\">\n";
     svg << "   <polygon class=\"ship\" points=\"";
     for (const DiagramPoint& p : d.ship) svg << p.x << ',' << p.ct << ' ';
     svg << "\"/>\n";
-    Group(svg, d, "axes", {DiagramPart::Axis});
+    svg << "   <g id=\"axes\">\n";
+    for (const DiagramAxis& a : d.axes)
+        if (a.from.x != a.to.x || a.from.ct != a.to.ct)
+            Line(svg, a.otherFrame ? "axis other-frame" : "axis", a.from, a.to);
+    svg << "   </g>\n";
+    if (options.hyperbolae) {
+        svg << "   <g id=\"hyperbolae\">\n";
+        bool open = false;
+        ForEachHyperbola(
+            d.bounds, d.bounds.maxCt, HyperbolaStep(m.scale, d.lightSpeed, kLeastHyperbolaGap),
+            kHyperbolaPoints,
+            [&](double) {
+                svg << (open ? "\"/>\n" : "") << "    <polyline class=\"hyperbola\" points=\"";
+                open = true;
+            },
+            [&](DiagramPoint p) { svg << p.x << ',' << p.ct << ' '; });
+        if (open) svg << "\"/>\n";
+        svg << "   </g>\n";
+    }
     Group(svg, d, "light", {DiagramPart::Light});
     Group(svg, d, "worldlines",
           {DiagramPart::ParkedLeft, DiagramPart::ParkedRight, DiagramPart::RearClock,
@@ -153,15 +228,67 @@ std::string DiagramSvg(const SpacetimeDiagram& d) {
     }
     svg << "   </g>\n";
     Group(svg, d, "now", {DiagramPart::NowParked, DiagramPart::NowShip});
+    for (const DiagramPoint& p : d.lagEnds)
+        svg << "   <circle class=\"lag-end\" cx=\"" << p.x << "\" cy=\"" << p.ct << "\" r=\""
+            << 2.5 * unit << "\"/>\n";
+    for (int i = 0; i < options.markCount; ++i) {
+        const DiagramPoint p = options.marks[static_cast<std::size_t>(i)];
+        svg << "   <circle class=\"event\" cx=\"" << p.x << "\" cy=\"" << p.ct << "\" r=\""
+            << kMarkRadius * unit << "\"/>\n";
+    }
+    svg << " </g>\n";
+
+    svg << " <g id=\"axis-ticks\">\n";
+    for (const AxisNumber& n : layout.numbers) {
+        const bool time = n.time;
+        svg << "  <line class=\"axis-tick\" x1=\"" << n.tickX - (time ? kAxisTickHalf : 0)
+            << "\" y1=\"" << n.tickY - (time ? 0 : kAxisTickHalf) << "\" x2=\""
+            << n.tickX + (time ? kAxisTickHalf : 0) << "\" y2=\""
+            << n.tickY + (time ? 0 : kAxisTickHalf) << "\"/>\n";
+    }
     svg << " </g>\n";
 
     svg << " <g id=\"labels\">\n";
-    const double gap = 2 * unit;
-    for (const DiagramLabel& label : d.labels) {
-        const bool end = label.anchor == DiagramLabel::Anchor::End;
-        svg << "  <text class=\"label\" x=\"" << label.at.x + (end ? -gap : gap) << "\" y=\""
-            << -(label.at.ct + gap) << "\"" << (end ? " text-anchor=\"end\"" : "") << '>';
-        svg.Escaped(label.text) << "</text>\n";
+    if (!options.blank) {
+        for (const AxisNumber& n : layout.numbers)
+            if (n.shown)
+                Text(svg, "tick-label", n.box,
+                     AxisNumberText(n.metres, n.time, n.time ? layout.ctStep : layout.xStep,
+                                    options.decimalPoint));
+    }
+    if (!options.blank) {
+        for (std::size_t i = 0; i < layout.numberedTicks.size(); ++i)
+            Text(svg, "tick-label reading", layout.tickNumbers[i],
+                 ReadingText(d.ticks[layout.numberedTicks[i]].reading));
+    }
+    for (std::size_t i = 0; i < d.labels.size(); ++i) {
+        const PlacedLabel& placed = layout.labels[i];
+        if (!placed.placed || (options.blank && !d.labels[i].argument.empty())) continue;
+        if (placed.leader)
+            svg << "  <line class=\"leader\" x1=\"" << placed.anchorX << "\" y1=\""
+                << placed.anchorY << "\" x2=\"" << placed.leaderX << "\" y2=\"" << placed.leaderY
+                << "\"/>\n";
+        Text(svg, LabelClass(d.labels[i]), placed.box, d.labels[i].text);
+    }
+    for (int i = 0; i < options.markCount; ++i) {
+        const PlacedLabel& mark = layout.marks[static_cast<std::size_t>(i)];
+        if (mark.placed) Text(svg, "event", mark.box, i == 0 ? "A" : "B");
+    }
+    svg << " </g>\n";
+
+    svg << " <g class=\"legend\">\n";
+    const auto& entries = LegendEntries(d.frame);
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const double left = layout.legend.left + static_cast<double>(static_cast<int>(i) % layout.legendColumns) * layout.legendColumnWidth + kGap;
+        const double top = layout.legend.top + kGap + static_cast<double>(static_cast<int>(i) / layout.legendColumns) * measure.LineHeight();
+        const double middle = top + measure.LineHeight() / 2;
+        const PartStyle style = entries[i].otherFrameAxis ? PartStyle{kOtherAxisColor, 1.0, false}
+                                                         : StyleOf(entries[i].part);
+        svg << "  <line style=\"stroke: " << style.color << "\" class=\"legend\" x1=\"" << left
+            << "\" y1=\"" << middle << "\" x2=\"" << left + kSwatch << "\" y2=\"" << middle
+            << "\"" << (style.dashed ? " stroke-dasharray=\"4 2\"" : "") << "/>\n";
+        Text(svg, "legend", {left + kSwatch + kGap, top, 0, 0},
+             measure.LegendText(static_cast<int>(i)));
     }
     svg << " </g>\n</svg>\n";
     return svg.Take();

@@ -1,15 +1,35 @@
 #pragma once
 
+#include <array>
 #include <string>
 
+#include "diagram_layout.h"
 #include "spacetime_diagram.h"
 
 namespace velox {
 
-// The diagram as an SVG document meant for editing: user units are metres of x and of c·t
-// (later is up, by a flip of the drawing group), every element carries a class naming what it
-// shows ("worldline rear-clock", "light", "now ship", ...), colours and widths live in one style
-// sheet, and the labels are real text.
-std::string DiagramSvg(const SpacetimeDiagram& diagram);
+// How a saved diagram looks: the worksheet variant without the numbers a student should find,
+// a transparent background, calibration hyperbolae, the chosen events, and the texts in the
+// user's language (labels' text is taken as it stands; legend entries as given here, English
+// where empty) with the locale's decimal point.
+struct SvgOptions {
+    bool blank = false;
+    bool transparent = false;
+    bool hyperbolae = false;
+    int markCount = 0;
+    std::array<DiagramPoint, 2> marks{};
+    std::string decimalPoint = ".";
+    std::array<std::string, 7> legend{};
+};
+
+// The side of the picture, in CSS pixels, at its natural size.
+inline constexpr double kSvgSize = 800.0;
+
+// The diagram as an SVG document meant for editing: the lines in a group whose user units are
+// metres of x and of c·t (later is up, by the group's transform), the texts beside it in
+// pixels, placed as the window places them (text widths estimated: EstimatedTextWidth). Every
+// element carries a class naming what it shows ("worldline rear-clock", "light", "now ship",
+// "axis other-frame", "tick-label", "legend", ...), colours and widths live in one style sheet.
+std::string DiagramSvg(const SpacetimeDiagram& diagram, const SvgOptions& options = {});
 
 }  // namespace velox

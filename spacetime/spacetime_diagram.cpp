@@ -47,6 +47,9 @@ class Builder {
         out_.lines.clear();
         out_.ticks.clear();
         out_.labels.clear();
+        out_.events.clear();
+        out_.velocity = v_;
+        out_.lightSpeed = c_;
         first_ = true;
 
         ParkedClock(leftX_, DiagramPart::ParkedLeft);
@@ -59,7 +62,18 @@ class Builder {
         LightPulses();
         Line(minX_, tn_, maxX_, tn_, DiagramPart::NowParked);
         ShipSimultaneity();
+        Passings();
+        // Ties broken by kind and place, so that the order never depends on the sort.
+        std::sort(out_.events.begin(), out_.events.end(),
+                  [](const NotableEvent& a, const NotableEvent& b) {
+                      if (a.t != b.t) return a.t < b.t;
+                      if (a.kind != b.kind) return a.kind < b.kind;
+                      return a.x < b.x;
+                  });
+        out_.origin = Map(0.0, 0.0);
+        Grow(out_.origin);
         Labels();
+        LightToTheEdge();
         Axes();
     }
 
@@ -95,7 +109,7 @@ class Builder {
         const double first = std::ceil(t0_ / kTickInterval);
         const double last = std::floor(tn_ / kTickInterval);
         for (double k = first; k <= last; ++k)
-            out_.ticks.push_back({Map(x, k * kTickInterval), part});
+            out_.ticks.push_back({Map(x, k * kTickInterval), part, k * kTickInterval});
     }
 
     // Parked time at which the ship clock at shipX reads reading: ShipT = T s - ShipX v / c^2.
@@ -111,7 +125,10 @@ class Builder {
         const double last = std::floor(now.ShipT / kTickInterval);
         for (double k = first; k <= last; ++k) {
             const double t = TimeOfReading(shipX, k * kTickInterval);
-            out_.ticks.push_back({Map(Ship(shipX, t).X, t), part});
+            out_.ticks.push_back({Map(Ship(shipX, t).X, t), part, k * kTickInterval});
+            const auto kind = part == DiagramPart::RearClock ? NotableEvent::Kind::RearTick
+                                                             : NotableEvent::Kind::FrontTick;
+            out_.events.push_back({kind, Ship(shipX, t).X, t, k * kTickInterval});
         }
     }
 
@@ -127,6 +144,11 @@ class Builder {
             const double from = std::max(sent, t0_);
             const double toRight = std::min(tn_, sent + reachRight);
             const double toLeft = std::min(tn_, sent + reachLeft);
+            using K = NotableEvent::Kind;
+            if (sent >= t0_) out_.events.push_back({K::LightLeaves, leftX_, sent, 0.0});
+            const double arrives = sent + (rightX_ - leftX_) / c_;
+            if (arrives >= t0_ && arrives <= tn_ && rightX_ > leftX_)
+                out_.events.push_back({K::LightArrives, rightX_, arrives, 0.0});
             if (toRight > from)
                 Line(leftX_ + c_ * (from - sent), from, leftX_ + c_ * (toRight - sent), toRight,
                      DiagramPart::Light);
@@ -134,6 +156,46 @@ class Builder {
                 Line(leftX_ - c_ * (from - sent), from, leftX_ - c_ * (toLeft - sent), toLeft,
                      DiagramPart::Light);
         }
+    }
+
+    // Where the scene's edge stops a pulse before the present, the drawing may reach farther (in
+    // the ship frame it does): the pulse goes on, up to the present, as far as the drawing shows.
+    void LightToTheEdge() {
+        const DiagramBounds b = out_.bounds;
+        for (double k = 0; k * kTurnPeriod <= tn_; ++k) {
+            const double sent = k * kTurnPeriod;
+            const double atRight = sent + (maxX_ - leftX_) / c_;
+            const double atLeft = sent + (leftX_ - minX_) / c_;
+            if (atRight < tn_)
+                Clipped(Map(maxX_, atRight), Map(maxX_ + c_ * (tn_ - atRight), tn_), b);
+            if (atLeft < tn_)
+                Clipped(Map(minX_, atLeft), Map(minX_ - c_ * (tn_ - atLeft), tn_), b);
+        }
+    }
+
+    // The part of the light line from a to b inside the bounds, if any.
+    void Clipped(DiagramPoint a, DiagramPoint b, const DiagramBounds& box) {
+        double from = 0.0;
+        double to = 1.0;
+        const double d[] = {b.x - a.x, b.ct - a.ct};
+        const double start[] = {a.x, a.ct};
+        const double low[] = {box.minX, box.minCt};
+        const double high[] = {box.maxX, box.maxCt};
+        for (int i = 0; i < 2; ++i) {
+            if (d[i] == 0.0) {
+                if (start[i] < low[i] || start[i] > high[i]) return;
+                continue;
+            }
+            const double t1 = (low[i] - start[i]) / d[i];
+            const double t2 = (high[i] - start[i]) / d[i];
+            from = std::max(from, std::min(t1, t2));
+            to = std::min(to, std::max(t1, t2));
+        }
+        // Less than a millimetre inside is none: in the parked frame the edge is the bounds'.
+        if ((to - from) * std::hypot(d[0], d[1]) < 1e-3) return;
+        out_.lines.push_back({{a.x + from * d[0], a.ct + from * d[1]},
+                              {a.x + to * d[0], a.ct + to * d[1]},
+                              DiagramPart::Light});
     }
 
     // Through the rear clock's present event to the event where the front clock shows the same
@@ -146,16 +208,33 @@ class Builder {
         out_.lag = rear.ShipT - Ship(kFrontClockShipX, tn_).ShipT;
     }
 
-    void Label(DiagramPoint at, const char* source, DiagramLabel::Anchor anchor,
-               std::string_view argument = {}) {
+    // A ship clock at ship metre shipX passes the parked clock at x when s shipX + v t = x.
+    void Passings() {
+        if (v_ == 0.0) return;
+        using K = NotableEvent::Kind;
+        const struct {
+            double shipX;
+            double x;
+            K kind;
+        } rows[] = {{kRearClockShipX, leftX_, K::RearPassesLeft},
+                    {kRearClockShipX, rightX_, K::RearPassesRight},
+                    {kFrontClockShipX, leftX_, K::FrontPassesLeft},
+                    {kFrontClockShipX, rightX_, K::FrontPassesRight}};
+        for (const auto& row : rows) {
+            const double t = (row.x - s_ * row.shipX) / v_;
+            if (t >= t0_ && t <= tn_) out_.events.push_back({row.kind, row.x, t, 0.0});
+        }
+    }
+
+    DiagramLabel& Label(DiagramPoint at, const char* source, DiagramLabel::Anchor anchor,
+                        DiagramLabel::Kind kind = DiagramLabel::Kind::Line) {
         DiagramLabel& label = out_.labels.emplace_back();
         label.at = at;
         label.text = source;
         label.anchor = anchor;
         label.source = source;
-        label.argument = argument;
-        if (const auto mark = label.text.find("%1"); mark != std::string::npos)
-            label.text.replace(mark, 2, argument);
+        label.kind = kind;
+        return label;
     }
 
     void Labels() {
@@ -169,42 +248,83 @@ class Builder {
               A::End);
         Label(ShipEnd(kFrontClockShipX, tn_), QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "front"),
               A::Start);
-        // Away from the ship's clocks, named at its right end once the ship nears the edge: at
-        // the left end in the parked frame, where the line is level; halfway along in the ship
-        // frame, where the left end runs into the top of the ct axis.
-        const DiagramPoint nowLeft = Map(minX_, tn_);
-        const DiagramPoint nowRight = Map(maxX_, tn_);
-        if (frame_ == DiagramFrame::Parked) {
-            Label(nowLeft, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "now"), A::End);
-        } else {
-            Label({(nowLeft.x + nowRight.x) / 2, (nowLeft.ct + nowRight.ct) / 2},
-                  QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "now"), A::Start);
-        }
-
-        // "lag 200.0 ns": nanoseconds with one decimal, whatever the user's locale.
-        char number[24];
-        const double ns = std::round(out_.lag * 1e10) / 10;
-        const auto end =
-            std::to_chars(number, number + sizeof number, ns, std::chars_format::fixed, 1).ptr;
+        // Each line of simultaneity is named by its frame: in the ship frame the tilted one is
+        // the parked frame's.
+        Label(Map(minX_, tn_),
+              QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "now, parked frame"), A::End);
         const DiagramLine& nowShip = out_.lines.back();
-        Label(nowShip.to, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "lag %1 ns"), A::Start,
-              std::string_view(number, static_cast<std::size_t>(end - number)));
+        Label(nowShip.to, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "now, ship frame"),
+              A::Start);
+
+        // The lag where it is true: between the ship clocks' events at the same parked time.
+        out_.lagEnds = {ShipEnd(kRearClockShipX, tn_), ShipEnd(kFrontClockShipX, tn_)};
+        const DiagramPoint middle{(out_.lagEnds[0].x + out_.lagEnds[1].x) / 2,
+                                  (out_.lagEnds[0].ct + out_.lagEnds[1].ct) / 2};
+        // Nanoseconds with three decimals, as the Readings panel shows them; the C locale here,
+        // the user's where it is shown.
+        char number[32];
+        const double ns = out_.lag * 1e9;
+        const auto end =
+            std::to_chars(number, number + sizeof number, ns, std::chars_format::fixed, 3).ptr;
+        DiagramLabel& lag =
+            Label(middle, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "lag %1 ns"), A::Start);
+        lag.argument.assign(number, end);
+        lag.number = ns;
+        lag.decimals = 3;
+        lag.text.replace(lag.text.find("%1"), 2, lag.argument);
+    }
+
+    // A line through the origin in direction (dx, dct), clipped to the bounds.
+    DiagramAxis AxisThroughOrigin(double dx, double dct, bool other, bool time) const {
+        const DiagramBounds& b = out_.bounds;
+        double from = -1e300;
+        double to = 1e300;
+        auto clip = [&](double d, double low, double high) {
+            if (d == 0.0) {
+                if (low > 0.0 || high < 0.0) to = from - 1;  // misses the box
+                return;
+            }
+            const double a = low / d;
+            const double z = high / d;
+            from = std::max(from, std::min(a, z));
+            to = std::min(to, std::max(a, z));
+        };
+        clip(dx, b.minX, b.maxX);
+        clip(dct, b.minCt, b.maxCt);
+        if (from > to) return {{}, {}, other, time};
+        return {{from * dx, from * dct}, {to * dx, to * dct}, other, time};
     }
 
     void Axes() {
-        const DiagramBounds b = out_.bounds;
-        const DiagramLine x{{b.minX, b.minCt}, {b.maxX, b.minCt}, DiagramPart::Axis};
-        const DiagramLine ct{{b.minX, b.minCt}, {b.minX, b.maxCt}, DiagramPart::Axis};
-        out_.lines.push_back(x);
-        out_.lines.push_back(ct);
         using A = DiagramLabel::Anchor;
-        Label(x.to, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "x (m)"), A::End);
-        Label(ct.to, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "ct (m)"), A::End);
-        Label(ct.to,
-              frame_ == DiagramFrame::Parked
-                  ? QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "Parked frame")
-                  : QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "Ship frame"),
-              A::Start);
+        using K = DiagramLabel::Kind;
+        // The other frame's axes lean by v/c, towards the light line in the parked frame and
+        // away from it in the ship frame.
+        const double beta = (frame_ == DiagramFrame::Parked ? 1.0 : -1.0) * v_ / c_;
+        out_.axes = {AxisThroughOrigin(1, 0, false, false), AxisThroughOrigin(0, 1, false, true),
+                     AxisThroughOrigin(1, beta, true, false),
+                     AxisThroughOrigin(beta, 1, true, true)};
+        const bool parked = frame_ == DiagramFrame::Parked;
+        Label(out_.axes[0].to,
+              parked ? QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "x (m)")
+                     : QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "x\u2032 (m)"),
+              A::End, K::Axis);
+        Label(out_.axes[1].to,
+              parked ? QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "c\u00b7t (m)")
+                     : QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "c\u00b7t\u2032 (m)"),
+              A::Start, K::Axis);
+        Label(out_.axes[2].to,
+              parked ? QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "x\u2032")
+                     : QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "x"),
+              A::End, K::Axis);
+        Label(out_.axes[3].to,
+              parked ? QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "c\u00b7t\u2032")
+                     : QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "c\u00b7t"),
+              A::Start, K::Axis);
+        Label(out_.axes[1].to,
+              parked ? QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "Parked frame")
+                     : QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "Ship frame"),
+              A::Start, K::Title);
     }
 
     DiagramFrame frame_;
@@ -243,6 +363,47 @@ const char* DiagramPartClass(DiagramPart part) {
             return "axis";
     }
     return "axis";
+}
+
+EventCoordinates CoordinatesOf(double x, double t, double velocity, double lightSpeed) {
+    const double s = std::sqrt(1.0 - (velocity * velocity) / (lightSpeed * lightSpeed));
+    const double shipX = (x - velocity * t) / s;
+    return {t, x, LorentzTransform(ShipEvent{0.0, t, shipX, 0.0}, velocity, lightSpeed).ShipT,
+            shipX};
+}
+
+EventSeparation SeparationOf(const EventCoordinates& a, const EventCoordinates& b,
+                             double lightSpeed) {
+    EventSeparation d;
+    d.dt = b.t - a.t;
+    d.dx = b.x - a.x;
+    d.dtPrime = b.tPrime - a.tPrime;
+    d.dxPrime = b.xPrime - a.xPrime;
+    d.interval = (lightSpeed * d.dt) * (lightSpeed * d.dt) - d.dx * d.dx;
+    d.intervalPrime = (lightSpeed * d.dtPrime) * (lightSpeed * d.dtPrime) - d.dxPrime * d.dxPrime;
+    return d;
+}
+
+const char* EventDescription(NotableEvent::Kind kind) {
+    using K = NotableEvent::Kind;
+    switch (kind) {
+        case K::LightLeaves:
+            return QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "light leaves parked L");
+        case K::LightArrives:
+            return QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "light reaches parked R");
+        case K::RearTick: return QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "rear reads %1 ns");
+        case K::FrontTick:
+            return QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "front reads %1 ns");
+        case K::RearPassesLeft:
+            return QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "rear passes parked L");
+        case K::RearPassesRight:
+            return QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "rear passes parked R");
+        case K::FrontPassesLeft:
+            return QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "front passes parked L");
+        case K::FrontPassesRight:
+            return QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "front passes parked R");
+    }
+    return "";
 }
 
 DiagramPoint MapEvent(double x, double t, double velocity, double lightSpeed, DiagramFrame frame) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ enum class DiagramPart {
     Light,        // a light pulse from the left parked clock
     NowParked,    // the parked frame's line of simultaneity through the present
     NowShip,      // the ship's line of simultaneity through the rear clock's present event
-    Axis,
+    Axis,         // no longer among the lines: see DiagramAxis
 };
 
 // "worldline parked-left", "light", "now ship", ...
@@ -39,16 +40,32 @@ struct DiagramLine {
 struct DiagramTick {
     DiagramPoint at;
     DiagramPart clock = DiagramPart::ParkedLeft;
+    double reading = 0.0;  // the clock's own time there, s
 };
 
 struct DiagramLabel {
     enum class Anchor { Start, End };  // the text begins, or ends, at the point
+    // What it names, for the SVG class and the drawing order: a line, an axis, the frame.
+    enum class Kind { Line, Axis, Title };
     DiagramPoint at;
     std::string text;  // in English; short enough to need no heap
     Anchor anchor = Anchor::Start;
     // For a translation: the English text, or its pattern with %1 standing for argument.
     const char* source = "";
-    std::string argument;
+    std::string argument;  // number, C locale, `decimals` places
+    double number = NAN;   // the argument's value, for the user's locale; NaN if none
+    int decimals = 3;
+    Kind kind = Kind::Line;
+};
+
+// An axis through the origin, the event where both frames' coordinates are zero: the ship's
+// rear end at the scene's left edge at time 0, a nanosecond before the crossing's first frame.
+// Clipped to the diagram's bounds.
+struct DiagramAxis {
+    DiagramPoint from;
+    DiagramPoint to;
+    bool otherFrame = false;  // the axis of the frame the diagram is not drawn in, tilted
+    bool time = false;        // c·t (or c·t′) rather than x
 };
 
 struct DiagramBounds {
@@ -57,6 +74,51 @@ struct DiagramBounds {
     double minCt = 0.0;
     double maxCt = 0.0;
 };
+
+// An event of the crossing a student may want to measure. Parked coordinates.
+struct NotableEvent {
+    enum class Kind {
+        LightLeaves,   // a pulse leaves the left parked clock
+        LightArrives,  // a pulse reaches the right parked clock
+        RearTick,      // the rear ship clock ticks (reading: its own time)
+        FrontTick,
+        RearPassesLeft,  // the rear ship clock passes the left parked clock
+        RearPassesRight,
+        FrontPassesLeft,
+        FrontPassesRight,
+    };
+    Kind kind = Kind::LightLeaves;
+    double x = 0.0;        // m
+    double t = 0.0;        // s
+    double reading = 0.0;  // s, the ship clock's reading for a tick
+};
+
+// An event in both frames: parked time and position, ship time (the ship clock's reading
+// there) and ship position (ship metres from its rear end).
+struct EventCoordinates {
+    double t = 0.0;       // s
+    double x = 0.0;       // m
+    double tPrime = 0.0;  // s
+    double xPrime = 0.0;  // m
+};
+
+EventCoordinates CoordinatesOf(double x, double t, double velocity, double lightSpeed);
+
+// From a to b in both frames, and the interval (c·Δt)² − Δx² in each, m².
+struct EventSeparation {
+    double dt = 0.0;
+    double dx = 0.0;
+    double dtPrime = 0.0;
+    double dxPrime = 0.0;
+    double interval = 0.0;
+    double intervalPrime = 0.0;
+};
+
+EventSeparation SeparationOf(const EventCoordinates& a, const EventCoordinates& b,
+                             double lightSpeed);
+
+// The English description of an event kind; "%1" stands for a tick's reading in ns.
+const char* EventDescription(NotableEvent::Kind kind);
 
 // The crossing so far, from frame 0 to the frame on screen, in one frame of reference.
 struct SpacetimeDiagram {
@@ -70,6 +132,16 @@ struct SpacetimeDiagram {
     DiagramBounds bounds;  // of everything drawn
     // How far the front clock's reading lags the rear one's at the same parked time, seconds.
     double lag = 0.0;
+    // Rear and front clock now, on the parked frame's line of simultaneity: where they show
+    // readings that differ by the lag.
+    std::array<DiagramPoint, 2> lagEnds{};
+    // The frame's own x and c·t axes, then the other frame's.
+    std::array<DiagramAxis, 4> axes{};
+    DiagramPoint origin;
+    // The crossing's notable events so far, earliest parked time first.
+    std::vector<NotableEvent> events;
+    double velocity = 0.0;     // m/s, as used
+    double lightSpeed = 0.0;   // m/s, as used
 };
 
 // Ship metres of the moving clocks' centres and of the ship's ends, as the scene lays them out.

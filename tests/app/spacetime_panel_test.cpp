@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <cmath>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -11,6 +17,7 @@
 
 #include "app_test_support.h"
 #include "diagram_file.h"
+#include "event_readings.h"
 #include "spacetime_diagram_panel.h"
 
 namespace velox {
@@ -113,6 +120,80 @@ TEST_F(SpacetimePanelTest, SavesSvgAndPngAndRefusesWhatItCannotWrite) {
     // Nothing but the two saved files: no partial file, no file left beside a target.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name),
               (QStringList{"crossing.SVG", "crossing.png"}));
+}
+
+// Chosen from the lists by keyboard or by a click on the canvas, an event shows its
+// coordinates in both frames; two show the interval; Copy readings appends them.
+TEST_F(SpacetimePanelTest, EventsChosenByListOrClickAreReadAndCopied) {
+    SpacetimeDiagramPanel& panel = Panel();
+    Action("Pause").trigger();
+    panel.show();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return panel.isVisible(); }));
+    DiagramInput input = DiagramInputFromScene(form_.scene());
+    input.FrameCount = 1200;
+    panel.ShowFrame(input);
+    auto* listA = panel.findChild<QComboBox*>("EventA");
+    auto* listB = panel.findChild<QComboBox*>("EventB");
+    auto* readout = panel.findChild<QLabel*>("EventReadout");
+    ASSERT_TRUE(listA && listB && readout);
+    const std::vector<NotableEvent> events = panel.Diagram().events;
+    ASSERT_TRUE(RunEventLoopUntil([&] { return listA->count() == 1 + static_cast<int>(events.size()); }));
+    EXPECT_EQ(panel.EventReadings(), "");
+
+    listA->setFocus();
+    QTest::keyClick(listA, Qt::Key_Down);
+    QTest::keyClick(listA, Qt::Key_Down);
+    const NotableEvent& a = events[1];
+    const EventCoordinates ca = CoordinatesOf(a.x, a.t, input.Velocity, input.LightSpeed);
+    const QLocale here;
+    EXPECT_TRUE(readout->text().contains(here.toString(ca.t * 1e9, 'f', 3)))
+        << readout->text().toStdString();
+    EXPECT_TRUE(readout->text().contains(here.toString(ca.tPrime * 1e9, 'f', 3)));
+    EXPECT_EQ(panel.EventReadings(), EventReadingsText(&ca, nullptr, input.LightSpeed));
+
+    // A click on its mark chooses the same event again, among neighbours a few pixels away.
+    panel.Canvas().repaint();
+    const DiagramPoint markA = MapEvent(a.x, a.t, input.Velocity, input.LightSpeed, panel.Frame());
+    const QPointF onMark(panel.Layout().map.ToX(markA.x), panel.Layout().map.ToY(markA.ct));
+    listA->setCurrentIndex(0);
+    ASSERT_TRUE(panel.ChooseEventAt(onMark));
+    EXPECT_EQ(listA->currentIndex(), 2);
+
+    // A click near the last event's mark chooses it as B.
+    panel.Canvas().repaint();
+    const NotableEvent& b = events.back();
+    const DiagramMap& map = panel.Layout().map;
+    const DiagramPoint at = MapEvent(b.x, b.t, input.Velocity, input.LightSpeed, panel.Frame());
+    ASSERT_TRUE(panel.ChooseEventAt(QPointF(map.ToX(at.x) + 2, map.ToY(at.ct) - 2)));
+    EXPECT_EQ(listB->currentIndex(), static_cast<int>(events.size()));
+    const EventCoordinates cb = CoordinatesOf(b.x, b.t, input.Velocity, input.LightSpeed);
+    EXPECT_EQ(panel.EventReadings(), EventReadingsText(&ca, &cb, input.LightSpeed));
+    EXPECT_TRUE(readout->text().contains(QStringLiteral("\u0394t\u2032")));
+    // Far from every event, a click chooses nothing.
+    EXPECT_FALSE(panel.ChooseEventAt(QPointF(-50, -50)));
+
+    Action("CopyReadings").trigger();
+    const QString copied = QGuiApplication::clipboard()->text();
+    EXPECT_TRUE(copied.startsWith(QStringLiteral("frame\t")));
+    EXPECT_TRUE(copied.endsWith(QString::fromStdString(panel.EventReadings())));
+}
+
+TEST_F(SpacetimePanelTest, TextScaleEnlargesTheDiagramsText) {
+    SpacetimeDiagramPanel& panel = Panel();
+    Action("Pause").trigger();
+    panel.show();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return panel.isVisible(); }));
+    const QImage normal = Picture();
+    const double legendTop = panel.Layout().legend.top;
+    auto* readout = panel.findChild<QLabel*>("EventReadout");
+    const int readoutLine = readout->fontMetrics().height();
+    panel.SetTextScale(1.5);
+    const QImage larger = Picture();
+    EXPECT_NE(larger, normal);
+    EXPECT_LT(panel.Layout().legend.top, legendTop);  // taller legend rows
+    EXPECT_GT(readout->fontMetrics().height(), readoutLine);  // the readout follows
+    for (const double refused : {0.0, -1.0, std::nan("")}) panel.SetTextScale(refused);
+    EXPECT_DOUBLE_EQ(panel.TextScale(), 1.5);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #          speed-field  --readings, Ctrl+L, 0.8 typed, Enter: Copy readings (Ctrl+C) gives v/c 0.8
 #          fullscreen-esc  --fullscreen, then Esc leaves full screen and the animation runs on;
 #                       Esc once more ends the program with status 0
+#          diagram-events  an event chosen from the diagram's list and the same event clicked on
+#                       its mark copy the same readings; with a second event the copied interval
+#                       agrees with the copied coordinates in both frames
 set -uo pipefail
 
 case_name=$1
@@ -307,6 +310,53 @@ case "$case_name" in
         xdotool key Return
         sleep 0.3
         [ "$(reading v_over_c "$(copy_readings)")" = 0.8 ] || fail "a refused 7 changed the speed"
+    diagram-events)
+        start_xvfb "$work" 1280x800x24
+        start_velox
+        sleep 2  # a crossing long enough for pulses and ticks
+        xdotool key Pause
+        xdotool key F3
+        panel=$(timeout 20 xdotool search --sync --onlyvisible --name '^Spacetime diagram$' | head -n1)
+        [ -n "$panel" ] || fail "F3 opened no spacetime diagram"
+        xdotool windowfocus --sync "$panel" || fail "cannot focus the diagram"
+        xdotool key alt+a Down Down Down
+        shoot_panel chosen
+        # The chosen event's mark is a black disc: the first thing below the title bar and the
+        # frame buttons that stays black once thin strokes are worn away; its middle.
+        mark=$(convert "$work/chosen.png" -fill white +opaque black -morphology Dilate Disk:2 txt:- |
+            awk -F'[,: ]+' '/#000000/ && $2 > 50 && (!n || $2 < top + 12) {
+                    if (!n) top = $2; x += $1; y += $2; n++}
+                END {if (n) printf "%d %d\n", x / n + 0.5, y / n + 0.5}')
+        [ -n "$mark" ] || fail "no mark on the chosen event"
+        focus_main
+        listed=$(copy_readings event_a_t) || fail "Copy readings gave no event"
+        xdotool windowfocus --sync "$panel"
+        xdotool key alt+a Home  # none chosen
+        read -r mark_x mark_y <<<"$mark"
+        xdotool mousemove --window "$panel" "$mark_x" "$mark_y" click 1
+        sleep 0.5
+        focus_main
+        clicked=$(copy_readings event_a_t) || fail "clicking the mark chose no event"
+        [ "$(grep '^event_a_' <<<"$clicked")" = "$(grep '^event_a_' <<<"$listed")" ] ||
+            fail "the clicked event (at $mark) differs from the listed one: $clicked / $listed"
+        xdotool windowfocus --sync "$panel"
+        xdotool key alt+b Down Down Down Down Down Down Down
+        sleep 0.5
+        focus_main
+        both=$(copy_readings interval) || fail "no interval with two events"
+        echo "$both" | grep -E '^(event|interval)'
+        awk -F'\t' '{v[$1] = $2}
+            END {
+                c = 0.299792458  # metres per nanosecond
+                s = (c * (v["event_b_t"] - v["event_a_t"]))^2 - (v["event_b_x"] - v["event_a_x"])^2
+                p = (c * (v["event_b_t_prime"] - v["event_a_t_prime"]))^2 - (v["event_b_x_prime"] - v["event_a_x_prime"])^2
+                tol = 1e-6 * (1 + (s < 0 ? -s : s))
+                d1 = s - v["interval"]; d2 = p - v["interval"]
+                exit !((d1 < 0 ? -d1 : d1) < tol && (d2 < 0 ? -d2 : d2) < tol && v["event_b_t"] != v["event_a_t"])
+            }' <<<"$both" || fail "the copied interval disagrees with the copied coordinates"
+        focus_main
+        xdotool key Escape
+        expect_exit_status 0
         ;;
     no-display)
         env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$velox" >"$work/out" 2>"$work/err"

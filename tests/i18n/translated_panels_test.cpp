@@ -69,11 +69,14 @@ TEST_F(TranslatedPanelsTest, DiagramLabelsAreTranslatedOnScreenAndInTheSvgButIts
     for (const DiagramLabel& label : diagram.labels) {
         shown << DiagramLabelText(label);
         if (label.argument.empty()) continue;
-        const QString number = QString::fromStdString(label.argument);
+        // In the locale's format, as the Readings panel shows it: "200,138".
+        const QString number = QLocale().toString(label.number, 'f', 3);
+        EXPECT_TRUE(number.contains(QLatin1Char(',')));
         EXPECT_EQ(label.text, "lag " + label.argument + " ns");  // English kept beside
         EXPECT_EQ(shown.last(), QStringLiteral("Rückstand ") + number + QStringLiteral(" ns"));
     }
-    for (const char* text : {"jetzt", "hinten", "vorn", "Bezugssystem des Schiffs"})
+    for (const char* text : {"jetzt, System des Schiffs", "jetzt, Ruhesystem", "hinten", "vorn",
+                             "Bezugssystem des Schiffs", "x\u2032 (m)"})
         EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
 
     QTemporaryDir dir;
@@ -84,8 +87,9 @@ TEST_F(TranslatedPanelsTest, DiagramLabelsAreTranslatedOnScreenAndInTheSvgButIts
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString svg = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(svg.contains(QStringLiteral(">Bezugssystem des Schiffs</text>")));
-    EXPECT_TRUE(svg.contains(QStringLiteral(">jetzt</text>")));
-    EXPECT_FALSE(svg.contains(QStringLiteral(">now</text>")));
+    EXPECT_TRUE(svg.contains(QStringLiteral(">jetzt, System des Schiffs</text>")));
+    EXPECT_TRUE(svg.contains(QStringLiteral(">Achsen x\u2032, c\u00b7t\u2032</text>")));  // legend
+    EXPECT_FALSE(svg.contains(QStringLiteral(">now, ship frame</text>")));
     EXPECT_TRUE(svg.contains(QStringLiteral("class=\"now ship\"")));
 }
 

@@ -1,0 +1,223 @@
+#include "diagram_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "axis_steps.h"
+#include "diagram_style.h"
+
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
+
+namespace velox {
+namespace {
+
+constexpr double kReadableShare = 2.0 / 3.0;
+constexpr double kSwatchLength = 18.0;
+constexpr double kLeastRightMargin = 24.0;
+// Numbered ticks at least this many line heights apart on the c·t axis.
+constexpr double kTimeNumberSpacing = 2.5;
+constexpr int kMostNumbers = 64;
+
+DiagramMap MapInto(const LabelBox& plot, const DiagramBounds& b, DiagramFit fit) {
+    const double width = std::max(b.maxX - b.minX, 1e-9);
+    const double height = std::max(b.maxCt - b.minCt, 1e-9);
+    const double room = std::max(plot.width, 1.0);
+    const double roomUp = std::max(plot.height, 1.0);
+    DiagramMap map;
+    map.minX = b.minX;
+    map.minCt = b.minCt;
+    map.scale = std::min(room / width, roomUp / height);
+    // A long slow crossing is far taller than wide; when the whole would leave it thinner than
+    // two thirds of the width, the scale stays and the latest part shows, the present at the top.
+    if (fit == DiagramFit::PresentReadable) map.scale = std::max(map.scale, room / width * kReadableShare);
+    map.left = plot.left + (plot.width - width * map.scale) / 2;
+    map.bottom = height * map.scale <= roomUp ? plot.top + (roomUp + height * map.scale) / 2
+                                             : plot.top + height * map.scale;
+    return map;
+}
+
+void Number(DiagramLayout& out, LabelPlacer& placer, double tickX, double tickY, bool time,
+            double metres, const LabelBox& box) {
+    AxisNumber& n = out.numbers.emplace_back();
+    n.tickX = tickX;
+    n.tickY = tickY;
+    n.time = time;
+    n.metres = metres;
+    n.box = box;
+    n.shown = placer.PlaceExactly(box);
+}
+
+}  // namespace
+
+const std::array<LegendEntry, 7>& LegendEntries(DiagramFrame frame) {
+    static const std::array<LegendEntry, 7> kParked = {{
+        {DiagramPart::ParkedLeft, false, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "parked clocks")},
+        {DiagramPart::RearClock, false, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "ship clocks")},
+        {DiagramPart::Light, false, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "light")},
+        {DiagramPart::NowParked, false, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "now, parked frame")},
+        {DiagramPart::NowShip, false, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "now, ship frame")},
+        {DiagramPart::Axis, false, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "axes x, c\u00b7t")},
+        {DiagramPart::Axis, true, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "axes x\u2032, c\u00b7t\u2032")},
+    }};
+    static const std::array<LegendEntry, 7> kShip = [] {
+        std::array<LegendEntry, 7> entries = kParked;
+        // The frame's own axes first, as drawn: in the ship frame they are x′ and c·t′.
+        std::swap(entries[5].source, entries[6].source);
+        return entries;
+    }();
+    return frame == DiagramFrame::Parked ? kParked : kShip;
+}
+
+double HyperbolaStep(double scale, double lightSpeed, double leastGap) {
+    const double unit = lightSpeed * kTickInterval;
+    return unit * std::max(1.0, RoundStep(leastGap / scale / unit));
+}
+
+void LayOutDiagram(const SpacetimeDiagram& d, const LabelBox& area,
+                   const DiagramTextMeasure& measure, const LayoutOptions& options,
+                   LabelPlacer& placer, DiagramLayout& out) {
+    const double g = options.gap;
+    const double line = measure.LineHeight();
+    placer.Reset(area, g);
+    out.numbers.clear();
+    out.labels.clear();
+
+    // The legend along the bottom, in as many columns as fit.
+    double widest = 0.0;
+    const auto& entries = LegendEntries(d.frame);
+    for (int i = 0; i < static_cast<int>(entries.size()); ++i)
+        widest = std::max(widest, measure.LegendWidth(i));
+    out.legendColumnWidth = kSwatchLength + 2 * g + widest + 2 * g;
+    out.legendColumns = std::clamp(static_cast<int>(area.width / out.legendColumnWidth), 1,
+                                   static_cast<int>(entries.size()));
+    const int rows = (static_cast<int>(entries.size()) + out.legendColumns - 1) / out.legendColumns;
+    const double legendHeight = rows * line + g;
+    out.legend = {area.left, area.Bottom() - legendHeight,
+                  std::min(area.width, out.legendColumns * out.legendColumnWidth), legendHeight};
+    placer.Block(out.legend);
+
+    // Room for the title above, the c·t numbers to the left, the x numbers below.
+    const DiagramBounds& b = d.bounds;
+    const double largestCt = std::max(std::abs(b.minCt), std::abs(b.maxCt));
+    const double ctNumberWidth = measure.NumberWidth(RoundStep(largestCt) * 10, true, 1.0);
+    const double leftMargin = std::min(ctNumberWidth + 2 * g, area.width / 3);
+    const double rightMargin = std::max(kLeastRightMargin, area.width / 10);
+    const double topMargin = 1.5 * line + g;
+    const double bottomMargin = legendHeight + line + 2 * g;
+    out.plot = {area.left + leftMargin, area.top + topMargin,
+                std::max(area.width - leftMargin - rightMargin, 1.0),
+                std::max(area.height - topMargin - bottomMargin, 1.0)};
+    out.map = MapInto(out.plot, b, options.fit);
+    const DiagramMap& m = out.map;
+
+    // The lines labels should keep clear of.
+    for (const DiagramLine& l : d.lines) {
+        if (l.part == DiagramPart::Light) continue;
+        placer.Avoid(m.ToX(l.from.x), m.ToY(l.from.ct), m.ToX(l.to.x), m.ToY(l.to.ct));
+    }
+    for (const DiagramAxis& a : d.axes)
+        placer.Avoid(m.ToX(a.from.x), m.ToY(a.from.ct), m.ToX(a.to.x), m.ToY(a.to.ct));
+
+    // The title in the top left corner, then the numbered ticks, then the labels around them.
+    out.labels.assign(d.labels.size(), PlacedLabel{});
+    for (std::size_t i = 0; i < d.labels.size(); ++i) {
+        if (d.labels[i].kind != DiagramLabel::Kind::Title) continue;
+        PlacedLabel& title = out.labels[i];
+        title.box = {area.left, area.top, measure.LabelWidth(d.labels[i]), line};
+        title.placed = placer.PlaceExactly(title.box);
+    }
+
+    const double originX = m.ToX(d.origin.x);
+    const double originY = m.ToY(d.origin.ct);
+    const double visibleBottom = std::min(out.plot.Bottom(), area.Bottom());
+    // x: below its axis, or along the bottom when the axis has scrolled away.
+    const double xNumbersTop = std::clamp(originY + g, out.plot.top, out.plot.Bottom() + g);
+    const double widestX = std::max(measure.NumberWidth(b.minX, false, 1.0),
+                                    measure.NumberWidth(b.maxX, false, 1.0));
+    const double xStep = RoundStep((widestX + 3 * g) / m.scale);
+    out.xStep = xStep;
+    for (double x = FirstMultiple(b.minX, xStep); x <= b.maxX + 1e-9 && out.numbers.size() < kMostNumbers; x += xStep) {
+        const double px = m.ToX(x);
+        const double w = measure.NumberWidth(x, false, xStep);
+        Number(out, placer, px, std::min(originY, visibleBottom), false, x, {px - w / 2, xNumbersTop, w, line});
+    }
+    // c·t: left of its axis, within the part that shows.
+    const double ctStep = RoundStep(kTimeNumberSpacing * line / m.scale);
+    out.ctStep = ctStep;
+    const double shownFrom = std::max(b.minCt, m.FromY(visibleBottom));
+    const double shownTo = std::min(b.maxCt, m.FromY(out.plot.top));
+    const std::size_t xCount = out.numbers.size();
+    for (double ct = FirstMultiple(shownFrom, ctStep); ct <= shownTo + 1e-9 && out.numbers.size() < xCount + kMostNumbers; ct += ctStep) {
+        const double py = m.ToY(ct);
+        const double w = measure.NumberWidth(ct, true, ctStep);
+        const double left = std::max(area.left, originX - g - w);
+        Number(out, placer, originX, py, true, ct, {left, py - line / 2, w, line});
+    }
+
+    // Axis names first, then the rest in the order the diagram gives them.
+    for (const DiagramLabel::Kind kind : {DiagramLabel::Kind::Axis, DiagramLabel::Kind::Line}) {
+        for (std::size_t i = 0; i < d.labels.size(); ++i) {
+            const DiagramLabel& label = d.labels[i];
+            if (label.kind != kind) continue;
+            out.labels[i] = placer.Place(m.ToX(label.at.x), m.ToY(label.at.ct),
+                                         measure.LabelWidth(label), line,
+                                         label.anchor == DiagramLabel::Anchor::End);
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        out.marks[static_cast<std::size_t>(i)] = {};
+        if (i >= options.markCount) continue;
+        const DiagramPoint p = options.markAt[static_cast<std::size_t>(i)];
+        out.marks[static_cast<std::size_t>(i)] =
+            placer.Place(m.ToX(p.x), m.ToY(p.ct), options.markLabelWidth, line, false);
+    }
+
+    // The clocks' own time along two worldlines, one of each frame: every k-th tick, k from
+    // 1, 2, 4, 10, 20, 40, ... so that the numbers stand at least three lines apart and read
+    // round (50, 100, 200, 500 ns, ...); each beside its tick where that is free.
+    out.numberedTicks.clear();
+    out.tickNumbers.clear();
+    for (const DiagramPart clock : {DiagramPart::RearClock, DiagramPart::ParkedLeft}) {
+        const DiagramTick* previous = nullptr;
+        double spacing = 0.0;
+        for (const DiagramTick& t : d.ticks) {
+            if (t.clock != clock) continue;
+            if (previous != nullptr) {
+                spacing = std::hypot(t.at.x - previous->at.x, t.at.ct - previous->at.ct) * m.scale;
+                break;
+            }
+            previous = &t;
+        }
+        if (!(spacing > 0.0)) continue;
+        int every = 1;
+        for (int power = 1; every * spacing < 3 * line && power < 1000000; power *= 10) {
+            for (const int k : {1, 2, 4}) {
+                every = k * power;
+                if (every * spacing >= 3 * line) break;
+            }
+        }
+        for (std::size_t i = 0; i < d.ticks.size(); ++i) {
+            const DiagramTick& t = d.ticks[i];
+            if (t.clock != clock) continue;
+            const double count = std::round(t.reading / kTickInterval);
+            if (std::fmod(count, every) != 0.0) continue;
+            const double x = m.ToX(t.at.x);
+            const double y = m.ToY(t.at.ct);
+            if (y < out.plot.top || y > out.plot.Bottom()) continue;
+            const double w = measure.ReadingWidth(t.reading);
+            const double side = kTickHalfLength + g;
+            for (const double left : {x + side, x - side - w}) {
+                const LabelBox box{left, y - line / 2, w, line};
+                if (placer.PlaceExactly(box)) {
+                    out.numberedTicks.push_back(i);
+                    out.tickNumbers.push_back(box);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace velox
