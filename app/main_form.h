@@ -94,7 +94,7 @@ class TMainForm final : public QMainWindow, public SceneHost {
 
     PixelCanvas canvas_;
     velox::Scene scene_;
-    Timeline timeline_{scene_};
+    Timeline timeline_{scene_, canvas_};
     SceneView* view_ = nullptr;
     IdleDriver* idle_ = nullptr;
     FramePresenter* presenter_ = nullptr;

@@ -480,8 +480,12 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
         <translation>Schiffslänge</translation>
     </message>
     <message>
-        <source>Moving face width</source>
-        <translation>Breite des bewegten Zifferblatts</translation>
+        <source>Rear moving face width</source>
+        <translation>Breite des hinteren bewegten Zifferblatts</translation>
+    </message>
+    <message>
+        <source>Front moving face width</source>
+        <translation>Breite des vorderen bewegten Zifferblatts</translation>
     </message>
     <message>
         <source>%1:</source>

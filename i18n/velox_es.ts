@@ -480,8 +480,12 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
         <translation>Longitud de la nave</translation>
     </message>
     <message>
-        <source>Moving face width</source>
-        <translation>Anchura de la esfera móvil</translation>
+        <source>Rear moving face width</source>
+        <translation>Anchura de la esfera móvil trasera</translation>
+    </message>
+    <message>
+        <source>Front moving face width</source>
+        <translation>Anchura de la esfera móvil delantera</translation>
     </message>
     <message>
         <source>%1:</source>

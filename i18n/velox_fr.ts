@@ -480,8 +480,12 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
         <translation>Longueur du vaisseau</translation>
     </message>
     <message>
-        <source>Moving face width</source>
-        <translation>Largeur du cadran mobile</translation>
+        <source>Rear moving face width</source>
+        <translation>Largeur du cadran mobile arrière</translation>
+    </message>
+    <message>
+        <source>Front moving face width</source>
+        <translation>Largeur du cadran mobile avant</translation>
     </message>
     <message>
         <source>%1:</source>

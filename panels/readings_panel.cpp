@@ -16,7 +16,7 @@ struct Row {
     const char* label;
     const char* field;
 };
-constexpr std::array<Row, 11> kRows = {{
+constexpr std::array<Row, 12> kRows = {{
     {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Frame"), "frame"},
     {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "v/c"), "v_over_c"},
     {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Velocity"), "velocity"},
@@ -28,12 +28,14 @@ constexpr std::array<Row, 11> kRows = {{
     {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Lag, v\xC2\xB7L/c\xC2\xB2 (L = 100 m)"),
      "lag_closed_form"},
     {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Ship length"), "ship_length"},
-    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Moving face width"), "face_width"},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Rear moving face width"), "rear_face_width"},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Front moving face width"), "front_face_width"},
 }};
 
-// A limit of the speed fields as the user is told it, to six digits.
+// A limit of the speed fields as the user is told it: all the digits it has (the gamma limits
+// are the reachable range rounded inward, to seven and nine digits).
 QString LimitText(const QLocale& here, double limit) {
-    return here.toString(limit, 'g', 6);
+    return here.toString(limit, 'g', QLocale::FloatingPointShortest);
 }
 
 }  // namespace
@@ -132,7 +134,8 @@ void ReadingsPanel::ShowReadings(const Readings& r, int first, int latest) {
         return here.toString(value, 'f', decimals) + unit;
     };
     const QString ns = QStringLiteral(" ns");
-    const std::array<QString, 11> texts = {
+    const QString px = QStringLiteral(" px");
+    const std::array<QString, kRows.size()> texts = {
         here.toString(r.frame),
         fixed(r.v_over_c, 4, {}),
         fixed(r.velocity, 0, QStringLiteral(" m/s")),
@@ -143,7 +146,8 @@ void ReadingsPanel::ShowReadings(const Readings& r, int first, int latest) {
         fixed(r.lag, 3, ns),
         fixed(r.lag_closed_form, 3, ns),
         fixed(r.ship_length, 2, tr(" m (200 m at rest)")),
-        here.toString(r.face_width) + QStringLiteral(" px"),
+        here.toString(r.rear_face_width) + px,
+        here.toString(r.front_face_width) + px,
     };
     for (std::size_t i = 0; i < texts.size(); ++i)
         if (values_[i]->text() != texts[i]) values_[i]->setText(texts[i]);

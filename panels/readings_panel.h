@@ -39,7 +39,7 @@ class ReadingsPanel final : public QDockWidget {
     // Why entry was refused, in the user's language; empty when it was accepted.
     QString RefusalText(const SpeedEntry& entry, SpeedQuantity quantity) const;
 
-    std::array<QLabel*, 11> values_{};
+    std::array<QLabel*, 12> values_{};
     QSlider* slider_ = nullptr;
     QLineEdit* ratioField_ = nullptr;
     QLineEdit* gammaField_ = nullptr;
