@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "diagram_file.h"
+#include "diagram_input.h"
+#include "diagram_svg.h"
+#include "spacetime_diagram.h"
 #include "readings.h"
 #include "scene_rig.h"
 
@@ -228,13 +230,13 @@ TEST_F(FigureRunTest, TheOutputsOfTheStepThatRestartsTheShipTellOneFrame) {
             differences += (picture.pixel(x, y) & 0xFFFFFFu) != rig.canvas.PixelAt(x, y);
     EXPECT_EQ(differences, 0);
 
-    DiagramInput frameDrawn = DiagramInputFromScene(rig.scene);
+    const DiagramInput frameDrawn = DiagramInputFromScene(rig.scene);
     EXPECT_EQ(frameDrawn.FrameCount, steps);
-    ASSERT_EQ(SaveDiagram(Path("expected.svg"), frameDrawn, DiagramFrame::Parked), QString());
+    SpacetimeDiagram expected;
+    BuildDiagram(frameDrawn, DiagramFrame::Parked, expected);
     QFile diagram(Path("a.svg"));
-    QFile expected(Path("expected.svg"));
-    ASSERT_TRUE(diagram.open(QIODevice::ReadOnly) && expected.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(diagram.readAll() == expected.readAll());
+    ASSERT_TRUE(diagram.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(diagram.readAll().toStdString() == DiagramSvg(expected));
 }
 
 }  // namespace

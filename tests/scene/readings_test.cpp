@@ -110,7 +110,8 @@ TEST(Readings, ParkedClockPrintsWholeAndEachFaceItsOwnWidth) {
             const Readings r = ReadingsOf(rig.scene);
             ASSERT_EQ(FormatReadingValue(r.parked_clock), std::to_string(frame + 1))
                 << ratio << "c, frame " << frame;
-            ASSERT_EQ(r.rear_face_width, rig.scene.MovingLeft.Face.Right - rig.scene.MovingLeft.Face.Left);
+            ASSERT_EQ(r.rear_face_width,
+                      rig.scene.MovingLeft.Face.Right - rig.scene.MovingLeft.Face.Left);
             ASSERT_EQ(r.front_face_width,
                       rig.scene.MovingRight.Face.Right - rig.scene.MovingRight.Face.Left);
             widthsDiffer += r.rear_face_width != r.front_face_width;

@@ -172,9 +172,9 @@ TEST_F(TimelineTest, ANewWindowSizeStartsTheHistoryAfresh) {
 // A hash of the whole picture, the readings and the speed text: one number per frame for
 // everything it shows.
 std::size_t ShownHash(const SceneRig& rig) {
+    const auto count = static_cast<std::size_t>(rig.canvas.Width() * rig.canvas.Height());
     const std::string_view pixels(reinterpret_cast<const char*>(rig.canvas.Pixels()),
-                                  sizeof(std::uint32_t) * static_cast<std::size_t>(
-                                                              rig.canvas.Width() * rig.canvas.Height()));
+                                  sizeof(std::uint32_t) * count);
     const std::hash<std::string_view> hash;
     return hash(pixels) ^
            (hash(ReadingsAsText(ReadingsOf(rig.scene)) + rig.host.speedText) * 1099511628211ULL);
