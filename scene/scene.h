@@ -75,6 +75,8 @@ class Scene {
     // The frame counter wraps to 0 when it reaches this. At 0.6c the ship covers 5.9 px per 1000
     // frames, so 32760 frames carry it across a designed window with room to spare.
     static constexpr int kFrameWrap = 32760;
+    // The first frame of every crossing: the step from FrameCount 0 draws frame 1.
+    static constexpr int kFirstFrame = 1;
 
     // Advances one frame of 1e-9 s, letting the host dispatch events at three points inside.
     void AnimateStep();
@@ -140,9 +142,6 @@ class Scene {
     // drawing. The two differ after the step in which the ship left the window: it drew the
     // crossing's last frame and set FrameCount to 0 for the next crossing.
     FrameDrawing Shown;
-
-    // The first frame of every crossing: the step from FrameCount 0 draws frame 1.
-    static constexpr int kFirstFrame = 1;
 
   private:
     void Advance(bool pumpEvents);
