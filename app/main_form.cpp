@@ -275,7 +275,14 @@ void TMainForm::ShowPace() {
 }
 
 void TMainForm::RedrawIfPaused() {
-    if (idle_->IsPaused()) scene_.RedrawFrame();
+    // Inside a step the frame is not whole yet: the step draws it.
+    if (!idle_->IsPaused() || idle_->InStep()) return;
+    // A paused start shows the crossing's first frame, recorded like every frame after it, so
+    // that stepping back can reach it again.
+    if (!scene_.Shown.Valid)
+        timeline_.StepForward(1);
+    else
+        scene_.RedrawFrame();
 }
 
 QString TMainForm::PanelText(int panel) const {

@@ -99,7 +99,7 @@ class TMainForm final : public QMainWindow, public SceneHost {
     PixelCanvas canvas_;
     TouchRecorder drawing_{canvas_};  // what the scene draws goes through it onto canvas_
     velox::Scene scene_;
-    Timeline timeline_{scene_};
+    Timeline timeline_{scene_, canvas_};
     SceneView* view_ = nullptr;
     IdleDriver* idle_ = nullptr;
     FramePresenter* presenter_ = nullptr;

@@ -32,7 +32,7 @@ BENCHMARK(AnimateStep)
 // The step as the window takes it: recorded, so that it can be shown again.
 void RecordedStep(benchmark::State& state) {
     velox::testing::SceneRig rig;
-    velox::Timeline timeline(rig.scene);
+    velox::Timeline timeline(rig.scene, rig.canvas);
     for (auto _ : state) timeline.Run();
 
     const long before = velox::testing::AllocationCount();
@@ -45,7 +45,7 @@ BENCHMARK(RecordedStep)->Unit(benchmark::kMicrosecond);
 // Scrubbing back and forth between two recorded frames 1,000 apart.
 void ShowRecordedFrame(benchmark::State& state) {
     velox::testing::SceneRig rig;
-    velox::Timeline timeline(rig.scene);
+    velox::Timeline timeline(rig.scene, rig.canvas);
     for (int i = 0; i < 2000; ++i) timeline.Run();
     int frame = 1000;
     for (auto _ : state) {

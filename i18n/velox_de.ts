@@ -877,6 +877,14 @@ Tasten im Fenster:
         <source>Lag, rear − front</source>
         <translation>Rückstand, hinten − vorn</translation>
     </message>
+    <message>
+        <source>Rear moving face width</source>
+        <translation>Breite des hinteren bewegten Zifferblatts</translation>
+    </message>
+    <message>
+        <source>Front moving face width</source>
+        <translation>Breite des vorderen bewegten Zifferblatts</translation>
+    </message>
     </context>
 <context>
     <name>velox::Scene</name>

@@ -877,6 +877,14 @@ Teclas en la ventana:
         <source>Lag, rear − front</source>
         <translation>Retraso, trasero − delantero</translation>
     </message>
+    <message>
+        <source>Rear moving face width</source>
+        <translation>Anchura de la esfera móvil trasera</translation>
+    </message>
+    <message>
+        <source>Front moving face width</source>
+        <translation>Anchura de la esfera móvil delantera</translation>
+    </message>
     </context>
 <context>
     <name>velox::Scene</name>

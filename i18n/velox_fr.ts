@@ -736,8 +736,12 @@ Touches dans la fenêtre :
         <translation>Longueur du vaisseau</translation>
     </message>
     <message>
-        <source>Moving face width</source>
-        <translation>Largeur du cadran mobile</translation>
+        <source>Rear moving face width</source>
+        <translation>Largeur du cadran mobile arrière</translation>
+    </message>
+    <message>
+        <source>Front moving face width</source>
+        <translation>Largeur du cadran mobile avant</translation>
     </message>
     <message>
         <source>%1:</source>

@@ -29,7 +29,7 @@ struct Row {
     const char* field;
     const char* note;
 };
-constexpr std::array<Row, 12> kRows = {{
+constexpr std::array<Row, 13> kRows = {{
     {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Animation frame"), "frame",
      QT_TRANSLATE_NOOP("velox::ReadingsPanel",
                        "The animation's step since the crossing began, not a frame of "
@@ -55,7 +55,10 @@ constexpr std::array<Row, 12> kRows = {{
     {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Lag, v\xC2\xB7L/c\xC2\xB2 (L = 100 m)"),
      "lag_closed_form", nullptr},
     {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Ship length"), "ship_length", nullptr},
-    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Moving face width"), "face_width", nullptr},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Rear moving face width"), "rear_face_width",
+     nullptr},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Front moving face width"), "front_face_width",
+     nullptr},
 }};
 
 // The slider's Page Up and Page Down: as many frames as Shift with "." and ",".
@@ -74,13 +77,15 @@ Readings WidestReadings() {
     r.lag = -8888.888;
     r.lag_closed_form = 8888.888;
     r.ship_length = 888.88;
-    r.face_width = 8888;
+    r.rear_face_width = 8888;
+    r.front_face_width = 8888;
     return r;
 }
 
-// A limit of the speed fields as the user is told it, to six digits.
+// A limit of the speed fields as the user is told it: all the digits it has (the gamma limits
+// are the reachable range rounded inward, to seven and nine digits).
 QString LimitText(const QLocale& here, double limit) {
-    return here.toString(limit, 'g', 6);
+    return here.toString(limit, 'g', QLocale::FloatingPointShortest);
 }
 
 // A panel's body scrolls where the window cannot give it its height (a small screen, large
@@ -229,6 +234,7 @@ std::array<QString, ReadingsPanel::kRowCount> ReadingsPanel::Texts(
     const QString ratio = tr("%1 / %2 = %3")
                               .arg(fixed(elapsed.ship_ns, 3, ns), fixed(elapsed.parked_ns, 3, ns),
                                    fixed(elapsed.ratio, 5, {}));
+    const QString px = QStringLiteral(" px");
     return {
         here.toString(r.frame),
         fixed(r.v_over_c, 4, {}),
@@ -241,7 +247,8 @@ std::array<QString, ReadingsPanel::kRowCount> ReadingsPanel::Texts(
         fixed(r.lag, 3, ns),
         fixed(r.lag_closed_form, 3, ns),
         fixed(r.ship_length, 2, tr(" m (200 m at rest)")),
-        here.toString(r.face_width) + QStringLiteral(" px"),
+        here.toString(r.rear_face_width) + px,
+        here.toString(r.front_face_width) + px,
     };
 }
 

@@ -51,7 +51,7 @@ class ReadingsPanel final : public DockedPanel {
     void changeEvent(QEvent* event) override;
 
   private:
-    static constexpr std::size_t kRowCount = 12;
+    static constexpr std::size_t kRowCount = 13;
     QWidget* CreateReadings();
     QWidget* CreateSpeedFields();
     // Each value's fixed size: the widest text its row can show, in the present font.

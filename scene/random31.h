@@ -10,6 +10,8 @@ class Random31 {
   public:
     int Next();
 
+    friend bool operator==(const Random31&, const Random31&) = default;
+
   private:
     std::uint64_t state_ = 0x853C49E6748FEA9BULL;
 };

@@ -14,26 +14,35 @@ constexpr double kClockSeparation = 100.0;
 }  // namespace
 
 Readings ReadingsOf(const Scene& scene) {
-    const double v = scene.Velocity;
+    const FrameDrawing& shown = scene.Shown;
+    // The speed the frame was finished at: a speed key since then has not been drawn yet.
+    const double v = shown.Valid ? shown.FrontVelocity : scene.Velocity;
     const double c = scene.LightSpeed;
     // The same 1/gamma the transformation forms.
     const double s = std::sqrt(1.0 - (v * v) / (c * c));
     Readings r;
-    r.frame = scene.FrameCount;
+    r.frame = shown.Frame;
     r.velocity = v;
     r.v_over_c = v / c;
     r.gamma = 1.0 / s;
-    r.parked_clock = scene.ParkedTime * kNanosecondsPerSecond;
+    // Whole nanoseconds: frame n shows parked time (n + 1) ns.
+    r.parked_clock = shown.Frame + 1.0;
     r.rear_clock = scene.MovingLeft.ShipT * kNanosecondsPerSecond;
     r.front_clock = scene.MovingRight.ShipT * kNanosecondsPerSecond;
+    r.rear_face_width = scene.MovingLeft.Face.Right - scene.MovingLeft.Face.Left;
+    r.front_face_width = scene.MovingRight.Face.Right - scene.MovingRight.Face.Left;
+    if (shown.Valid && shown.RearVelocity != shown.FrontVelocity) {
+        const Scene::ClockPlace rear = scene.PlaceClock(0, shown.Frame, v);
+        r.rear_clock = rear.Centre.ShipT * kNanosecondsPerSecond;
+        r.rear_face_width = 2 * ((rear.RightX - rear.LeftX) / 2);
+    }
     r.lag = r.rear_clock - r.front_clock;
     r.lag_closed_form = v * kClockSeparation / (c * c) * kNanosecondsPerSecond;
     r.ship_length = kShipRestLength * s;
-    r.face_width = scene.MovingLeft.Face.Right - scene.MovingLeft.Face.Left;
     return r;
 }
 
-std::array<ReadingField, 10> ReadingFieldsOf(const Readings& r) {
+std::array<ReadingField, 11> ReadingFieldsOf(const Readings& r) {
     return {{
         {"frame", static_cast<double>(r.frame), ""},
         {"velocity", r.velocity, "m/s"},
@@ -44,7 +53,8 @@ std::array<ReadingField, 10> ReadingFieldsOf(const Readings& r) {
         {"front_clock", r.front_clock, "ns"},
         {"lag", r.lag, "ns"},
         {"ship_length", r.ship_length, "m"},
-        {"face_width", static_cast<double>(r.face_width), "px"},
+        {"rear_face_width", static_cast<double>(r.rear_face_width), "px"},
+        {"front_face_width", static_cast<double>(r.front_face_width), "px"},
     }};
 }
 

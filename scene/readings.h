@@ -8,19 +8,23 @@
 
 namespace velox {
 
-// The numbers behind the frame on screen, for a reader who wants to check the picture.
+// The numbers behind the frame on screen, for a reader who wants to check the picture. All are
+// at one speed, the one the frame was finished at (the speed text's): when a speed key came
+// between the two moving clocks of a frame, it erased the rear clock just drawn, and the rear
+// readings are what that clock reads at the new speed.
 struct Readings {
-    int frame = 0;               // the frame on screen (Scene::FrameCount)
+    int frame = 0;               // the frame on screen (Scene::Shown.Frame)
     double velocity = 0;         // m/s
     double v_over_c = 0;
     double gamma = 0;
-    double parked_clock = 0;     // ns, the parked clocks' time t of the frame
+    double parked_clock = 0;     // ns, the parked clocks' time t of the frame, frame + 1
     double rear_clock = 0;       // ns, ship time whose angle the rear moving hand shows
     double front_clock = 0;      // ns, same for the front clock
     double lag = 0;              // ns, rear minus front
     double lag_closed_form = 0;  // ns, v*L/c^2 with L = 100 m
     double ship_length = 0;      // m, 200/gamma as the parked frame measures it
-    int face_width = 0;          // px, width of the moving faces as drawn
+    int rear_face_width = 0;     // px, width of the rear moving face as drawn
+    int front_face_width = 0;    // px, width of the front moving face as drawn
 };
 
 // The readings of the frame the scene last drew, taken from its own transformation results.
@@ -33,8 +37,9 @@ struct ReadingField {
 };
 
 // In this order: frame, velocity (m/s), v_over_c, gamma, parked_clock (ns), rear_clock (ns),
-// front_clock (ns), lag (ns), ship_length (m), face_width (px). Units empty where none.
-std::array<ReadingField, 10> ReadingFieldsOf(const Readings& r);
+// front_clock (ns), lag (ns), ship_length (m), rear_face_width (px), front_face_width (px).
+// Units empty where none.
+std::array<ReadingField, 11> ReadingFieldsOf(const Readings& r);
 
 // C-locale shortest decimal text that round-trips the double (std::to_chars).
 std::string FormatReadingValue(double value);

@@ -149,6 +149,21 @@ ShipEvent Scene::LorentzTransform(ShipEvent in, double velocity) const {
     return velox::LorentzTransform(in, velocity, LightSpeed);
 }
 
+Scene::ClockPlace Scene::PlaceClock(int offset, int frame, double velocity) const {
+    ShipEvent in = EventIn;
+    in.T = (frame + 1) * kSecondsPerFrame;
+    const auto at = [&](int shipX) {
+        in.ShipX = shipX;
+        return LorentzTransform(in, velocity);
+    };
+    ClockPlace place;
+    place.LeftX = Trunc(at(offset).X);
+    place.RightX = Trunc(at(offset + kFaceShipWidth).X);
+    place.Centre = at(offset + kFaceShipHalf);
+    place.CenterX = Trunc(place.Centre.X);
+    return place;
+}
+
 void Scene::DrawMovingClock(int Offset, MovingClock& clock) {
     // Paint the face of the last frame over, hand and any stars inside it included.
     surface_.SetPenColor(BackgroundColor);
@@ -169,15 +184,13 @@ void Scene::DrawMovingClock(int Offset, MovingClock& clock) {
         }
     }
 
-    auto screenX = [&](int shipX) {
-        EventIn.ShipX = shipX;
-        EventIn.T = (FrameCount + 1) * kSecondsPerFrame;
-        EventOut = LorentzTransform(EventIn, Velocity);
-        return Trunc(EventOut.X);
-    };
-    ClockLeftX = screenX(Offset);
-    ClockRightX = screenX(Offset + kFaceShipWidth);
-    ClockCenterX = screenX(Offset + kFaceShipHalf);  // leaves the centre event in EventOut
+    const ClockPlace place = PlaceClock(Offset, FrameCount, Velocity);
+    EventIn.ShipX = Offset + kFaceShipHalf;
+    EventIn.T = place.Centre.T;
+    EventOut = place.Centre;
+    ClockLeftX = place.LeftX;
+    ClockRightX = place.RightX;
+    ClockCenterX = place.CenterX;
 
     const int half = (ClockRightX - ClockLeftX) / 2;
     clock.Face = {ClockCenterX - half, UpperY - UpperHalfHeight, ClockCenterX + half,
@@ -219,13 +232,39 @@ void Scene::Advance(bool pumpEvents) {
     const auto pump = [&] {
         if (pumpEvents) host_.PumpEvents();
     };
+    stepping_ = true;
     pump();
     // Also brings a counter from outside its range back to 0 rather than letting it run on.
     FrameCount = (FrameCount >= kFrameWrap - 1 || FrameCount < 0) ? 0 : FrameCount + 1;
     pump();
+    BeginFrame();
+    DrawStep(pump);
+    stepping_ = false;
+}
+
+void Scene::BeginFrame() {
+    Shown = FrameDrawing{};
+    Shown.Valid = true;
+    Shown.Frame = FrameCount;
+    Shown.RearBefore = MovingLeft;
+    Shown.FrontBefore = MovingRight;
+    Shown.ParkedTipBefore = StationaryPrevTip;
+    Shown.PulseOffsetRightBefore = PulseOffsetRight;
+    Shown.PulseOffsetLeftBefore = PulseOffsetLeft;
+    Shown.BandStarsPlacedBefore = BandStarsPlaced;
+    Shown.RandomBefore = random_;
+}
+
+template <typename Between>
+void Scene::DrawStep(Between&& between) {
+    Shown.RearVelocity = Velocity;
     DrawMovingClock(0, MovingLeft);
-    pump();
+    betweenClocks_ = true;
+    between();
+    betweenClocks_ = false;
+    Shown.FrontVelocity = Velocity;
     DrawMovingClock(kFaceShipWidth, MovingRight);
+    if (Shown.RearDrawnAgain) DrawMovingClock(0, MovingLeft);
     DrawParkedHands();
 
     DrawPulses(Trunc(PulseOffsetRight), Trunc(PulseOffsetLeft));
@@ -238,7 +277,8 @@ void Scene::Advance(bool pumpEvents) {
 
     // Once the rear clock's centre is more than half a face past the right edge, the whole ship
     // is out of sight: start it again at the left edge.
-    if (MovingLeft.PrevCenterX - UpperHalfHeight > SceneWidth) {
+    Shown.ShipRestarted = MovingLeft.PrevCenterX - UpperHalfHeight > SceneWidth;
+    if (Shown.ShipRestarted) {
         MovingLeft.PrevCenterX = 0;
         MovingLeft.PrevTip.x = kRestartTipX;
         FrameCount = 0;
@@ -246,31 +286,54 @@ void Scene::Advance(bool pumpEvents) {
     }
 }
 
-void Scene::RedrawFrame() {
-    DrawMovingClock(0, MovingLeft);
-    DrawMovingClock(kFaceShipWidth, MovingRight);
-    // Erasing the front clock's old face can cut into the rear clock just drawn where the ship
-    // jumped with a new speed. A running animation mends that in its next frame; a paused one
-    // has no next frame, so the rear clock is drawn once more (the two never overlap).
-    DrawMovingClock(0, MovingLeft);
-    DrawParkedHands();
-    DrawPulses(drawnPulseOffsetRight_, drawnPulseOffsetLeft_);
+void Scene::DrawAgain(const FrameDrawing& drawing) {
+    const double shownVelocity = Velocity;
+    FrameCount = drawing.Frame;
+    MovingLeft = drawing.RearBefore;
+    MovingRight = drawing.FrontBefore;
+    StationaryPrevTip = drawing.ParkedTipBefore;
+    PulseOffsetRight = drawing.PulseOffsetRightBefore;
+    PulseOffsetLeft = drawing.PulseOffsetLeftBefore;
+    BandStarsPlaced = drawing.BandStarsPlacedBefore;
+    random_ = drawing.RandomBefore;
+    Shown = drawing;
+    Velocity = drawing.RearVelocity;
+    DrawStep([&] {
+        // What the speed key between the clocks did.
+        if (drawing.RearErased) EraseMovingFaces();
+        Velocity = drawing.FrontVelocity;
+    });
+    if (Velocity != shownVelocity) WriteSpeedText();
 }
 
-void Scene::EraseMovingParts() {
+void Scene::RedrawFrame() {
+    // Inside a step the frame is not whole yet; the step draws it.
+    if (!Shown.Valid || stepping_) return;
+    FrameDrawing drawing = Shown;
+    if (drawing.FrontVelocity != Velocity) {
+        // At the new speed the ship jumps, and erasing the front clock's old face can cut into
+        // the rear clock just drawn. A running animation mends that in its next frame; a paused
+        // one has none, so the rear clock is drawn once more (the two never overlap).
+        drawing.RearVelocity = Velocity;
+        drawing.FrontVelocity = Velocity;
+        drawing.RearErased = false;
+        drawing.RearDrawnAgain = true;
+    }
+    EraseMovingParts();
+    DrawAgain(drawing);
+}
+
+void Scene::EraseMovingFaces() {
     surface_.SetPenColor(BackgroundColor);
     surface_.Ellipse(MovingLeft.Face);
     surface_.Ellipse(MovingRight.Face);
+}
+
+void Scene::EraseMovingParts() {
+    EraseMovingFaces();
     DrawLine(StationaryX, LowerY, StationaryPrevTip.x, StationaryPrevTip.y);
     DrawLine(StationaryX + 2 * ClockRadius, LowerY, StationaryPrevTip.x + 2 * ClockRadius,
              StationaryPrevTip.y);
-}
-
-void Scene::DrawFrame() {
-    DrawMovingClock(0, MovingLeft);
-    DrawMovingClock(kFaceShipWidth, MovingRight);
-    DrawParkedHands();
-    DrawPulses(Trunc(PulseOffsetRight), Trunc(PulseOffsetLeft));
 }
 
 void Scene::DrawParkedHands() {
@@ -308,8 +371,6 @@ void Scene::DrawPulses(int offsetRight, int offsetLeft) {
         const int x = StationaryX - kDashSpacing * j - offsetLeft;
         DrawLine(x, trackY, x - kDashLength, trackY);
     }
-    drawnPulseOffsetRight_ = offsetRight;
-    drawnPulseOffsetLeft_ = offsetLeft;
 }
 
 void Scene::FormKeyDown(int key) {
@@ -351,10 +412,9 @@ void Scene::FormKeyDown(int key) {
 
 void Scene::SetSpeed(double velocity) {
     Velocity = velocity;
-
-    surface_.SetPenColor(BackgroundColor);
-    surface_.Ellipse(MovingLeft.Face);
-    surface_.Ellipse(MovingRight.Face);
+    EraseMovingFaces();
+    // Between the two clocks of a step this erases the rear clock just drawn.
+    if (betweenClocks_) Shown.RearErased = true;
 
     // The lower test is written so that a speed that is not a number is lifted as well.
     const double c = LightSpeed;

@@ -5,6 +5,7 @@
 
 #include "color.h"
 #include "drawing_surface.h"
+#include "frame_drawing.h"
 #include "geometry.h"
 #include "moving_clock.h"
 #include "random31.h"
@@ -52,6 +53,16 @@ class Scene {
 
     // LorentzTransform (lorentz.h) with this scene's LightSpeed.
     ShipEvent LorentzTransform(ShipEvent in, double velocity) const;
+    // Where a moving clock whose face starts offset ship metres from the ship's trailing end
+    // is drawn in frame frame at velocity (m/s): its face's edges and centre (px, the face
+    // being 2 * ((RightX - LeftX) / 2) wide around CenterX) and the event at its centre.
+    struct ClockPlace {
+        int LeftX = 0;
+        int RightX = 0;
+        int CenterX = 0;
+        ShipEvent Centre;
+    };
+    ClockPlace PlaceClock(int offset, int frame, double velocity) const;
     // Erases clock as last drawn, restocks the stars behind the ship (MovingLeft only), and
     // draws the clock whose face starts offset ship metres behind... at its left edge, for the
     // current frame and speed.
@@ -64,6 +75,8 @@ class Scene {
     // The frame counter wraps to 0 when it reaches this. At 0.6c the ship covers 5.9 px per 1000
     // frames, so 32760 frames carry it across a designed window with room to spare.
     static constexpr int kFrameWrap = 32760;
+    // The first frame of every crossing: the step from FrameCount 0 draws frame 1.
+    static constexpr int kFirstFrame = 1;
 
     // Advances one frame of 1e-9 s, letting the host dispatch events at three points inside.
     void AnimateStep();
@@ -72,13 +85,15 @@ class Scene {
     // Paints the moving clocks and the parked hands over in the background colour, as they are
     // drawn now, leaving the rest of the picture.
     void EraseMovingParts();
-    // Draws frame FrameCount at Velocity from the scene's state exactly as a step that reached
-    // it draws it, advancing nothing: the moving clocks (erasing what MovingLeft and MovingRight
-    // say was drawn before), the parked hands and the pulses at the current offsets.
-    void DrawFrame();
-    // Draws the moving clocks, the parked hands and the pulses again for the current frame at
-    // the current speed, advancing nothing: a paused picture stays whole and current after a
-    // key or a layout pass.
+    // Draws a frame again exactly as drawing described it (a frame this scene drew, kept by its
+    // caller): from the state it was drawn from, with each clock at its own speed, the stars put
+    // back behind the ship included. Leaves the scene as that step left it. Whatever the frame's
+    // parts do not cover must already show what it showed before that frame was drawn.
+    void DrawAgain(const FrameDrawing& drawing);
+    // Draws the frame on screen (Shown) again, advancing nothing, so that a paused picture stays
+    // whole and current after a key or a layout pass: exactly as first drawn, or, after a new
+    // speed, as a step would draw it at that speed with the rear clock drawn once more at the
+    // end. Draws no ship before the first frame.
     void RedrawFrame();
 
     // --- Keys ---
@@ -123,9 +138,22 @@ class Scene {
     int SceneHeight = 0;            // px
     int BandStarQuota = 0;          // stars a band as high as a moving face holds across the scene
     int BandStarsPlaced = 0;        // stars put back behind the ship in this crossing
+    // How the frame on screen was drawn. Its Frame is the frame on screen: FrameCount as of the
+    // drawing. The two differ after the step in which the ship left the window: it drew the
+    // crossing's last frame and set FrameCount to 0 for the next crossing.
+    FrameDrawing Shown;
 
   private:
     void Advance(bool pumpEvents);
+    // Notes the state the frame FrameCount is drawn from in Shown.
+    void BeginFrame();
+    // The part of a step that draws: both clocks, the parked hands and the pulses, then the
+    // pulse offsets advanced and the ship restarted once it has left the window. between runs
+    // between the two clocks.
+    template <typename Between>
+    void DrawStep(Between&& between);
+    // Paints both moving faces as last drawn over in the background colour.
+    void EraseMovingFaces();
     void LayOut(int width, int height);
     void WriteSpeedText();
     // Erases the parked hands as last drawn and draws them for the time in EventOut.
@@ -138,9 +166,9 @@ class Scene {
     Random31 random_;
     std::string decimalSeparator_;
     char speedText_[96] = {};
-    // The whole-pixel offsets the dashes were last drawn at.
-    int drawnPulseOffsetRight_ = 0;
-    int drawnPulseOffsetLeft_ = 0;
+    // Set between the drawing of the rear clock and of the front clock of a step.
+    bool betweenClocks_ = false;
+    bool stepping_ = false;  // inside AnimateStep or AdvanceFrame
 };
 
 }  // namespace velox

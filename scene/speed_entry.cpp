@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "scene.h"
 
@@ -15,11 +16,18 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// Writes a limit with the user's decimal separator.
-std::string LimitText(std::string_view limit, std::string_view decimalSeparator) {
-    std::string text(limit);
-    const auto point = text.find('.');
-    if (point != std::string::npos) text.replace(point, 1, decimalSeparator);
+// A limit as the user is told it: the shortest text that reads back as it, with the user's
+// decimal separator.
+std::string LimitText(double limit, std::string_view decimalSeparator) {
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, limit).ptr;
+    std::string text;
+    for (const char* at = digits; at != end; ++at) {
+        if (*at == '.')
+            text.append(decimalSeparator);
+        else
+            text.push_back(*at);
+    }
     return text;
 }
 
@@ -33,22 +41,33 @@ SpeedEntry ParseSpeedEntry(std::string_view text, SpeedQuantity quantity,
                            std::string_view decimalSeparator) {
     const bool gamma = quantity == SpeedQuantity::Gamma;
     const std::string_view name = gamma ? "\xCE\xB3" : "v/c";  // γ
-    const std::string range =
-        std::string(name) + " must be from " +
-        LimitText(gamma ? "1.00005" : "0.01", decimalSeparator) + " to " +
-        LimitText(gamma ? "22.3663" : "0.999", decimalSeparator) + ".";
+    const double low = gamma ? kMinGamma : Scene::kMinSpeedRatio;
+    const double high = gamma ? kMaxGamma : Scene::kMaxSpeedRatio;
+    // Appended piece by piece, as GCC 12's -Werror=restrict misreads some std::string
+    // concatenations at -O3.
+    std::string range(name);
+    range.append(" must be from ").append(LimitText(low, decimalSeparator));
+    range.append(" to ").append(LimitText(high, decimalSeparator)).append(".");
 
     const std::string_view trimmed = Trimmed(text);
-    if (trimmed.empty())
-        return Refused("Type a value for " + std::string(name) + ".", SpeedRefusal::Empty);
+    if (trimmed.empty()) {
+        std::string reason("Type a value for ");
+        reason.append(name).append(".");
+        return Refused(std::move(reason), SpeedRefusal::Empty);
+    }
 
     // Only digits, one separator and an exponent make a number here: "inf" and "nan" do not.
-    std::string number(trimmed);
-    if (!decimalSeparator.empty() && decimalSeparator != ".") {
-        const auto at = number.find(decimalSeparator);
-        if (at != std::string::npos) number.replace(at, decimalSeparator.size(), ".");
+    // The user's separator becomes a point. Built piece by piece: GCC 12 takes
+    // std::string::replace, inlined, for an overlapping copy (-Werror=restrict), wrongly.
+    const bool otherSeparator = !decimalSeparator.empty() && decimalSeparator != ".";
+    const auto at = otherSeparator ? trimmed.find(decimalSeparator) : std::string_view::npos;
+    std::string number(trimmed.substr(0, at));
+    if (at != std::string_view::npos) {
+        number.push_back('.');
+        number.append(trimmed.substr(at + decimalSeparator.size()));
     }
-    const std::string notANumber = "\"" + std::string(trimmed) + "\" is not a number.";
+    std::string notANumber("\"");
+    notANumber.append(trimmed).append("\" is not a number.");
     if (number.find_first_not_of("0123456789.eE+-") != std::string::npos)
         return Refused(notANumber, SpeedRefusal::NotANumber, trimmed);
     double value = 0.0;
@@ -57,10 +76,8 @@ SpeedEntry ParseSpeedEntry(std::string_view text, SpeedQuantity quantity,
     if (error != std::errc() || end != number.data() + number.size())
         return Refused(notANumber, SpeedRefusal::NotANumber, trimmed);
 
-    const double low = gamma ? kMinGamma : Scene::kMinSpeedRatio;
-    const double high = gamma ? kMaxGamma : Scene::kMaxSpeedRatio;
     if (!(value >= low && value <= high)) return Refused(range, SpeedRefusal::OutOfRange);
-    const double ratio = gamma ? std::sqrt(1.0 - 1.0 / (value * value)) : value;
+    const double ratio = gamma ? std::sqrt((value - 1.0) * (value + 1.0)) / value : value;
     return SpeedEntry{true, ratio, {}, SpeedRefusal::None, {}};
 }
 

@@ -19,15 +19,16 @@ struct SpeedEntry {
     std::string entered;  // the text without its surrounding spaces, when not a number
 };
 
-// The gamma of the slowest and of the fastest speed the scene allows (v/c 0.01 and 0.999), to
-// the six digits the user is told.
-inline constexpr double kMinGamma = 1.00005;
-inline constexpr double kMaxGamma = 22.3663;
+// The range of gamma the scene can show: the gamma of its slowest and of its fastest speed (v/c
+// 0.01 and 0.999, gamma 1.0000500037503... and 22.366272042...), rounded inward to the digits
+// the user is told, so that every gamma accepted gives a speed the scene shows unclamped.
+inline constexpr double kMinGamma = 1.00005001;
+inline constexpr double kMaxGamma = 22.36627;
 
 // Reads text as a number with decimalSeparator (or a point) in it, surrounding spaces allowed,
 // and checks it against the allowed range of quantity: v/c from 0.01 to 0.999, gamma from
-// kMinGamma to kMaxGamma. A gamma gives v/c = sqrt(1 - 1/gamma^2), which at the limits may lie a
-// hair outside 0.01..0.999; the scene's clamp takes care of that as it does for the keys.
+// kMinGamma to kMaxGamma. A gamma gives v/c = sqrt((gamma - 1)(gamma + 1)) / gamma, which
+// keeps its precision near gamma = 1 where 1 - 1/gamma^2 would cancel.
 SpeedEntry ParseSpeedEntry(std::string_view text, SpeedQuantity quantity,
                            std::string_view decimalSeparator);
 

@@ -8,6 +8,7 @@ class Scene;
 // of the scene. Units as in the scene: metres (one metre is one pixel), seconds, m/s.
 struct DiagramInput {
     int FrameCount = 0;              // frame on screen; frame n shows parked time (n + 1) ns
+    int FirstFrame = 1;              // the crossing's first frame, where the diagram starts
     double Velocity = 0.6 * 299792458.0;  // ship speed v, m/s
     double LightSpeed = 299792458.0;      // c, m/s
     int StationaryX = 220;           // x of the left parked clock's centre

@@ -34,8 +34,9 @@ class Builder {
         v_ = std::isfinite(in.Velocity) ? std::clamp(in.Velocity, -kMaxRatio * c_, kMaxRatio * c_)
                                         : 0.0;
         s_ = std::sqrt(1.0 - (v_ * v_) / (c_ * c_));
-        t0_ = FrameTime(0);
-        tn_ = FrameTime(std::clamp(in.FrameCount, 0, kFrameLimit - 1));
+        const int now = std::clamp(in.FrameCount, 0, kFrameLimit - 1);
+        t0_ = FrameTime(std::clamp(in.FirstFrame, 0, now));
+        tn_ = FrameTime(now);
         leftX_ = in.StationaryX;
         rightX_ = static_cast<double>(in.StationaryX) + in.ClockSpacing;
         minX_ = std::min({0.0, leftX_, rightX_});

@@ -12,8 +12,11 @@ int NextFrame(int frame) {
 
 }  // namespace
 
-Timeline::Timeline(Scene& scene)
-    : scene_(scene), states_(static_cast<std::size_t>(Scene::kFrameWrap) + 1) {
+Timeline::Timeline(Scene& scene, PixelCanvas& canvas)
+    : scene_(scene), canvas_(canvas), drawings_(static_cast<std::size_t>(Scene::kFrameWrap)) {
+    // Room for the white pixels of a designed window (the parked faces' outlines, the stars and
+    // those put back) several times over.
+    pixels_.reserve(4096);
     StartAt(NextFrame(scene_.FrameCount));
 }
 
@@ -52,38 +55,51 @@ int Timeline::ShowFrame(int frame) {
 
 void Timeline::Sync() {
     const int current = scene_.FrameCount;
-    if (scene_.SceneWidth != width_ || scene_.SceneHeight != height_ || current < first_ - 1 ||
+    if (scene_.SceneWidth != width_ || scene_.SceneHeight != height_ ||
+        canvas_.Width() < width_ || canvas_.Height() < height_ || current < first_ - 1 ||
         current > latest_) {
         StartAt(NextFrame(current));
         return;
     }
+    if (current < first_) return;
     // A new speed redraws the frame on screen at it (paused) or draws the next frames at it
     // (running): the frames recorded after this one are no longer what comes next.
-    FrameState& now = At(current);
-    if (scene_.Velocity != now.Velocity) {
-        now = Save();
+    FrameDrawing& now = At(current);
+    if (scene_.Shown.Frame == current && !(scene_.Shown == now)) {
+        now = scene_.Shown;
         latest_ = current;
+        ForgetFrom(current);
+        FollowPixels(current);
+    } else if (scene_.Velocity != now.FrontVelocity) {
+        latest_ = current;
+        ForgetFrom(current + 1);
     }
-}
-
-Timeline::FrameState Timeline::Save() const {
-    return FrameState{scene_.Velocity,   scene_.PulseOffsetRight, scene_.PulseOffsetLeft,
-                      scene_.MovingLeft, scene_.MovingRight,      scene_.StationaryPrevTip};
 }
 
 void Timeline::StartAt(int firstFrame) {
     first_ = firstFrame;
     latest_ = firstFrame - 1;
-    At(firstFrame - 1) = Save();
     width_ = scene_.SceneWidth;
     height_ = scene_.SceneHeight;
+    // Every white pixel can be wiped by something that moves; a scene is mostly black, with a
+    // hundred stars and two parked faces, so there are few.
+    pixels_.clear();
+    const int width = std::min(width_, canvas_.Width());
+    const int height = std::min(height_, canvas_.Height());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (IsWhite(x, y)) pixels_.push_back({x, y, firstFrame - 1, kStillWhite});
+    pixels_.reserve(pixels_.size() + static_cast<std::size_t>(std::max(0, scene_.BandStarQuota)) +
+                    2 * static_cast<std::size_t>(scene_.UpperHalfHeight) + 16);
 }
 
 void Timeline::Record(void (Scene::*step)()) {
-    const FrameState before = Save();
     const int widthBefore = scene_.SceneWidth;
     const int heightBefore = scene_.SceneHeight;
     const int drawn = NextFrame(scene_.FrameCount);
+    // The counter wraps: the frames before it lie in the past of another count.
+    if (drawn == 0) StartAt(0);
+    ForgetFrom(drawn);
     (scene_.*step)();
     // A new size during the step (its events are dispatched inside it) left a frame drawn from
     // a state of the old layout; the ship starting a new crossing left the first state of it.
@@ -92,29 +108,50 @@ void Timeline::Record(void (Scene::*step)()) {
         StartAt(NextFrame(scene_.FrameCount));
         return;
     }
-    if (drawn == 0) {
-        // The counter wrapped: the frames before it lie in the past of another count.
-        first_ = 0;
-        At(-1) = before;
-    }
-    At(drawn) = Save();
+    At(drawn) = scene_.Shown;
     latest_ = drawn;
+    FollowPixels(drawn);
+}
+
+void Timeline::ForgetFrom(int frame) {
+    while (!pixels_.empty() && pixels_.back().From >= frame) pixels_.pop_back();
+    for (WhitePixel& pixel : pixels_)
+        if (pixel.Until >= frame) pixel.Until = kStillWhite;
+}
+
+void Timeline::FollowPixels(int frame) {
+    for (WhitePixel& pixel : pixels_)
+        if (pixel.Until == kStillWhite && !IsWhite(pixel.x, pixel.y)) pixel.Until = frame;
+    // Stars put back behind the ship go into the column left of the rear face it erased.
+    const FrameDrawing& drawing = At(frame);
+    if (scene_.BandStarsPlaced == drawing.BandStarsPlacedBefore) return;
+    const TRect& old = drawing.RearBefore.Face;
+    const int x = old.Left - 1;
+    if (x < 0 || x >= std::min(width_, canvas_.Width())) return;
+    const int bottom = std::min({old.Top + 2 * scene_.UpperHalfHeight, height_, canvas_.Height()});
+    for (int y = std::max(old.Top, 0); y < bottom; ++y) {
+        if (!IsWhite(x, y)) continue;
+        const bool followed = std::any_of(pixels_.begin(), pixels_.end(), [&](const WhitePixel& p) {
+            return p.x == x && p.y == y && p.Until == kStillWhite;
+        });
+        if (!followed) pixels_.push_back({x, y, frame, kStillWhite});
+    }
+}
+
+void Timeline::SetPixelsAsAfter(int frame) {
+    const auto white = [frame](const WhitePixel& p) { return p.From <= frame && frame < p.Until; };
+    // Black first, then white: a pixel followed twice (wiped, then a star put back on it) ends
+    // white if either says so.
+    for (const WhitePixel& p : pixels_)
+        if (!white(p) && IsWhite(p.x, p.y)) canvas_.SetPixel(p.x, p.y, scene_.BackgroundColor);
+    for (const WhitePixel& p : pixels_)
+        if (white(p) && !IsWhite(p.x, p.y)) canvas_.SetPixel(p.x, p.y, kWhite);
 }
 
 void Timeline::Show(int frame) {
-    const FrameState& before = At(frame - 1);
-    const FrameState& after = At(frame);
-    if (scene_.Velocity != after.Velocity) scene_.SetSpeed(after.Velocity);
     scene_.EraseMovingParts();
-    scene_.MovingLeft = before.MovingLeft;
-    scene_.MovingRight = before.MovingRight;
-    scene_.StationaryPrevTip = before.StationaryPrevTip;
-    scene_.PulseOffsetRight = before.PulseOffsetRight;
-    scene_.PulseOffsetLeft = before.PulseOffsetLeft;
-    scene_.FrameCount = frame;
-    scene_.DrawFrame();
-    scene_.PulseOffsetRight = after.PulseOffsetRight;
-    scene_.PulseOffsetLeft = after.PulseOffsetLeft;
+    SetPixelsAsAfter(frame - 1);
+    scene_.DrawAgain(At(frame));
 }
 
 }  // namespace velox

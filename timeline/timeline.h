@@ -2,14 +2,19 @@
 
 #include <vector>
 
+#include "frame_drawing.h"
+#include "pixel_canvas.h"
 #include "scene.h"
 
 namespace velox {
 
 // The frames of the ship's current crossing, so that any of them can be drawn again exactly as
-// it was drawn: a frame's picture follows from the state the frame before it left (where its
-// clocks and parked hands were drawn, the pulse offsets summed so far) and the speed it was
-// drawn at. The offsets are sums of repeated additions, so they are kept, not recomputed.
+// it was first drawn, pixel for pixel. Each frame is kept as the scene describes its drawing
+// (Scene::Shown: the state it was drawn from, each clock's speed, a speed key between the
+// clocks). What a frame's drawing does not cover shows what the frame before left: the static
+// scene and the stars, which the moving faces and hands wipe and the ship puts back behind it.
+// So the white pixels that can come and go are followed too, each with the frames it was white
+// in, and set as the frame before left them before a frame is drawn again.
 //
 // Every step of the scene goes through Run or StepForward, so that it is recorded. Going back
 // and forth draws recorded frames; a step past the latest frame reached draws a new one. A
@@ -17,8 +22,9 @@ namespace velox {
 // new crossing, a wrap of the frame counter or a new window size starts the history afresh.
 class Timeline {
   public:
-    // Allocates room for a whole crossing at once; nothing later allocates.
-    explicit Timeline(Scene& scene);
+    // Allocates room for a whole crossing at once; after that only a new crossing or size may.
+    // canvas is the one the scene draws on.
+    Timeline(Scene& scene, PixelCanvas& canvas);
 
     Timeline(const Timeline&) = delete;
     Timeline& operator=(const Timeline&) = delete;
@@ -34,43 +40,48 @@ class Timeline {
     // Shows frame, clamped to First()..Latest(). Returns the frame on screen.
     int ShowFrame(int frame);
 
-    // Takes note of what changed in the scene since the last call (a new speed, a new size);
-    // every other member calls it first.
+    // Takes note of what changed in the scene since the last call (a new speed, a frame drawn
+    // again at it, a new size); every other member calls it first.
     void Sync();
 
     // The crossing's first recorded frame and the latest reached; Latest() < First() while no
     // frame of the crossing is recorded yet.
     int First() const { return first_; }
     int Latest() const { return latest_; }
-    // The frame on screen.
+    // The frame counter (the frame on screen, or 0 after the step that ended a crossing).
     int Current() const { return scene_.FrameCount; }
 
   private:
-    // What a drawn frame leaves, which the next frame is drawn from.
-    struct FrameState {
-        double Velocity = 0.0;  // the speed the frame was drawn at, m/s
-        double PulseOffsetRight = 0.0;
-        double PulseOffsetLeft = 0.0;
-        MovingClock MovingLeft;
-        MovingClock MovingRight;
-        Point StationaryPrevTip;
+    // A pixel that was white from the end of frame From to the end of the frame before Until.
+    struct WhitePixel {
+        int x = 0;
+        int y = 0;
+        int From = 0;
+        int Until = 0;
     };
+    static constexpr int kStillWhite = 1 << 30;
 
-    FrameState Save() const;
-    // The state frame left; At(First() - 1) is the one the first frame is drawn from.
-    FrameState& At(int frame) { return states_[static_cast<std::size_t>(frame + 1)]; }
-    // Starts an empty history whose first frame is firstFrame, drawn from the scene's state now.
+    FrameDrawing& At(int frame) { return drawings_[static_cast<std::size_t>(frame)]; }
+    // Starts an empty history whose first frame is firstFrame, drawn over the canvas as it is.
     void StartAt(int firstFrame);
     // Takes one step of the scene with step and records the frame it drew.
     void Record(void (Scene::*step)());
+    // Forgets what the pixels did from frame on: it is about to be drawn anew.
+    void ForgetFrom(int frame);
+    // Notes which followed pixels frame, just drawn, left white, and the stars it put back.
+    void FollowPixels(int frame);
+    bool IsWhite(int x, int y) const { return canvas_.PixelAt(x, y) == kWhite; }
+    // Sets the followed pixels as the end of frame left them.
+    void SetPixelsAsAfter(int frame);
     void Show(int frame);
 
     Scene& scene_;
-    // Index frame + 1, so that the state before frame 0 has a place too.
-    std::vector<FrameState> states_;
+    PixelCanvas& canvas_;
+    std::vector<FrameDrawing> drawings_;  // index frame
+    std::vector<WhitePixel> pixels_;      // in the order they turned white
     int first_ = 1;
     int latest_ = 0;
-    int width_ = 0;   // the scene size the history was drawn at
+    int width_ = 0;  // the scene size the history was drawn at
     int height_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "app_test_support.h"
+#include "diagram_input.h"
 #include "readings.h"
 #include "readings_panel.h"
 
@@ -99,7 +100,7 @@ TEST_F(FrameControlsTest, CopyGivesTheReadingsTextOfTheFrameOnScreen) {
     EXPECT_EQ(text, Expected());
     EXPECT_TRUE(text.startsWith(
         QStringLiteral("frame\t%1\t\nvelocity\t").arg(form_.scene().FrameCount)));
-    EXPECT_EQ(text.count(QLatin1Char('\n')), 10);
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 11);
 }
 
 TEST_F(FrameControlsTest, PanelShowsTheReadingsNamedInTheUsersNotation) {
@@ -111,10 +112,13 @@ TEST_F(FrameControlsTest, PanelShowsTheReadingsNamedInTheUsersNotation) {
     EXPECT_EQ(Panel().ValueText("v_over_c"), "0,6000");
     EXPECT_EQ(Panel().ValueText("gamma"), "1,25000");
     EXPECT_EQ(Panel().ValueText("ship_length"), "160,00 m (200 m at rest)");
-    EXPECT_EQ(Panel().ValueText("face_width"), QStringLiteral("%1 px").arg(r.face_width));
+    EXPECT_EQ(Panel().ValueText("rear_face_width"),
+              QStringLiteral("%1 px").arg(r.rear_face_width));
+    EXPECT_EQ(Panel().ValueText("front_face_width"),
+              QStringLiteral("%1 px").arg(r.front_face_width));
     for (const char* name : {"frame", "velocity", "v_over_c", "gamma", "parked_clock",
                              "rear_clock", "front_clock", "lag", "lag_closed_form",
-                             "ship_length", "face_width"}) {
+                             "ship_length", "rear_face_width", "front_face_width"}) {
         const auto* value = Panel().findChild<QLabel*>(name);
         ASSERT_NE(value, nullptr) << name;
         EXPECT_FALSE(value->accessibleName().isEmpty()) << name;
@@ -212,6 +216,37 @@ TEST_F(FrameControlsTest, ClosingTheWindowLeavesNoPanelBehind) {
     Action("Readings").trigger();
     ASSERT_TRUE(Panel().isVisible());
     // TearDown closes the window and checks that no top-level window stays visible.
+}
+
+
+// Started paused (as --paused starts it), the window shows the crossing's first frame, frame 1,
+// drawn and recorded as a step draws it: stepping back returns to it, and the diagram starts
+// at it.
+class PausedStartTest : public FrameControlsTest {
+  protected:
+    void SetUp() override {
+        form_.findChild<QAction*>("Pause")->setChecked(true);
+        FrameControlsTest::SetUp();
+    }
+};
+
+TEST_F(PausedStartTest, ShowsFrameOneWhereSteppingBackStopsAndTheDiagramStarts) {
+    RunEventLoopFor(50);
+    EXPECT_EQ(form_.scene().FrameCount, 1);
+    EXPECT_EQ(form_.timeline().First(), 1);
+    EXPECT_EQ(form_.timeline().Latest(), 1);
+    EXPECT_TRUE(Copied().startsWith(QStringLiteral("frame\t1\t\n")));
+    const DiagramInput input = DiagramInputFromScene(form_.scene());
+    EXPECT_EQ(input.FrameCount, 1);
+    EXPECT_EQ(input.FirstFrame, 1);
+    const QString first = Copied();
+    Key(Qt::Key_Period);
+    EXPECT_EQ(form_.scene().FrameCount, 2);
+    Key(Qt::Key_Comma);
+    Key(Qt::Key_Comma);
+    EXPECT_EQ(form_.scene().FrameCount, 1);
+    EXPECT_EQ(Copied(), first);
+    EXPECT_TRUE(Driver().IsPaused());
 }
 
 }  // namespace

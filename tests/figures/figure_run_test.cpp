@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "diagram_input.h"
+#include "diagram_svg.h"
+#include "spacetime_diagram.h"
 #include "readings.h"
 #include "scene_rig.h"
 
@@ -144,7 +147,7 @@ TEST_F(FigureRunTest, ReadingsTableHasARowOfTheScenesReadingsForEveryStep) {
     ASSERT_EQ(lines.size(), 1 + 250 + 1);  // header, rows, nothing after the last line end
     EXPECT_EQ(lines[0].toStdString(),
               "frame,velocity,v_over_c,gamma,parked_clock,rear_clock,front_clock,lag,"
-              "ship_length,face_width");
+              "ship_length,rear_face_width,front_face_width");
     EXPECT_TRUE(lines.back().isEmpty());
 
     testing::SceneRig rig;
@@ -162,6 +165,52 @@ TEST_F(FigureRunTest, ReadingsTableHasARowOfTheScenesReadingsForEveryStep) {
             ASSERT_TRUE(ok);
         }
     }
+}
+
+
+// The step in which the ship leaves the window draws the crossing's last frame and sets the
+// counter to 0 for the next crossing. Every output of that step describes the frame drawn: the
+// picture, the last CSV row and the diagram.
+TEST_F(FigureRunTest, TheOutputsOfTheStepThatRestartsTheShipTellOneFrame) {
+    testing::SceneRig rig;
+    rig.scene.Velocity = 0.9 * rig.scene.LightSpeed;
+    int steps = 0;
+    do {
+        rig.Steps(1);
+        ++steps;
+    } while (rig.scene.FrameCount != 0 && steps < 5000);
+    ASSERT_EQ(rig.scene.FrameCount, 0) << "the ship must have left the window";
+
+    CommandLine commandLine = Picture(steps);
+    commandLine.speed = 0.9;
+    commandLine.readingsPath = QStringLiteral("set by Run");
+    commandLine.diagramPath = Path("a.svg");
+    ASSERT_EQ(Run(commandLine), 0);
+
+    QFile table(Path("a.csv"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = table.readAll().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 1 + steps);
+    const QList<QByteArray> last = lines.back().split(',');
+    EXPECT_EQ(last[0].toInt(), steps) << "frame";
+    EXPECT_EQ(last[4].toDouble(), steps + 1.0) << "parked_clock";
+    EXPECT_EQ(last[5].toDouble(), rig.scene.MovingLeft.ShipT * 1e9) << "rear_clock";
+
+    const QImage picture(Path("a.png"));
+    ASSERT_FALSE(picture.isNull());
+    int differences = 0;
+    for (int y = 0; y < 279; ++y)
+        for (int x = 0; x < 541; ++x)
+            differences += (picture.pixel(x, y) & 0xFFFFFFu) != rig.canvas.PixelAt(x, y);
+    EXPECT_EQ(differences, 0);
+
+    const DiagramInput frameDrawn = DiagramInputFromScene(rig.scene);
+    EXPECT_EQ(frameDrawn.FrameCount, steps);
+    SpacetimeDiagram expected;
+    BuildDiagram(frameDrawn, DiagramFrame::Parked, expected);
+    QFile diagram(Path("a.svg"));
+    ASSERT_TRUE(diagram.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(diagram.readAll().toStdString() == DiagramSvg(expected));
 }
 
 }  // namespace

@@ -39,15 +39,18 @@ TEST_P(ReadingsClosedForm, MatchTheTransformationsClosedForms) {
     EXPECT_EQ(r.velocity, v);
     EXPECT_DOUBLE_EQ(r.v_over_c, ratio);
     EXPECT_NEAR(r.gamma, gamma, 1e-12 * gamma);
-    EXPECT_NEAR(r.parked_clock, t, 1e-9);
+    EXPECT_EQ(r.parked_clock, t);
     EXPECT_NEAR(r.rear_clock, t / gamma - 50 * vOverC2, 1e-6);
     EXPECT_NEAR(r.front_clock, t / gamma - 150 * vOverC2, 1e-6);
     EXPECT_NEAR(r.lag, 100 * vOverC2, 1e-6);
     EXPECT_NEAR(r.lag_closed_form, 100 * vOverC2, 1e-9);
     EXPECT_NEAR(r.ship_length, 200 / gamma, 1e-9);
     // Each face spans the truncated ends of 100 contracted metres, halved to whole pixels.
-    EXPECT_LE(std::abs(r.face_width - 100 / gamma), 2.0);
-    EXPECT_EQ(r.face_width, rig.scene.MovingLeft.Face.Right - rig.scene.MovingLeft.Face.Left);
+    EXPECT_LE(std::abs(r.rear_face_width - 100 / gamma), 2.0);
+    EXPECT_LE(std::abs(r.front_face_width - 100 / gamma), 2.0);
+    EXPECT_EQ(r.rear_face_width, rig.scene.MovingLeft.Face.Right - rig.scene.MovingLeft.Face.Left);
+    EXPECT_EQ(r.front_face_width,
+              rig.scene.MovingRight.Face.Right - rig.scene.MovingRight.Face.Left);
 }
 
 INSTANTIATE_TEST_SUITE_P(SpeedsAndFrames, ReadingsClosedForm,
@@ -79,7 +82,8 @@ TEST(ReadingsText, OneTabSeparatedLinePerFieldInTheFixedOrder) {
     r.lag = 200.6;
     r.lag_closed_form = 200.13845;
     r.ship_length = 160;
-    r.face_width = 80;
+    r.rear_face_width = 80;
+    r.front_face_width = 81;
     EXPECT_EQ(ReadingsAsText(r),
               "frame\t12\t\n"
               "velocity\t179875474.8\tm/s\n"
@@ -90,7 +94,51 @@ TEST(ReadingsText, OneTabSeparatedLinePerFieldInTheFixedOrder) {
               "front_clock\t-190.5\tns\n"
               "lag\t200.6\tns\n"
               "ship_length\t160\tm\n"
-              "face_width\t80\tpx\n");
+              "rear_face_width\t80\tpx\n"
+              "front_face_width\t81\tpx\n");
+}
+
+// The parked time is a whole number of nanoseconds in every frame, and prints as one; the two
+// faces, whose ends are truncated separately, are reported each as drawn.
+TEST(Readings, ParkedClockPrintsWholeAndEachFaceItsOwnWidth) {
+    for (const double ratio : {0.3, 0.6, 0.999}) {
+        SceneRig rig;
+        rig.scene.Velocity = ratio * kC;
+        int widthsDiffer = 0;
+        for (int frame = 1; frame <= 1500 && rig.scene.FrameCount == frame - 1; ++frame) {
+            rig.scene.AnimateStep();
+            const Readings r = ReadingsOf(rig.scene);
+            ASSERT_EQ(FormatReadingValue(r.parked_clock), std::to_string(frame + 1))
+                << ratio << "c, frame " << frame;
+            ASSERT_EQ(r.rear_face_width,
+                      rig.scene.MovingLeft.Face.Right - rig.scene.MovingLeft.Face.Left);
+            ASSERT_EQ(r.front_face_width,
+                      rig.scene.MovingRight.Face.Right - rig.scene.MovingRight.Face.Left);
+            widthsDiffer += r.rear_face_width != r.front_face_width;
+        }
+        if (ratio == 0.3) {
+            EXPECT_GT(widthsDiffer, 0) << "0.3c draws the faces unequal at times";
+        }
+    }
+}
+
+// In the step that ends a crossing the picture is the crossing's last frame, and the readings
+// say so, though the counter is already 0 for the next crossing.
+TEST(Readings, TheStepThatRestartsTheShipReportsTheFrameItDrew) {
+    SceneRig rig;
+    rig.scene.Velocity = 0.9 * kC;
+    int last = 0;
+    while (true) {
+        last = rig.scene.FrameCount;
+        rig.scene.AnimateStep();
+        if (rig.scene.FrameCount == 0) break;
+        ASSERT_LT(last, 5000);
+    }
+    const Readings r = ReadingsOf(rig.scene);
+    EXPECT_EQ(r.frame, last + 1);
+    EXPECT_EQ(r.parked_clock, last + 2.0);
+    EXPECT_EQ(r.rear_clock, rig.scene.MovingLeft.ShipT * 1e9);
+    EXPECT_NEAR(rig.scene.ParkedTime * 1e9, r.parked_clock, 1e-6);
 }
 
 TEST(ReadingsText, ValuesRoundTripExactlyInCLocaleNotation) {

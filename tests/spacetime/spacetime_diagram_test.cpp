@@ -198,5 +198,26 @@ TEST(SpacetimeDiagram, InputOutsideTheScenesRangeStaysBounded) {
     }
 }
 
+
+// The crossing's first frame is frame 1 (the step from counter 0 draws it): the clocks'
+// worldlines and the ship start at its event, 2 ns, not a frame earlier.
+TEST(SpacetimeDiagram, StartsAtTheCrossingsFirstFrame) {
+    for (const DiagramFrame frame : {DiagramFrame::Parked, DiagramFrame::Ship}) {
+        DiagramInput in = AtSpeed(0.6, 500);
+        ASSERT_EQ(in.FirstFrame, 1);
+        SpacetimeDiagram d;
+        BuildDiagram(in, frame, d);
+        for (const DiagramPart part : {DiagramPart::ParkedLeft, DiagramPart::RearClock}) {
+            const DiagramLine& line = LineOf(d, part);
+            const ShipEvent rear = LorentzTransform(ShipEvent{0, 2e-9, 50, 0}, 0.6 * kC, kC);
+            const DiagramPoint start =
+                part == DiagramPart::RearClock ? MapEvent(rear.X, 2e-9, 0.6 * kC, kC, frame)
+                                               : MapEvent(in.StationaryX, 2e-9, 0.6 * kC, kC, frame);
+            EXPECT_NEAR(line.from.ct, start.ct, 1e-9) << DiagramPartClass(part);
+            EXPECT_NEAR(line.from.x, start.x, 1e-9) << DiagramPartClass(part);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velox

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "readings.h"
@@ -49,7 +51,7 @@ class TimelineTest : public ::testing::Test {
     }
 
     SceneRig rig;
-    Timeline timeline{rig.scene};
+    Timeline timeline{rig.scene, rig.canvas};
     std::vector<std::uint32_t> starMask;  // the picture right after the layout
 };
 
@@ -162,6 +164,152 @@ TEST_F(TimelineTest, ANewWindowSizeStartsTheHistoryAfresh) {
     Run(10);
     EXPECT_EQ(timeline.First(), 21);
     EXPECT_EQ(timeline.StepBack(100), 21);
+}
+
+
+// --- Frames shown again are the frames first drawn, stars and all ---
+
+// A hash of the whole picture, the readings and the speed text: one number per frame for
+// everything it shows.
+std::size_t ShownHash(const SceneRig& rig) {
+    const auto count = static_cast<std::size_t>(rig.canvas.Width() * rig.canvas.Height());
+    const std::string_view pixels(reinterpret_cast<const char*>(rig.canvas.Pixels()),
+                                  sizeof(std::uint32_t) * count);
+    const std::hash<std::string_view> hash;
+    return hash(pixels) ^
+           (hash(ReadingsAsText(ReadingsOf(rig.scene)) + rig.host.speedText) * 1099511628211ULL);
+}
+
+// Steps back one frame at a time to the first, redrawing each as a paused window does after a
+// key or a repaint, then forward again, then scrubs: every frame must be as first drawn.
+// Returns how many frames differed.
+int FramesShownDifferently(SceneRig& rig, Timeline& timeline,
+                           const std::vector<std::size_t>& firstDrawn) {
+    int differ = 0;
+    const auto check = [&](int frame) {
+        differ += rig.scene.FrameCount != frame ||
+                  ShownHash(rig) != firstDrawn[static_cast<std::size_t>(frame)];
+    };
+    const int latest = timeline.Latest();
+    for (int frame = latest - 1; frame >= timeline.First(); --frame) {
+        timeline.StepBack(1);
+        check(frame);
+        rig.scene.RedrawFrame();
+        check(frame);
+    }
+    for (int frame = timeline.First() + 1; frame <= latest; ++frame) {
+        timeline.StepForward(1);
+        check(frame);
+    }
+    for (int frame = latest; frame >= timeline.First(); frame -= 997) {
+        timeline.ShowFrame(frame);
+        check(frame);
+    }
+    return differ;
+}
+
+struct CrossingCase {
+    const char* name;
+    double ratio;
+    int width;  // of the scene; narrow for the slowest speed, so that it crosses before the wrap
+};
+
+class WholeCrossing : public ::testing::TestWithParam<CrossingCase> {};
+
+TEST_P(WholeCrossing, EveryFrameShownAgainIsTheFrameFirstDrawn) {
+    const CrossingCase c = GetParam();
+    // How many steps the crossing takes, from a first run.
+    int steps = 0;
+    {
+        SceneRig probe(c.width);
+        probe.scene.SetSpeed(c.ratio * kC);
+        do {
+            probe.scene.AnimateStep();
+            ++steps;
+        } while (probe.scene.FrameCount != 0 && steps < Scene::kFrameWrap);
+        ASSERT_LT(steps, Scene::kFrameWrap) << "the ship must leave before the counter wraps";
+    }
+    SceneRig rig(c.width);
+    rig.scene.SetSpeed(c.ratio * kC);
+    Timeline timeline{rig.scene, rig.canvas};
+    std::vector<std::size_t> firstDrawn(1, 0);
+    // Every frame of the crossing but the last, whose step starts the next crossing.
+    for (int frame = 1; frame < steps; ++frame) {
+        timeline.Run();
+        firstDrawn.push_back(ShownHash(rig));
+    }
+    ASSERT_EQ(timeline.First(), 1);
+    ASSERT_EQ(timeline.Latest(), steps - 1);
+    EXPECT_GT(rig.scene.BandStarsPlaced, 0) << "stars were put back behind the ship";
+    EXPECT_EQ(FramesShownDifferently(rig, timeline, firstDrawn), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, WholeCrossing,
+                         ::testing::Values(CrossingCase{"Slowest", 0.01, 80},
+                                           CrossingCase{"Default", 0.6, 541},
+                                           CrossingCase{"Fastest", 0.999, 541}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// A speed key handled by the scene's own event pump between the two moving clocks of a frame:
+// the rear clock was drawn at the old speed and erased by the key, the front one drawn at the
+// new speed. Shown again, the frame is the same; its readings are all at the new speed.
+TEST(SpeedChangeInsideAFrame, IsShownAgainAsDrawnAndReadsAtOneSpeed) {
+    for (const int key : {kKeyPageUp, kKeyHome, kKeyEnd}) {
+        SceneRig rig;
+        Timeline timeline{rig.scene, rig.canvas};
+        constexpr int kChangedFrame = 100;
+        // The third pump of a step comes between its two clocks.
+        rig.host.onPump = [&](int pump) {
+            if (pump == 3 * kChangedFrame) rig.scene.FormKeyDown(key);
+        };
+        std::vector<std::size_t> firstDrawn(1, 0);
+        for (int frame = 1; frame <= 160; ++frame) {
+            timeline.Run();
+            firstDrawn.push_back(ShownHash(rig));
+            if (frame != kChangedFrame) continue;
+            const FrameDrawing& drawn = rig.scene.Shown;
+            ASSERT_NE(drawn.RearVelocity, drawn.FrontVelocity) << key;
+            EXPECT_TRUE(drawn.RearErased);
+            const Readings r = ReadingsOf(rig.scene);
+            EXPECT_EQ(r.velocity, drawn.FrontVelocity);
+            EXPECT_NEAR(r.lag, r.lag_closed_form, 1e-6) << "key " << key;
+            EXPECT_EQ(r.front_clock, rig.scene.MovingRight.ShipT * 1e9);
+        }
+        rig.host.onPump = nullptr;
+        ASSERT_EQ(timeline.Latest(), 160) << "the key must not have dropped frames after it";
+        EXPECT_EQ(FramesShownDifferently(rig, timeline, firstDrawn), 0) << "key " << key;
+    }
+}
+
+// A paused frame given a new speed is drawn again at it and recorded so: shown again, it is the
+// same, and so are the frames drawn after it at that speed.
+TEST(SpeedChangeWhilePaused, TheFrameRedrawnAtTheNewSpeedIsShownAgainAsRedrawn) {
+    SceneRig rig;
+    Timeline timeline{rig.scene, rig.canvas};
+    for (int i = 0; i < 400; ++i) timeline.Run();
+    timeline.StepBack(150);
+    rig.scene.FormKeyDown(kKeyPageUp);
+    rig.scene.RedrawFrame();
+    std::vector<std::size_t> firstDrawn(251, 0);
+    firstDrawn.back() = ShownHash(rig);
+    timeline.Sync();
+    EXPECT_EQ(timeline.Latest(), 250);
+    for (int i = 0; i < 300; ++i) {
+        timeline.Run();
+        firstDrawn.push_back(ShownHash(rig));
+    }
+    for (int frame = 250; frame >= 1; frame -= 50) {
+        ASSERT_EQ(timeline.ShowFrame(frame), frame);
+        if (frame == 250) {
+            EXPECT_EQ(ShownHash(rig), firstDrawn[250]);
+        }
+    }
+    // Frames 1 to 249 were drawn before: compare all of the later ones.
+    firstDrawn.erase(firstDrawn.begin() + 1, firstDrawn.begin() + 250);
+    for (int frame = 250; frame <= 550; ++frame) {
+        timeline.ShowFrame(frame);
+        EXPECT_EQ(ShownHash(rig), firstDrawn[static_cast<std::size_t>(frame - 249)]) << frame;
+    }
 }
 
 }  // namespace
