@@ -1,7 +1,8 @@
 #include "readings.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "decimal_text.h"
 
 namespace velox {
 namespace {
@@ -49,9 +50,7 @@ std::array<ReadingField, 10> ReadingFieldsOf(const Readings& r) {
 }
 
 std::string FormatReadingValue(double value) {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    return ShortestDecimal(value);
 }
 
 std::string ReadingsAsText(const Readings& r) {

@@ -1,8 +1,8 @@
 #include "speed_entry.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "decimal_text.h"
 #include "scene.h"
 
 namespace velox {
@@ -51,11 +51,11 @@ SpeedEntry ParseSpeedEntry(std::string_view text, SpeedQuantity quantity,
     const std::string notANumber = "\"" + std::string(trimmed) + "\" is not a number.";
     if (number.find_first_not_of("0123456789.eE+-") != std::string::npos)
         return Refused(notANumber, SpeedRefusal::NotANumber, trimmed);
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) return Refused(range, SpeedRefusal::OutOfRange);
-    if (error != std::errc() || end != number.data() + number.size())
+    const ParsedDecimal parsed = ParseDecimal(number);
+    if (parsed.error == DecimalError::OutOfRange) return Refused(range, SpeedRefusal::OutOfRange);
+    if (parsed.error != DecimalError::None)
         return Refused(notANumber, SpeedRefusal::NotANumber, trimmed);
+    const double value = parsed.value;
 
     const double low = gamma ? kMinGamma : Scene::kMinSpeedRatio;
     const double high = gamma ? kMaxGamma : Scene::kMaxSpeedRatio;

@@ -1,9 +1,9 @@
 #include "diagram_svg.h"
 
+#include "decimal_text.h"
 #include "diagram_style.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace velox {
@@ -29,12 +29,9 @@ class SvgText {
     }
     // Millimetre precision, a point whatever the locale, no "-0".
     SvgText& operator<<(double value) {
-        char buffer[64];
         const double rounded = std::round(value * 1000) / 1000;
         const double shown = std::isfinite(rounded) ? rounded + 0.0 : 0.0;
-        const auto end =
-            std::to_chars(buffer, buffer + sizeof buffer, shown, std::chars_format::fixed, 3).ptr;
-        out_.append(buffer, end);
+        out_ += FixedDecimal(shown, 3);
         return *this;
     }
     SvgText& Escaped(const std::string& text) {

@@ -1,9 +1,9 @@
 #include "spacetime_diagram.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "decimal_text.h"
 #include "lorentz.h"
 
 // The labels are English here; lupdate finds them by this mark, and the window translates them.
@@ -182,13 +182,10 @@ class Builder {
         }
 
         // "lag 200.0 ns": nanoseconds with one decimal, whatever the user's locale.
-        char number[24];
         const double ns = std::round(out_.lag * 1e10) / 10;
-        const auto end =
-            std::to_chars(number, number + sizeof number, ns, std::chars_format::fixed, 1).ptr;
         const DiagramLine& nowShip = out_.lines.back();
         Label(nowShip.to, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "lag %1 ns"), A::Start,
-              std::string_view(number, static_cast<std::size_t>(end - number)));
+              FixedDecimal(ns, 1));
     }
 
     void Axes() {
