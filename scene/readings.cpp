@@ -53,6 +53,26 @@ std::string FormatReadingValue(double value) {
     return ShortestDecimal(value);
 }
 
+std::string ReadingsCsvHeader() {
+    std::string line;
+    for (const ReadingField& field : ReadingFieldsOf(Readings{})) {
+        if (!line.empty()) line += ',';
+        line += field.name;
+    }
+    return line;
+}
+
+std::string ReadingsCsvRow(const Readings& r) {
+    std::string line;
+    bool first = true;
+    for (const ReadingField& field : ReadingFieldsOf(r)) {
+        if (!first) line += ',';
+        first = false;
+        line += FormatReadingValue(field.value);
+    }
+    return line;
+}
+
 std::string ReadingsAsText(const Readings& r) {
     std::string text;
     for (const ReadingField& field : ReadingFieldsOf(r)) {
