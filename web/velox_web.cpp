@@ -178,6 +178,26 @@ EMSCRIPTEN_KEEPALIVE const char* velox_readings_row() {
     return Handed(ReadingsCsvRow(ReadingsOf(page->scene)));
 }
 
+// The readings of every recorded frame of the crossing, a CSV table as --save-readings writes
+// it; the frame on screen stays.
+EMSCRIPTEN_KEEPALIVE const char* velox_crossing_csv() {
+    Timeline& timeline = page->timeline;
+    timeline.Sync();
+    const int shown = timeline.Current();
+    std::string table = ReadingsCsvHeader() + "\n";
+    for (int frame = timeline.First(); frame <= timeline.Latest(); ++frame) {
+        timeline.ShowFrame(frame);
+        table += ReadingsCsvRow(ReadingsOf(page->scene));
+        table += '\n';
+    }
+    timeline.ShowFrame(shown);
+    Collect(false);
+    return Handed(std::move(table));
+}
+
+// The largest whole zoom (up to 8) at which a width x height area holds the designed scene.
+EMSCRIPTEN_KEEPALIVE int velox_fit_zoom(int width, int height) { return FitZoom(width, height); }
+
 // What a diagram label (its English text or pattern) reads in the page's language.
 EMSCRIPTEN_KEEPALIVE void velox_set_label_text(const char* english, const char* shown) {
     page->labelTexts.emplace_back(english, shown);
