@@ -725,4 +725,59 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
         <translation>Liesmich</translation>
     </message>
 </context>
+<context>
+    <name>velox::WebPage</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Bedienelemente</translation>
+    </message>
+    <message>
+        <source>Slower ship</source>
+        <translation>Schiff langsamer</translation>
+    </message>
+    <message>
+        <source>Faster ship</source>
+        <translation>Schiff schneller</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Schritt zurück</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Schritt vor</translation>
+    </message>
+    <message>
+        <source>Save readings (CSV)</source>
+        <translation>Messwerte speichern (CSV)</translation>
+    </message>
+    <message>
+        <source>Frame of reference</source>
+        <translation>Bezugssystem</translation>
+    </message>
+    <message>
+        <source>Save diagram (SVG)</source>
+        <translation>Diagramm speichern (SVG)</translation>
+    </message>
+    <message>
+        <source>Save picture (PNG)</source>
+        <translation>Bild speichern (PNG)</translation>
+    </message>
+    <message>
+        <source>Arrow keys, PgUp, PgDn, Home and End change the speed; space pauses; comma and period step.</source>
+        <translation>Pfeiltasten, Bild↑, Bild↓, Pos1 und Ende ändern die Geschwindigkeit; die Leertaste hält an; Komma und Punkt gehen Bild für Bild.</translation>
+    </message>
+</context>
 </TS>
