@@ -415,11 +415,29 @@
 
   // --- Input ---
 
+  function copyReadings() {
+    var text = api.velox_readings_text();
+    $("copy").dataset.copied = text;
+    if (navigator.clipboard) navigator.clipboard.writeText(text).catch(function () {});
+  }
+
   function onKey(event) {
-    if (event.ctrlKey || event.altKey || event.metaKey) return;
     var target = event.target;
     var typing = target && (target.tagName === "INPUT" && target.type === "text" || target.tagName === "SELECT");
+    // The desktop's Ctrl+C copies the readings; a selection on the page is copied as usual.
+    if ((event.ctrlKey || event.metaKey) && (event.key === "c" || event.key === "C") && !typing &&
+        String(window.getSelection()) === "") {
+      copyReadings();
+      event.preventDefault();
+      return;
+    }
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
     if (typing) return;
+    if (event.key === "F2") {
+      togglePanel("readings-panel", "show-readings");
+      event.preventDefault();
+      return;
+    }
     if (event.target && event.target.type === "range" && /^Arrow|^Page|^Home$|^End$/.test(event.key)) return;
     var handled = true;
     if (kSpeedKeys[event.key] !== undefined) {
@@ -478,11 +496,7 @@
     $("gamma-field").addEventListener("keydown", function (event) {
       if (event.key === "Enter") enterSpeed($("gamma-field"), 1);
     });
-    $("copy").addEventListener("click", function () {
-      var text = api.velox_readings_text();
-      $("copy").dataset.copied = text;
-      if (navigator.clipboard) navigator.clipboard.writeText(text).catch(function () {});
-    });
+    $("copy").addEventListener("click", copyReadings);
     $("save-csv").addEventListener("click", function () {
       download(new Blob([api.velox_crossing_csv()], {type: "text/csv"}), "velox-readings.csv");
       present(false);
