@@ -177,11 +177,11 @@ function readingsFromText(text) {
   return text.trim().split("\n").map((line) => line.split("\t").slice(0, 2).join("="));
 }
 
-function readingsFromCsv(csv, frame) {
+// The readings of the desktop's last step.
+function readingsFromCsv(csv) {
   const lines = csv.trim().split("\n");
   const names = lines[0].split(",");
-  const row = lines.slice(1).map((line) => line.split(",")).find((cells) => Number(cells[0]) === frame);
-  assert.ok(row, `the desktop's table has frame ${frame}`);
+  const row = lines[lines.length - 1].split(",");
   return names.map((name, i) => `${name}=${row[i]}`);
 }
 
@@ -196,29 +196,33 @@ async function typeSpeed(page, field, text) {
   await page.keyboard.press("Enter");
 }
 
-// Each case starts paused at frame 700 (or the frame given) at 0.3c and does what a user does;
-// the desktop then runs to the same frame at the speed that results.
+// Each case starts paused after 700 steps (or start) at 0.3c (or from) and does what a user
+// does; the desktop then takes as many steps at the speed that results.
 const kReadingsCases = [
-  {name: "typed v/c 0.8", act: (page) => typeSpeed(page, "ratio-field", "0.8"), speed: "0.8", frame: 700},
+  {name: "typed v/c 0.8", act: (page) => typeSpeed(page, "ratio-field", "0.8"), speed: "0.8", steps: 700},
   {name: "typed gamma 1.25", act: (page) => typeSpeed(page, "gamma-field", "1.25"),
-   speed: String(Math.sqrt(1 - 1 / (1.25 * 1.25))), frame: 700},
-  {name: "Home key (fastest)", act: (page) => page.keyboard.press("Home"), speed: "0.999", frame: 700},
-  {name: "End key (slowest)", act: (page) => page.keyboard.press("End"), speed: "0.01", frame: 700},
-  {name: "two steps forward and one back", start: 698, speed: "0.3", frame: 699,
+   speed: String(Math.sqrt(1 - 1 / (1.25 * 1.25))), steps: 700},
+  {name: "Home key (fastest)", act: (page) => page.keyboard.press("Home"), speed: "0.999", steps: 700},
+  {name: "End key (slowest)", act: (page) => page.keyboard.press("End"), speed: "0.01", steps: 700},
+  {name: "Left and Down arrows into the clamp at 0.01c", from: "0.05", speed: "0.01", steps: 700,
+   act: async (page) => { await page.keyboard.press("ArrowLeft"); await page.keyboard.press("ArrowDown"); }},
+  {name: "the Slower ship button into the clamp at 0.01c", from: "0.0101", speed: "0.01", steps: 700,
+   act: async (page) => { for (let i = 0; i < 4; ++i) await page.click("#slower"); }},
+  {name: "two steps forward and one back", start: 698, speed: "0.3", steps: 699,
    act: async (page) => { await page.keyboard.press("."); await page.keyboard.press("."); await page.keyboard.press(","); }},
-  {name: "the step forward button", start: 699, speed: "0.3", frame: 700, act: (page) => page.click("#forward")},
+  {name: "the step forward button", start: 699, speed: "0.3", steps: 700, act: (page) => page.click("#forward")},
 ];
 
 for (const c of kReadingsCases) {
   test(`Copy readings after ${c.name} gives the desktop's readings of the frame`, async () => {
-    const page = await openPage(`paused=1&speed=0.3&frames=${c.start || 700}&panel=readings`);
+    const page = await openPage(`paused=1&speed=${c.from || "0.3"}&frames=${c.start || 700}&panel=readings`);
     await page.focus("#scene");
     await c.act(page);
     const copied = await copiedReadings(page);
     await page.close();
-    const folder = desktop(["--frames", String(c.frame), "--speed", c.speed, "--save-readings", "@r.csv"]);
+    const folder = desktop(["--frames", String(c.steps), "--speed", c.speed, "--save-readings", "@r.csv"]);
     const csv = fs.readFileSync(path.join(folder, "r.csv"), "utf8");
-    assert.deepEqual(readingsFromText(copied), readingsFromCsv(csv, c.frame));
+    assert.deepEqual(readingsFromText(copied), readingsFromCsv(csv));
   });
 }
 
