@@ -326,6 +326,7 @@ for (const [width, height] of [[360, 640], [1920, 1080]]) {
       });
       return {scrollWidth: document.documentElement.scrollWidth, innerWidth: window.innerWidth, unnamed, touch};
     });
+    const livePaused = await page.$eval("#readings", (list) => list.getAttribute("aria-live"));
     // Keyboard only: Tab reaches the pause button, and Enter on it pauses or resumes.
     let focused = "";
     for (let i = 0; i < 40 && focused !== "pause"; ++i) {
@@ -334,6 +335,7 @@ for (const [width, height] of [[360, 640], [1920, 1080]]) {
     }
     await page.keyboard.press("Enter");
     const paceText = await page.$eval("#pace-text", (span) => span.textContent);
+    const liveRunning = await page.$eval("#readings", (list) => list.getAttribute("aria-live"));
     await page.close();
     assert.ok(layout.scrollWidth <= layout.innerWidth, `the page is ${layout.scrollWidth} px wide`);
     assert.deepEqual(layout.unnamed, []);
@@ -344,6 +346,7 @@ for (const [width, height] of [[360, 640], [1920, 1080]]) {
     }
     assert.equal(focused, "pause");
     assert.equal(paceText, "200 frames per second", "Enter on the pause button resumed");
+    assert.deepEqual([livePaused, liveRunning], ["polite", "off"], "the readings are announced only when paused");
   });
 }
 
