@@ -779,5 +779,13 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
         <source>Arrow keys, PgUp, PgDn, Home and End change the speed; space pauses; comma and period step.</source>
         <translation>Pfeiltasten, Bild↑, Bild↓, Pos1 und Ende ändern die Geschwindigkeit; die Leertaste hält an; Komma und Punkt gehen Bild für Bild.</translation>
     </message>
+    <message>
+        <source>Velox cannot start from a file: put its folder on a web server, or run ./run.sh web.</source>
+        <translation>Velox kann nicht aus einer Datei starten: Legen Sie den Ordner auf einen Webserver oder starten Sie ./run.sh web.</translation>
+    </message>
+    <message>
+        <source>Velox cannot start in this browser.</source>
+        <translation>Velox kann in diesem Browser nicht starten.</translation>
+    </message>
 </context>
 </TS>

@@ -779,5 +779,13 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
         <source>Arrow keys, PgUp, PgDn, Home and End change the speed; space pauses; comma and period step.</source>
         <translation>Las flechas, RePág, AvPág, Inicio y Fin cambian la velocidad; la barra espaciadora pausa; la coma y el punto avanzan fotograma a fotograma.</translation>
     </message>
+    <message>
+        <source>Velox cannot start from a file: put its folder on a web server, or run ./run.sh web.</source>
+        <translation>Velox no puede arrancar desde un archivo: coloque su carpeta en un servidor web o ejecute ./run.sh web.</translation>
+    </message>
+    <message>
+        <source>Velox cannot start in this browser.</source>
+        <translation>Velox no puede arrancar en este navegador.</translation>
+    </message>
 </context>
 </TS>

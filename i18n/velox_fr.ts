@@ -779,5 +779,13 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
         <source>Arrow keys, PgUp, PgDn, Home and End change the speed; space pauses; comma and period step.</source>
         <translation>Les flèches, Page préc., Page suiv., Début et Fin changent la vitesse ; la barre d’espace met en pause ; la virgule et le point avancent image par image.</translation>
     </message>
+    <message>
+        <source>Velox cannot start from a file: put its folder on a web server, or run ./run.sh web.</source>
+        <translation>Velox ne peut pas démarrer depuis un fichier : placez son dossier sur un serveur web, ou lancez ./run.sh web.</translation>
+    </message>
+    <message>
+        <source>Velox cannot start in this browser.</source>
+        <translation>Velox ne peut pas démarrer dans ce navigateur.</translation>
+    </message>
 </context>
 </TS>

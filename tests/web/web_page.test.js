@@ -98,7 +98,7 @@ function desktop(args) {
 }
 
 // Clicks a download button and returns the file's text, as the user's browser saves it.
-async function downloaded(page, buttonId) {
+async function downloaded(page, buttonId, encoding = "utf8") {
   const folder = fs.mkdtempSync(path.join(work, "download-"));
   const session = await page.createCDPSession();
   await session.send("Browser.setDownloadBehavior",
@@ -109,7 +109,7 @@ async function downloaded(page, buttonId) {
   await page.click(`#${buttonId}`);
   assert.equal(await done, "completed");
   const [name] = fs.readdirSync(folder);
-  return fs.readFileSync(path.join(folder, name), "utf8");
+  return fs.readFileSync(path.join(folder, name), encoding);
 }
 
 async function canvasPixels(page) {
@@ -170,6 +170,16 @@ for (const {speed, frames, theme} of kPictureCases) {
     assert.equal(firstDifference(actual, expected.data, expected.width), null);
   });
 }
+
+test("Save picture downloads the desktop's --save-picture pixels as PNG", async () => {
+  const folder = desktop(["--frames", "2500", "--speed", "0.9", "--save-picture", "@scene.png"]);
+  const expected = PNG.sync.read(fs.readFileSync(path.join(folder, "scene.png")));
+  const page = await openPage("paused=1&speed=0.9&frames=2500");
+  const saved = PNG.sync.read(await downloaded(page, "save-png", null));
+  await page.close();
+  assert.deepEqual([saved.width, saved.height], [expected.width, expected.height]);
+  assert.equal(firstDifference(saved.data, expected.data, expected.width), null);
+});
 
 // --- Readings ---
 

@@ -63,7 +63,7 @@
   var paused = params.get("paused") === "1";
   var pace = kDefaultPace;
   var theme = params.get("theme") === "light" ? "light" : "dark";
-  var zoomChoice = params.get("zoom") || "1";
+  var zoomChoice = /^([1-8]|fit)$/.test(params.get("zoom") || "") ? params.get("zoom") : "1";
   var shipFrame = params.get("frame") === "ship";
   var embed = params.get("embed") === "1";
   var canvas = $("scene");
@@ -541,7 +541,13 @@
     velox = module;
     return start();
   }).catch(function (error) {
+    // Most often the page was opened as a file: browsers load WebAssembly only from a server.
     document.body.dataset.failed = "1";
+    var failure = $("failure");
+    failure.hidden = false;
+    failure.textContent = (window.location.protocol === "file:"
+        ? qsTranslate("velox::WebPage", "Velox cannot start from a file: put its folder on a web server, or run ./run.sh web.")
+        : qsTranslate("velox::WebPage", "Velox cannot start in this browser.")) + " (" + error + ")";
     console.error(error);
   });
 })();
