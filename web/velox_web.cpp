@@ -100,6 +100,18 @@ EMSCRIPTEN_KEEPALIVE void velox_start(int width, int height, double ratio) {
     Collect(true);
 }
 
+// A new size for the scene, as the desktop's window resizes it: laid out again, the static
+// part redrawn, the moving parts drawn again at once when paused (else by the next step).
+EMSCRIPTEN_KEEPALIVE void velox_resize(int width, int height, int paused) {
+    page->canvas.Resize(width, height);
+    page->rgba.assign(static_cast<std::size_t>(page->canvas.Width()) *
+                          static_cast<std::size_t>(page->canvas.Height()),
+                      0xFF000000u);
+    page->scene.FormResize(page->canvas.Width(), page->canvas.Height());
+    if (paused != 0) page->scene.RedrawFrame();
+    Collect(true);
+}
+
 EMSCRIPTEN_KEEPALIVE int velox_width() { return page->canvas.Width(); }
 EMSCRIPTEN_KEEPALIVE int velox_height() { return page->canvas.Height(); }
 

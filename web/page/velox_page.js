@@ -8,6 +8,9 @@
   var kDefaultPace = 200;
   var kPaces = [25, 50, 100, 200, 400, 800, 1600, 3200, 6400];
   var kMaxZoom = 8;
+  var kDesignedWidth = 541;  // the desktop's designed scene (display/shown_picture.h)
+  var kDesignedHeight = 279;
+  var kMinFittedWidth = 200;
   var kMaxCatchUpMs = 100;  // after a stall the pace catches up by at most this much
   var kFastBudgetMs = 12;   // as fast as possible: steps for this long in each refresh
   var kRunningRefreshMs = 50;  // panels follow a running animation at most this often
@@ -73,6 +76,7 @@
   var owed = 0;  // steps due but not yet taken, at the pace
   var sinceRefresh = 0;
   var lastSvg = "";
+  var fixedSize = true;  // the scene keeps its size (embedded, or size= given)
 
   function clampRatio(text) {
     var value = Number(text);
@@ -83,6 +87,7 @@
   function bind() {
     var c = function (name, result, args) { api[name] = velox.cwrap(name, result, args); };
     c("velox_start", null, ["number", "number", "number"]);
+    c("velox_resize", null, ["number", "number", "number"]);
     c("velox_width", "number", []);
     c("velox_height", "number", []);
     c("velox_run", null, ["number"]);
@@ -125,20 +130,37 @@
     context2d.putImageData(imageData, 0, 0, left, top, right - left, bottom - top);
   }
 
-  function applyZoom() {
+  function currentZoom() {
     var zoom = Number(zoomChoice);
-    if (zoomChoice === "fit") {
-      var stage = $("stage");
-      zoom = api.velox_fit_zoom(stage.clientWidth, Math.max(window.innerHeight - 160, 1));
+    if (zoomChoice === "fit")
+      zoom = api.velox_fit_zoom($("stage").clientWidth, Math.max(window.innerHeight - 160, 1));
+    return Math.max(1, Math.min(kMaxZoom, Math.floor(zoom) || 1));
+  }
+
+  // On a screen narrower than the designed scene the scene is laid out narrower, as the desktop
+  // lays it out in a narrow window, so that every scene pixel stays a whole block of pixels.
+  function applyZoom() {
+    var zoom = currentZoom();
+    if (!fixedSize) {
+      var width = Math.max(kMinFittedWidth,
+                           Math.min(kDesignedWidth, Math.floor($("stage").clientWidth / zoom)));
+      if (width !== canvas.width) {
+        api.velox_resize(width, kDesignedHeight, paused ? 1 : 0);
+        canvas.width = api.velox_width();
+        canvas.height = api.velox_height();
+        imageData = null;
+        present(true);
+        refreshPanels();
+      }
     }
-    zoom = Math.max(1, Math.min(kMaxZoom, Math.floor(zoom) || 1));
     canvas.style.width = canvas.width * zoom + "px";
   }
 
   function startScene() {
     var ratio = clampRatio(params.get("speed") || "0.6");
-    var width = 541, height = 279;
+    var width = kDesignedWidth, height = kDesignedHeight;
     var size = /^(\d{1,4})x(\d{1,4})$/.exec(params.get("size") || "");
+    fixedSize = embed || size !== null;
     if (size) {
       width = Math.min(4096, Math.max(1, Number(size[1])));
       height = Math.min(4096, Math.max(1, Number(size[2])));
