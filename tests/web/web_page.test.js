@@ -181,6 +181,17 @@ test("Save picture downloads the desktop's --save-picture pixels as PNG", async 
   assert.equal(firstDifference(saved.data, expected.data, expected.width), null);
 });
 
+test("on a phone the scene is laid out narrower, with the desktop's pixels at that size", async () => {
+  const page = await openPage("paused=1&speed=0.6&frames=1500", {width: 360, height: 640});
+  const shown = await canvasPixels(page);
+  await page.close();
+  assert.ok(shown.width < 360, `the scene is ${shown.width} px wide`);
+  const folder = desktop(["--frames", "1500", "--speed", "0.6", "--size", `${shown.width}x${shown.height}`,
+                          "--save-picture", "@scene.png"]);
+  const expected = PNG.sync.read(fs.readFileSync(path.join(folder, "scene.png")));
+  assert.equal(firstDifference(Buffer.from(shown.base64, "base64"), expected.data, expected.width), null);
+});
+
 // --- Readings ---
 
 function readingsFromText(text) {

@@ -139,11 +139,14 @@
 
   // On a screen narrower than the designed scene the scene is laid out narrower, as the desktop
   // lays it out in a narrow window, so that every scene pixel stays a whole block of pixels.
+  function fittedWidth(zoom) {
+    return Math.max(kMinFittedWidth, Math.min(kDesignedWidth, Math.floor($("stage").clientWidth / zoom)));
+  }
+
   function applyZoom() {
     var zoom = currentZoom();
     if (!fixedSize) {
-      var width = Math.max(kMinFittedWidth,
-                           Math.min(kDesignedWidth, Math.floor($("stage").clientWidth / zoom)));
+      var width = fittedWidth(zoom);
       if (width !== canvas.width) {
         api.velox_resize(width, kDesignedHeight, paused ? 1 : 0);
         canvas.width = api.velox_width();
@@ -164,6 +167,8 @@
     if (size) {
       width = Math.min(4096, Math.max(1, Number(size[1])));
       height = Math.min(4096, Math.max(1, Number(size[2])));
+    } else if (!fixedSize) {
+      width = fittedWidth(currentZoom());
     }
     api.velox_start(width, height, ratio);
     canvas.width = api.velox_width();
