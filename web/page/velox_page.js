@@ -470,7 +470,8 @@
     if (kSpeedKeys[event.key] !== undefined) {
       speedKey(kSpeedKeys[event.key]);
     } else if (event.key === " " || event.key === "p" || event.key === "P" || event.key === "Pause") {
-      if (event.key === " " && target && target.tagName === "BUTTON") return;
+      // Space on a button, box or slider works that control, as everywhere on the web.
+      if (event.key === " " && target && /^(BUTTON|INPUT|A)$/.test(target.tagName)) return;
       setPaused(!paused);
     } else if (event.key === "." || event.key === ">") {
       step(event.shiftKey || event.key === ">" ? kLongStep : 1);
