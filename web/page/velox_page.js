@@ -506,6 +506,20 @@
       present(true);
     });
     $("zoom").addEventListener("change", function () { zoomChoice = $("zoom").value; applyZoom(); });
+    // Full screen shows the scene zoomed to fit, as the desktop's full screen does; leaving it
+    // brings back the zoom chosen before.
+    var zoomBeforeFullScreen = null;
+    document.addEventListener("fullscreenchange", function () {
+      if (document.fullscreenElement && zoomBeforeFullScreen === null) {
+        zoomBeforeFullScreen = zoomChoice;
+        zoomChoice = "fit";
+      } else if (!document.fullscreenElement && zoomBeforeFullScreen !== null) {
+        zoomChoice = zoomBeforeFullScreen;
+        zoomBeforeFullScreen = null;
+      }
+      $("zoom").value = zoomChoice;
+      applyZoom();
+    });
     window.addEventListener("resize", applyZoom);
     $("pace").addEventListener("change", function () {
       pace = Number($("pace").value);
