@@ -371,6 +371,22 @@ for (const [width, height] of [[360, 640], [1920, 1080]]) {
   });
 }
 
+test("full screen zooms the scene to fit, and leaving it brings the chosen zoom back", async () => {
+  const page = await openPage("paused=1&zoom=2", {width: 1920, height: 1080});
+  await page.click("#fullscreen");
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  const inside = await page.evaluate(() => [document.getElementById("zoom").value,
+                                            document.getElementById("scene").style.width]);
+  await page.evaluate(() => document.exitFullscreen());
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  const outside = await page.evaluate(() => [document.getElementById("zoom").value,
+                                             document.getElementById("scene").style.width]);
+  await page.close();
+  assert.equal(inside[0], "fit");
+  assert.match(inside[1], /^(1623|1082)px$/, "a whole zoom of the 541 px scene");
+  assert.deepEqual(outside, ["2", "1082px"]);
+});
+
 test("the folder is small and has what a home screen needs", () => {
   let total = 0;
   const walk = (folder) => {
