@@ -6,18 +6,28 @@
 
 #include "idle_driver.h"
 #include "scene_view.h"
+#include "touch_recorder.h"
 
 namespace velox {
 
-FramePresenter::FramePresenter(SceneView& view, const IdleDriver& driver,
+FramePresenter::FramePresenter(SceneView& view, TouchRecorder& drawing, IdleDriver& driver,
                                std::function<bool()> midStep, QObject* parent)
-    : QObject(parent), view_(view), driver_(driver), midStep_(std::move(midStep)) {
+    : QObject(parent),
+      view_(view),
+      drawing_(drawing),
+      driver_(driver),
+      midStep_(std::move(midStep)) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &FramePresenter::Present);
+    view_.SetDrawingInProgress(midStep_);
+    // While the driver wakes once per refresh, the wake-up is the refresh: its steps go out at
+    // once.
+    driver_.SetAfterSteps([this] { PresentWhenAllowed(driver_.WakesAtRefresh()); });
 }
 
 void FramePresenter::PresentWhenAllowed(bool atOnce) {
+    view_.Collect(drawing_);
     if (midStep_()) {
         // Called from an event pump inside a step (a key, damage, the timer): the canvas holds
         // half a frame. The step presents when it is over.
@@ -27,10 +37,12 @@ void FramePresenter::PresentWhenAllowed(bool atOnce) {
     atOnce = atOnce || std::exchange(atOnceAfterStep_, false);
     if (!view_.HasCollected()) return;
 
+    if (const QScreen* screen = view_.screen()) {
+        scheduler_.SetRefreshRate(screen->refreshRate());
+        driver_.SetRefreshRate(screen->refreshRate());
+    }
     const FramePacer::Duration now = driver_.Now();
     if (!atOnce) {
-        if (const QScreen* screen = view_.screen())
-            scheduler_.SetRefreshRate(screen->refreshRate());
         scheduler_.SetPace(driver_.FramesPerSecond(), driver_.IsPaused());
         const auto wait = scheduler_.TimeToPresent(now);
         if (wait > FramePacer::Duration::zero()) {
@@ -49,8 +61,9 @@ void FramePresenter::PresentWhenAllowed(bool atOnce) {
         }
     }
     timer_.stop();
-    view_.PresentCollected();
+    const bool changed = view_.PresentCollected();
     scheduler_.Presented(now);
+    if (changed) emit Presented();
 }
 
 }  // namespace velox

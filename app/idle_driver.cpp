@@ -26,11 +26,19 @@ void IdleDriver::Stop() {
 }
 
 void IdleDriver::SetFramesPerSecond(int framesPerSecond) {
+    ++paceChanges_;
     pacer_.SetFramesPerSecond(framesPerSecond, Now());
     Schedule();
 }
 
+void IdleDriver::SetRefreshRate(double perSecond) {
+    if (FramePacer::UsableRefreshRate(perSecond) == pacer_.RefreshRate()) return;
+    pacer_.SetRefreshRate(perSecond);
+    Schedule();
+}
+
 void IdleDriver::SetPaused(bool paused) {
+    ++paceChanges_;
     paused_ = paused;
     // Resuming goes on from where the pause began, not with the steps it held back.
     pacer_.Restart(Now());
@@ -39,26 +47,44 @@ void IdleDriver::SetPaused(bool paused) {
 
 void IdleDriver::SetClock(Clock clock) {
     clock_ = std::move(clock);
+    ++paceChanges_;
     pacer_.Restart(Now());
     Schedule();
 }
 
 void IdleDriver::OnTimer() {
     ++passesRun_;
-    if (pacer_.TakeStep(Now())) {
-        // The depth must come down again even when the step throws: the exception is reported
-        // by the application and the loop goes on (the timer keeps its last interval).
-        struct DepthGuard {
-            int& depth;
-            explicit DepthGuard(int& d) : depth(d) { ++depth; }
-            ~DepthGuard() { --depth; }
-            DepthGuard(const DepthGuard&) = delete;
-            DepthGuard& operator=(const DepthGuard&) = delete;
-        } guard(depth_);
-        ++stepsRun_;
-        step_();
+    const FramePacer::Duration now = Now();
+    if (pacer_.TimeToWake(now) > FramePacer::Duration::zero()) {
+        Schedule();  // woken early: a refresh has not yet passed
+        return;
     }
+    pacer_.Woke(now);
+    const long long before = stepsRun_;
+    if (pacer_.WakesAtRefresh()) {
+        // Every step the clock says is due, unless one of them (a key it handled) stopped,
+        // paused or re-paced the animation: that starts afresh at the next wake-up.
+        const unsigned paceChanges = paceChanges_;
+        while (running_ && paceChanges == paceChanges_ && pacer_.TakeStep(now)) RunStep();
+    } else if (pacer_.TakeStep(now)) {
+        RunStep();
+    }
+    if (stepsRun_ > before && afterSteps_) afterSteps_();
     Schedule();
+}
+
+void IdleDriver::RunStep() {
+    // The depth must come down again even when the step throws: the exception is reported by
+    // the application and the loop goes on (the timer keeps its last interval).
+    struct DepthGuard {
+        int& depth;
+        explicit DepthGuard(int& d) : depth(d) { ++depth; }
+        ~DepthGuard() { --depth; }
+        DepthGuard(const DepthGuard&) = delete;
+        DepthGuard& operator=(const DepthGuard&) = delete;
+    } guard(depth_);
+    ++stepsRun_;
+    step_();
 }
 
 void IdleDriver::Schedule() {
@@ -66,8 +92,8 @@ void IdleDriver::Schedule() {
         timer_.stop();
         return;
     }
-    // Round the wait up: woken early, the pass would find no step due and wait again.
-    const auto wait = pacer_.TimeToNextStep(Now());
+    // Round the wait up: woken early, the pass would find nothing due and wait again.
+    const auto wait = pacer_.TimeToWake(Now());
     const auto ms = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait).count());
     // A repeating timer already set to the same wait goes on as it is: restarting it at every
     // pass would cost more than the unpaced step itself.

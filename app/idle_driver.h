@@ -4,17 +4,21 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 #include "frame_pacer.h"
 
 namespace velox {
 
-// Runs one animation step per idle pass of the event loop, at a chosen pace against the wall
-// clock: when a step is due the pass runs it; when none is, the loop sleeps until the next event
-// or due time. "As fast as possible" runs a step at every pass and never waits. A timer does the
-// waiting, so modal loops keep the steps going as long as they are not entered from inside a
-// step (a timer does not fire again while its own timeout is being handled); InStep() tells
-// handlers when that is the case.
+// Runs the animation's steps at a chosen pace against the wall clock, from a timer that wakes
+// the event loop. At paces faster than the screen refreshes it wakes once per refresh and runs
+// every step due by then (each step still handles pending events itself), so the pace holds over
+// any second with a few dozen wake-ups instead of one per step; at slower paces it wakes for each
+// step; "as fast as possible" runs a step at every pass and never waits. After the steps of a
+// wake-up it calls the after-steps handler once (the present). The timer does the waiting, so modal
+// loops keep the steps going as long as they are not entered from inside a step (a timer does not
+// fire again while its own timeout is being handled); InStep() tells handlers when that is the
+// case.
 class IdleDriver final : public QObject {
     Q_OBJECT
 
@@ -24,6 +28,9 @@ class IdleDriver final : public QObject {
 
     explicit IdleDriver(std::function<void()> step, QObject* parent = nullptr);
 
+    // Called once after the steps a wake-up ran, when at least one ran.
+    void SetAfterSteps(std::function<void()> afterSteps) { afterSteps_ = std::move(afterSteps); }
+
     void Start();
     void Stop();
     bool IsRunning() const { return running_; }
@@ -31,6 +38,10 @@ class IdleDriver final : public QObject {
     // Steps per second of wall time; FramePacer::kAsFastAsPossible for no pacing at all.
     void SetFramesPerSecond(int framesPerSecond);
     int FramesPerSecond() const { return pacer_.FramesPerSecond(); }
+    // Refreshes per second of the screen the window is on (FramePacer::SetRefreshRate).
+    void SetRefreshRate(double perSecond);
+    // True while the loop wakes once per refresh and runs the steps due then.
+    bool WakesAtRefresh() const { return running_ && !paused_ && pacer_.WakesAtRefresh(); }
     // While paused no step runs and the loop waits for events only.
     void SetPaused(bool paused);
     bool IsPaused() const { return paused_; }
@@ -45,15 +56,18 @@ class IdleDriver final : public QObject {
     bool InStep() const { return depth_ > 0; }
     // Steps begun since construction.
     long long StepsRun() const { return stepsRun_; }
-    // Idle passes since construction, those that found no step due included.
+    // Wake-ups of the loop since construction, those that found no step due included.
     long long PassesRun() const { return passesRun_; }
 
   private:
     void OnTimer();
+    // Runs one step, keeping count of the depth.
+    void RunStep();
     // Sets the timer for the next due step, or stops it when no step is to run.
     void Schedule();
 
     std::function<void()> step_;
+    std::function<void()> afterSteps_;
     QTimer timer_;
     QElapsedTimer steadyClock_;
     Clock clock_;
@@ -61,6 +75,8 @@ class IdleDriver final : public QObject {
     bool running_ = false;
     bool paused_ = false;
     int depth_ = 0;
+    // Counts changes of pace, pause and clock: steps a wake-up found due stop at one.
+    unsigned paceChanges_ = 0;
     long long stepsRun_ = 0;
     long long passesRun_ = 0;
 };

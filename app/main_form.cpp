@@ -50,7 +50,7 @@ std::string UserDecimalSeparator() {
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent)
-    : QMainWindow(parent), scene_(canvas_, *this, UserDecimalSeparator()) {
+    : QMainWindow(parent), scene_(drawing_, *this, UserDecimalSeparator()) {
     setWindowTitle(QStringLiteral("Velox"));
     setWindowIcon(AppIcon());
     QFont small(QStringLiteral("DejaVu Sans"));
@@ -216,7 +216,8 @@ void TMainForm::FormCreate() {
     // Steps start once the window is shown, so the first layout always comes before them.
     idle_ = new IdleDriver([this] { AppIdle(); }, this);
     presenter_ = new FramePresenter(
-        *view_, *idle_, [this] { return inAnimateStep_; }, this);
+        *view_, drawing_, *idle_, [this] { return inAnimateStep_; }, this);
+    connect(presenter_, &FramePresenter::Presented, this, &TMainForm::FrameShown);
     SetPace(kDefaultPace);
 }
 
@@ -278,7 +279,6 @@ void TMainForm::AppIdle() {
         inAnimateStep_ = true;
         timeline_.Run();
     }
-    PresentDrawing();
     emit Stepped();
     if (closeAfterStep_) close();
 }
@@ -302,9 +302,7 @@ void TMainForm::RepairDamage(const QRegion& windowRegion) {
 }
 
 void TMainForm::PresentDrawing(bool atOnce) {
-    view_->Collect(canvas_.TakeTouchedRect());
     atOnce ? presenter_->PresentAtOnce() : presenter_->Present();
-    emit FrameShown();
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {

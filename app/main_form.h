@@ -8,6 +8,7 @@
 #include "scene.h"
 #include "scene_host.h"
 #include "timeline.h"
+#include "touch_recorder.h"
 
 class QLabel;
 class QRegion;
@@ -47,13 +48,13 @@ class TMainForm final : public QMainWindow, public SceneHost {
     void RequestClose() override;
 
   signals:
-    // The one point to follow the frame on screen: emitted after every frame presented (an
-    // animation step, a key, a layout pass, a frame step, a scrub, a speed typed in) and every
-    // change of pause. scene() then holds the frame shown; idleDriver().IsPaused() tells
-    // whether the animation runs. A key handled from inside a step presents a frame still being
-    // drawn; the step's own FrameShown follows once it is whole.
+    // The one point to follow the frame on screen: emitted once per present that changed the
+    // picture (the steps of a refresh, a key, a layout pass, a frame step, a scrub, a speed
+    // typed in), never while a frame is half drawn, and at every change of pause. scene() then
+    // holds the frame shown; idleDriver().IsPaused() tells whether the animation runs.
     void FrameShown();
-    // An animation step has been run and presented.
+    // An animation step has been run: the canvas holds its whole frame, which goes to the
+    // screen with the other steps of its refresh.
     void Stepped();
 
   protected:
@@ -93,6 +94,7 @@ class TMainForm final : public QMainWindow, public SceneHost {
     bool DeferWhileInStep(void (TMainForm::*handler)());
 
     PixelCanvas canvas_;
+    TouchRecorder drawing_{canvas_};  // what the scene draws goes through it onto canvas_
     velox::Scene scene_;
     Timeline timeline_{scene_};
     SceneView* view_ = nullptr;

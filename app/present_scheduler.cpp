@@ -1,21 +1,14 @@
 #include "present_scheduler.h"
 
-#include <cmath>
-
 #include "frame_pacer.h"
 
 namespace velox {
 
-PresentScheduler::Duration PresentScheduler::RefreshInterval(double perSecond) {
-    return Duration(static_cast<Duration::rep>(std::llround(1e9 / perSecond)));
-}
-
 void PresentScheduler::SetRefreshRate(double perSecond) {
-    // Below one refresh a second a screen is misreporting; a wait that long would look stuck.
-    if (!std::isfinite(perSecond) || perSecond < 1.0) perSecond = kDefaultRefreshRate;
+    perSecond = FramePacer::UsableRefreshRate(perSecond);
     if (perSecond == refreshRate_) return;
     refreshRate_ = perSecond;
-    interval_ = RefreshInterval(perSecond);
+    interval_ = FramePacer::RefreshInterval(perSecond);
 }
 
 void PresentScheduler::SetPace(int framesPerSecond, bool paused) {

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <optional>
 
+#include "frame_pacer.h"
+
 namespace velox {
 
 // Decides when the drawing of the animation goes to the window system. A screen shows one
@@ -14,7 +16,7 @@ class PresentScheduler {
   public:
     using Duration = std::chrono::nanoseconds;
 
-    static constexpr double kDefaultRefreshRate = 60.0;
+    static constexpr double kDefaultRefreshRate = FramePacer::kDefaultRefreshRate;
 
     // Refreshes per second of the screen the window is on; a screen that reports no usable
     // rate counts as kDefaultRefreshRate.
@@ -32,12 +34,10 @@ class PresentScheduler {
     bool WaitsForRefresh() const;
 
     double refreshRate_ = kDefaultRefreshRate;
-    Duration interval_ = RefreshInterval(kDefaultRefreshRate);
+    Duration interval_ = FramePacer::RefreshInterval(kDefaultRefreshRate);
     int framesPerSecond_ = 0;
     bool paused_ = false;
     std::optional<Duration> last_;
-
-    static Duration RefreshInterval(double perSecond);
 };
 
 }  // namespace velox

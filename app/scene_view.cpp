@@ -8,6 +8,14 @@
 
 namespace velox {
 
+namespace {
+
+QRect ToQRect(const TRect& r) {
+    return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+}
+
+}  // namespace
+
 SceneView::SceneView(const PixelCanvas& canvas, QWidget* parent)
     : QWidget(parent), canvas_(canvas) {
     setObjectName("SceneView");
@@ -16,34 +24,48 @@ SceneView::SceneView(const PixelCanvas& canvas, QWidget* parent)
 }
 
 void SceneView::CanvasResized() {
-    collected_ = QRect();
-    if (canvas_.Width() <= 0 || canvas_.Height() <= 0) {
-        shown_ = QImage();
-        return;
-    }
+    collected_.Clear();
+    WrapCanvas();
+    shown_ = QImage();
+    if (!PaintsFromCanvas()) ResizeShown();
+}
+
+void SceneView::WrapCanvas() {
+    canvasImage_ = QImage();
+    if (canvas_.Width() <= 0 || canvas_.Height() <= 0) return;
+    // Read only through this image, so the canvas's pixels are never copied or written.
+    canvasImage_ = QImage(reinterpret_cast<const uchar*>(canvas_.Pixels()), canvas_.Width(),
+                          canvas_.Height(), canvas_.Width() * 4, QImage::Format_RGB32);
+}
+
+void SceneView::ResizeShown() {
     shown_ = QImage(canvas_.Width() * zoom_, canvas_.Height() * zoom_, QImage::Format_RGB32);
     shown_.fill(QColor::fromRgb(ShownColor(kBlack, theme_)));
 }
 
-void SceneView::Collect(const TRect& r) {
-    if (r.IsEmpty()) return;
-    collected_ |= QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
-}
-
-void SceneView::PresentCollected() {
-    // A new zoom that left the scene's size as it was needs a picture of the new size.
-    if (shown_.size() != QSize(canvas_.Width() * zoom_, canvas_.Height() * zoom_)) {
-        CanvasResized();
-        collected_ = CanvasRect();
+bool SceneView::PresentCollected() {
+    // A new zoom or theme that left the scene's size as it was needs a picture of the new size.
+    if (!PaintsFromCanvas() &&
+        shown_.size() != QSize(canvas_.Width() * zoom_, canvas_.Height() * zoom_)) {
+        ResizeShown();
+        CollectAll();
     }
-    const QRect r = collected_ & CanvasRect();
-    collected_ = QRect();
-    if (r.isEmpty() || shown_.isNull()) return;
-    RenderShown(canvas_.Pixels(), canvas_.Width(),
-                {r.left(), r.top(), r.right() + 1, r.bottom() + 1}, theme_, zoom_,
-                reinterpret_cast<std::uint32_t*>(shown_.bits()), shown_.width());
+    QRegion region;
+    for (const TRect& touched : collected_) {
+        const QRect r = ToQRect(touched) & CanvasRect();
+        if (r.isEmpty()) continue;
+        if (!PaintsFromCanvas()) {
+            RenderShown(canvas_.Pixels(), canvas_.Width(),
+                        {r.left(), r.top(), r.right() + 1, r.bottom() + 1}, theme_, zoom_,
+                        reinterpret_cast<std::uint32_t*>(shown_.bits()), shown_.width());
+        }
+        region += QRect(r.topLeft() * zoom_, r.size() * zoom_);
+    }
+    collected_.Clear();
+    if (region.isEmpty()) return false;
     // Painted and handed to the window system before this returns, unlike update().
-    repaint(QRect(r.topLeft() * zoom_, r.size() * zoom_));
+    repaint(region);
+    return true;
 }
 
 void SceneView::SetZoom(int zoomChoice) {
@@ -55,7 +77,8 @@ void SceneView::SetZoom(int zoomChoice) {
 void SceneView::SetTheme(Theme theme) {
     if (theme == theme_) return;
     theme_ = theme;
-    collected_ = CanvasRect();
+    if (PaintsFromCanvas()) shown_ = QImage();
+    CollectAll();
     emit PresentWanted();
 }
 
@@ -68,12 +91,29 @@ QRect SceneView::ToScene(const QRect& r) const {
 }
 
 void SceneView::paintEvent(QPaintEvent* event) {
+    const bool fromCanvas = PaintsFromCanvas();
+    if (fromCanvas && drawingInProgress_ && drawingInProgress_()) {
+        // The canvas holds half a frame. The widget paints opaque, so leaving the paint out
+        // leaves the window showing what it showed; the step's present shows the area.
+        for (const QRect& r : event->region()) {
+            const QRect scene = ToScene(r);
+            if (!scene.isEmpty())
+                collected_.Add({scene.left(), scene.top(), scene.right() + 1, scene.bottom() + 1});
+        }
+        return;
+    }
     QPainter painter(this);
-    const QRect pictureArea = shown_.rect();
+    const QRect pictureArea =
+        fromCanvas ? QRect(0, 0, canvas_.Width() * zoom_, canvas_.Height() * zoom_) : shown_.rect();
     const QColor background = QColor::fromRgb(ShownColor(kBlack, theme_));
     for (const QRect& r : event->region()) {
         const QRect shown = r & pictureArea;
-        if (!shown.isEmpty()) painter.drawImage(shown.topLeft(), shown_, shown);
+        if (!shown.isEmpty()) {
+            if (fromCanvas)
+                PaintFromCanvas(painter, shown);
+            else
+                painter.drawImage(shown.topLeft(), shown_, shown);
+        }
         // Outside the picture (while a resize is being handled, and the rest of a size that the
         // zoom does not divide) the window shows the background.
         if (shown != r) {
@@ -81,6 +121,22 @@ void SceneView::paintEvent(QPaintEvent* event) {
                 painter.fillRect(rest, background);
         }
     }
+}
+
+void SceneView::PaintFromCanvas(QPainter& painter, const QRect& r) {
+    // The canvas may have been given a new buffer since the image was made over it.
+    if (canvasImage_.constBits() != reinterpret_cast<const uchar*>(canvas_.Pixels()) ||
+        canvasImage_.size() != QSize(canvas_.Width(), canvas_.Height())) {
+        WrapCanvas();
+    }
+    if (zoom_ == 1) {
+        painter.drawImage(r.topLeft(), canvasImage_, r);
+        return;
+    }
+    // Whole scene pixels, each a zoom x zoom block: Qt scales by a whole factor without
+    // smoothing exactly so, and the paint's clip cuts the blocks to r.
+    const QRect scene = ToScene(r);
+    painter.drawImage(QRect(scene.topLeft() * zoom_, scene.size() * zoom_), canvasImage_, scene);
 }
 
 void SceneView::resizeEvent(QResizeEvent* event) {

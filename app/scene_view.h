@@ -2,21 +2,27 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 #include "geometry.h"
 #include "pixel_canvas.h"
 #include "shown_picture.h"
+#include "touch_recorder.h"
+#include "touched_rects.h"
 
 namespace velox {
 
 // Shows the scene's pixel buffer. It never draws the scene itself: painting copies pixels to
 // the screen for the area asked for, nothing more, so presenting our own image can never lead
-// to a layout pass. It paints from its own picture of the canvas, brought up to date only when
-// the collected drawing is presented, between steps: a paint the window system asks for at any
-// other moment (from an event pump inside a step, say) shows the last whole frame presented,
-// never half of the next. It holds the keyboard focus so that the menu bar, leaving keyboard
-// mode, has a widget to hand it back to (else the menu bar keeps it and swallows Esc); keys it
-// does not use go on to the main window.
+// to a layout pass. It presents only the few areas the drawing touched (TouchedRects), and in
+// the dark theme it paints straight from the canvas's own pixels, zoomed or not, with no copy in
+// between. A paint asked for while a frame is half drawn (from an event pump inside a step, say)
+// leaves the window's picture as it was, the last whole frame, and its area goes out with the
+// next present. In the light theme it paints from its own picture of the canvas in that
+// theme's colours, brought up to date at each present. It holds the keyboard focus so that the menu
+// bar, leaving keyboard mode, has a widget to hand it back to (else the menu bar keeps it and
+// swallows Esc); keys it does not use go on to the main window.
 //
 // At a zoom above 1 each scene pixel is shown as a zoom x zoom block, and the scene is laid out
 // at the widget's size divided by the zoom; in the light theme its colours are shown as that
@@ -32,12 +38,16 @@ class SceneView final : public QWidget {
 
     // Call after the canvas changed size; the picture is the background until the next present.
     void CanvasResized();
-    // Adds r, drawn on the canvas, to what the next present shows.
-    void Collect(const TRect& r);
-    bool HasCollected() const { return !collected_.isEmpty(); }
-    // Shows what was collected, now: renders it from the canvas and repaints it. Call only while
-    // the canvas holds a whole frame.
-    void PresentCollected();
+    // Adds what was drawn on the canvas since the last call to what the next present shows.
+    void Collect(TouchRecorder& drawing) { drawing.TakeTouched(collected_); }
+    bool HasCollected() const { return !collected_.IsEmpty(); }
+    // Shows what was collected, now, and returns whether anything was. Call only while the
+    // canvas holds a whole frame.
+    bool PresentCollected();
+    // Tells whether the canvas holds half a frame, for paints the window system asks for.
+    void SetDrawingInProgress(std::function<bool()> inProgress) {
+        drawingInProgress_ = std::move(inProgress);
+    }
 
     // 1 to kMaxZoom, or kFit; lays the scene out again (Resized) at the new scene size.
     void SetZoom(int zoomChoice);
@@ -68,10 +78,21 @@ class SceneView final : public QWidget {
     // Lays the scene out for a widget of widgetSize at the zoom in effect.
     void LayOutScene(const QSize& widgetSize);
     QRect CanvasRect() const { return QRect(0, 0, canvas_.Width(), canvas_.Height()); }
+    void CollectAll() { collected_.Add({0, 0, canvas_.Width(), canvas_.Height()}); }
+    // The dark theme shows the canvas's colours as they are: no picture of our own is needed.
+    bool PaintsFromCanvas() const { return theme_ == Theme::Dark; }
+    // Paints the widget area r from the canvas, zoomed.
+    void PaintFromCanvas(QPainter& painter, const QRect& r);
+    // Makes canvasImage_ show the canvas's pixels as they are now placed.
+    void WrapCanvas();
+    // Brings the picture for the light theme to the canvas's size at the zoom, all background.
+    void ResizeShown();
 
     const PixelCanvas& canvas_;
-    QImage shown_;     // the canvas as last presented, at the zoom and in the theme
-    QRect collected_;  // drawn on the canvas since, in scene pixels
+    QImage canvasImage_;      // the canvas's own pixels, not a copy
+    QImage shown_;            // the light theme's picture of the canvas as last presented, zoomed
+    TouchedRects collected_;  // drawn on the canvas since, in scene pixels
+    std::function<bool()> drawingInProgress_;
     int zoomChoice_ = 1;
     int zoom_ = 1;
     Theme theme_ = Theme::Dark;

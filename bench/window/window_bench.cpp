@@ -6,10 +6,15 @@
 // possible and at the default pace, counted from outside by count_presents.py when run.sh names
 // it in COUNT_PRESENTS.
 //
-// A second minimal loop presents 541 x 218 per step instead: about the largest rectangle a Velox
-// step touches (the pulse track spans the scene's width, between the moving clocks above and
-// the parked hands below), so the ratio against it shows what the scene and the event pumps
-// cost beyond the presenting itself.
+// A second minimal loop presents 541 x 218 per step instead: about the bounding rectangle of
+// what a Velox step touches (the pulse track spans the scene's width, between the moving clocks
+// above and the parked hands below), so the ratio against it shows what the scene and the event
+// pumps cost beyond the presenting itself.
+//
+// The shares of a core at the default pace are set against a minimal Qt program that shows 60
+// whole pictures a second: a QWidget::update of a scene-sized rectangle from a 60 Hz timer,
+// nothing else. Velox is measured plain, with both panels open (spacetime diagram and
+// readings), and at zoom 4 against the same program at the zoomed scene's size.
 #include <unistd.h>
 
 #include <QAction>
@@ -33,8 +38,10 @@
 #include <string>
 #include <vector>
 
+#include "classroom_view.h"
 #include "idle_driver.h"
 #include "main_form.h"
+#include "shown_picture.h"
 
 namespace {
 
@@ -75,6 +82,49 @@ class MinimalLoop final : public QWidget {
     const QRect changed_;
     QTimer timer_;
     long long steps_ = 0;
+};
+
+// Updates a size-sized image on its window 60 times a second from a precise timer, on a grid
+// of whole refresh intervals, and does nothing else.
+class RefreshLoop final : public QWidget {
+  public:
+    explicit RefreshLoop(const QSize& size) : image_(size, QImage::Format_RGB32) {
+        image_.fill(Qt::darkGray);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(size);
+        timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+        clock_.start();
+        Schedule();
+    }
+    long long Ticks() const { return ticks_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), image_, r);
+    }
+
+  private:
+    static constexpr qint64 kIntervalNs = 16'666'667;
+
+    void Tick() {
+        ++ticks_;
+        update(image_.rect());
+        next_ += kIntervalNs;
+        Schedule();
+    }
+    void Schedule() {
+        const qint64 wait = next_ - clock_.nsecsElapsed();
+        timer_.start(static_cast<int>(std::max<qint64>(0, (wait + 999'999) / 1'000'000)));
+    }
+
+    QImage image_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 next_ = kIntervalNs;
+    long long ticks_ = 0;
 };
 
 // CPU seconds this process has used.
@@ -192,16 +242,20 @@ double Median(std::vector<double> v) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int ms = argc > 2 ? std::max(100, std::atoi(argv[2])) : 1000;
 
-    // Rounds take turns so that changes in the machine's load fall on all four alike. The
-    // wall-clock rates follow that load; the CPU time per step (ours and the X server's) does
-    // much less so. Last in each round, the share of a core the window takes at its default
-    // pace, which should leave the machine nearly idle: the loop sleeps between steps. It is
-    // counted over twice the time, as the X server's share is read in hundredths of a second.
+    // Rounds take turns so that changes in the machine's load fall on every measurement alike.
+    // The wall-clock rates follow that load; the CPU time per step (ours and the X server's)
+    // does much less so. Then, in each round, the shares of a core at the default pace, which
+    // should leave the machine nearly idle: the loops sleep between wake-ups. They are counted
+    // over twice the time, as the X server's share is read in hundredths of a second; each is
+    // set against its neighbour in the same round, and the ratios' medians are given.
     std::vector<double> small, wide, velox, vsSmall, vsWide, cpuSmall, cpuWide, cpuVelox;
-    std::vector<double> pacedOwn, pacedServer, pacedBoth, diagramBoth;
+    std::vector<double> refreshLoop, plain, panels, refreshLoopZoomed, zoomed;
+    std::vector<double> plainVsLoop, panelsVsPlain, zoomedVsLoop, plainOwn, serverAtRest;
+    const QSize scene(velox::kDesignedSceneWidth, velox::kDesignedSceneHeight);
+    constexpr int kZoom = 4;
     for (int round = 0; round < rounds; ++round) {
         auto measureLoop = [&](const QRect& changed) {
             MinimalLoop loop(changed);
@@ -217,16 +271,46 @@ int main(int argc, char** argv) {
         form.findChild<QAction*>("AsFastAsPossible")->trigger();
         const Measurement v = Measure(
             form, [&] { return form.idleDriver().StepsRun(); }, ms);
-        velox::TMainForm pacedForm;
-        const Measurement paced = Measure(
-            pacedForm, [&] { return pacedForm.idleDriver().StepsRun(); }, 2 * ms);
-        // The same with the spacetime diagram open beside the window, following every frame.
-        velox::TMainForm diagramForm;
-        auto* diagram = diagramForm.findChild<QDockWidget*>("SpacetimeDiagram");
-        diagramForm.show();
-        diagram->show();
-        const Measurement withDiagram = Measure(
-            diagramForm, [&] { return diagramForm.idleDriver().StepsRun(); }, 2 * ms);
+
+        // Shares of a core at the default pace, Velox and the X server together.
+        auto share = [](const Measurement& m) { return 100.0 * (m.ownShare + m.serverShare); };
+        auto measureRefreshLoop = [&](const QSize& size) {
+            RefreshLoop loop(size);
+            return share(Measure(
+                loop, [&] { return loop.Ticks(); }, 2 * ms));
+        };
+        auto measurePaced = [&](velox::TMainForm& paced) {
+            return share(Measure(
+                paced, [&] { return paced.idleDriver().StepsRun(); }, 2 * ms));
+        };
+        // What the X server takes with no window of ours changing: part of every share below.
+        const double restBefore = ServerCpuSeconds();
+        QElapsedTimer rest;
+        rest.start();
+        RunEventLoopFor(2 * ms);
+        serverAtRest.push_back(100.0 * (ServerCpuSeconds() - restBefore) /
+                               (static_cast<double>(rest.nsecsElapsed()) * 1e-9));
+        const double loop60 = measureRefreshLoop(scene);
+        velox::TMainForm plainForm;
+        const double ownBefore = OwnCpuSeconds();
+        QElapsedTimer plainClock;
+        plainClock.start();
+        const double plainShare = measurePaced(plainForm);
+        // Roughly Velox's own part (its settling and closing included).
+        plainOwn.push_back(100.0 * (OwnCpuSeconds() - ownBefore) /
+                           (static_cast<double>(plainClock.nsecsElapsed()) * 1e-9));
+        velox::TMainForm panelsForm;
+        panelsForm.show();
+        panelsForm.findChild<QDockWidget*>("SpacetimeDiagram")->show();
+        panelsForm.findChild<QAction*>("Readings")->trigger();
+        const double panelsShare = measurePaced(panelsForm);
+        const double loop60Zoomed = measureRefreshLoop(scene * kZoom);
+        velox::TMainForm zoomedForm;
+        // As --zoom 4 does: the window grows with the zoom.
+        zoomedForm.resize(zoomedForm.width() + (kZoom - 1) * scene.width(),
+                          zoomedForm.height() + (kZoom - 1) * scene.height());
+        zoomedForm.findChild<velox::ClassroomView*>()->SetZoom(kZoom);
+        const double zoomedShare = measurePaced(zoomedForm);
 
         small.push_back(s100.stepsPerSecond);
         wide.push_back(s541.stepsPerSecond);
@@ -236,16 +320,22 @@ int main(int argc, char** argv) {
         cpuSmall.push_back(s100.cpuMicrosPerStep);
         cpuWide.push_back(s541.cpuMicrosPerStep);
         cpuVelox.push_back(v.cpuMicrosPerStep);
-        pacedOwn.push_back(100.0 * paced.ownShare);
-        pacedServer.push_back(100.0 * paced.serverShare);
-        pacedBoth.push_back(100.0 * (paced.ownShare + paced.serverShare));
-        diagramBoth.push_back(100.0 * (withDiagram.ownShare + withDiagram.serverShare));
+        refreshLoop.push_back(loop60);
+        plain.push_back(plainShare);
+        panels.push_back(panelsShare);
+        refreshLoopZoomed.push_back(loop60Zoomed);
+        zoomed.push_back(zoomedShare);
+        plainVsLoop.push_back(plainShare / loop60);
+        panelsVsPlain.push_back(panelsShare / plainShare);
+        zoomedVsLoop.push_back(zoomedShare / loop60Zoomed);
         std::printf(
             "round %2d: steps/s  100x100 %6.0f  541x218 %6.0f  Velox %6.0f | "
-            "Velox/100x100 %.2f  Velox/541x218 %.2f | default pace %.1f %% of a core, "
-            "%.1f %% with the spacetime diagram open\n",
+            "Velox/100x100 %.2f  Velox/541x218 %.2f\n"
+            "          default pace, %% of a core: 60 Hz program %.1f, Velox %.1f (%.2f x), "
+            "both panels %.1f (%.2f x plain) | zoom %d: 60 Hz program %.1f, Velox %.1f (%.2f x)\n",
             round + 1, small.back(), wide.back(), velox.back(), vsSmall.back(), vsWide.back(),
-            pacedBoth.back(), diagramBoth.back());
+            loop60, plainShare, plainVsLoop.back(), panelsShare, panelsVsPlain.back(), kZoom,
+            loop60Zoomed, zoomedShare, zoomedVsLoop.back());
         std::fflush(stdout);
     }
     std::printf(
@@ -257,13 +347,18 @@ int main(int argc, char** argv) {
         "541x218 %.1f us, Velox %.1f us\n",
         Median(cpuSmall), Median(cpuWide), Median(cpuVelox));
     std::printf(
-        "median share of a core at the default pace: %.1f %% in this process, %.1f %% in the X "
-        "server, %.1f %% together\n",
-        Median(pacedOwn), Median(pacedServer), Median(pacedBoth));
+        "median share of a core at the default pace (the process and the X server): 60 Hz "
+        "program %.1f %%, Velox %.1f %% (%.2f x), both panels open %.1f %% (%.2f x plain)\n",
+        Median(refreshLoop), Median(plain), Median(plainVsLoop), Median(panels),
+        Median(panelsVsPlain));
     std::printf(
-        "median share of a core at the default pace with the spacetime diagram open: %.1f %% "
-        "(Velox and the X server)\n",
-        Median(diagramBoth));
+        "median share of a core: the X server at rest %.1f %%, Velox's own process at the "
+        "default pace about %.1f %%\n",
+        Median(serverAtRest), Median(plainOwn));
+    std::printf(
+        "median share of a core at zoom %d: 60 Hz program at the zoomed scene's size %.1f %%, "
+        "Velox %.1f %% (%.2f x)\n",
+        kZoom, Median(refreshLoopZoomed), Median(zoomed), Median(zoomedVsLoop));
 
     if (qEnvironmentVariableIsEmpty("COUNT_PRESENTS")) {
         std::printf("presents per second: not counted (COUNT_PRESENTS names no counter)\n");

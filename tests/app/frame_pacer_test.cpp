@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace velox {
 namespace {
 
@@ -58,6 +60,72 @@ TEST(FramePacer, AsFastAsPossibleNeverWaits) {
     FramePacer pacer(FramePacer::kAsFastAsPossible);
     for (int i = 0; i < 1000; ++i) ASSERT_TRUE(pacer.TakeStep(Duration::zero()));
     EXPECT_EQ(pacer.TimeToNextStep(Duration::zero()), Duration::zero());
+}
+
+struct WakeCase {
+    const char* name;
+    int framesPerSecond;
+    double refreshRate;
+    int wakeUps;  // in one second
+};
+
+void PrintTo(const WakeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FramePacerWakes : public ::testing::TestWithParam<WakeCase> {};
+
+// The loop as the idle driver runs it: it sleeps whole milliseconds, rounded up, until the pacer
+// says to wake, then takes every step due.
+TEST_P(FramePacerWakes, OncePerRefreshAtPacesAboveItAndThePaceHolds) {
+    const WakeCase& c = GetParam();
+    FramePacer pacer;
+    pacer.SetRefreshRate(c.refreshRate);
+    pacer.SetFramesPerSecond(c.framesPerSecond, Duration::zero());
+    int wakeUps = 0;
+    long long steps = 0;
+    Duration now = Duration::zero();
+    Duration lastWake = Duration::zero();
+    while (now < milliseconds(1000)) {
+        ++wakeUps;
+        pacer.Woke(now);
+        while (pacer.TakeStep(now)) ++steps;
+        lastWake = now;
+        now += std::chrono::ceil<milliseconds>(pacer.TimeToWake(now));
+    }
+    EXPECT_NEAR(wakeUps, c.wakeUps, 1);
+    // Every step due by the last wake-up, the one due at the start included, and no more.
+    const Duration period = Duration(std::chrono::seconds(1)) / c.framesPerSecond;
+    EXPECT_EQ(steps, lastWake / period + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FramePacerWakes,
+                         ::testing::Values(WakeCase{"DefaultPaceAt60Hz", 200, 60, 60},
+                                           WakeCase{"FastestPaceAt60Hz", 6400, 60, 60},
+                                           WakeCase{"JustAboveTheRefresh", 64, 60, 60},
+                                           WakeCase{"DefaultPaceAt144Hz", 200, 144, 144},
+                                           WakeCase{"AtTheRefreshOneWakeUpPerStep", 60, 60, 60},
+                                           WakeCase{"SlowerThanTheRefresh", 25, 60, 25},
+                                           WakeCase{"SlowerThanAFastScreen", 100, 144, 100},
+                                           WakeCase{"ScreenReportsNoRate", 200, 0, 60}),
+                         [](const ::testing::TestParamInfo<WakeCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
+TEST(FramePacer, AfterAStallTheWakeUpsGoOnARefreshApartNotInABurst) {
+    FramePacer pacer;
+    pacer.SetRefreshRate(60);
+    pacer.SetFramesPerSecond(200, Duration::zero());
+    pacer.Woke(Duration::zero());
+    while (pacer.TakeStep(Duration::zero())) {
+    }
+    const Duration late = milliseconds(1000);
+    ASSERT_EQ(pacer.TimeToWake(late), Duration::zero());
+    pacer.Woke(late);
+    int burst = 0;
+    while (pacer.TakeStep(late)) ++burst;
+    EXPECT_EQ(burst, 21);  // the last 0.1 s and the step due now
+    EXPECT_EQ(pacer.TimeToWake(late), Duration(16'666'667));
 }
 
 TEST(FramePacer, RestartForgetsTheLag) {

@@ -110,7 +110,9 @@ TEST_P(HelpWindowTest, PaceHoldsBehindTheWindow) {
     ticker.start();
     StepsWhileOpen([&] {
         ticker.stop();
-        RunEventLoopFor(50);  // the steps already due run out
+        // The steps already due run out at the next refresh (the loop wakes once per refresh).
+        clock.Advance(std::chrono::milliseconds(17));
+        RunEventLoopFor(50);
         const long long settled = Driver().StepsRun();
         RunEventLoopFor(50);
         EXPECT_EQ(Driver().StepsRun(),

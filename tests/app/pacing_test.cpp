@@ -30,12 +30,12 @@ TEST_F(PacingTest, DefaultPaceIs200FramesPerSecondAndTheLoopSleepsBetweenSteps) 
     ExpectStepsToSettleAt(start + 1);
     const int frame = form_.scene().FrameCount;
 
-    // With the clock standing still the loop wakes only when the next step would be due
-    // (every 5 ms), not in a busy spin of thousands of passes.
+    // With the clock standing still the loop wakes only when the next refresh (every 16.7 ms
+    // at 60 Hz) would bring a step, not for every step due nor in a busy spin.
     const long long passes = Driver().PassesRun();
     RunEventLoopFor(100);
     EXPECT_EQ(Driver().StepsRun(), start + 1);
-    EXPECT_LE(Driver().PassesRun() - passes, 100 / 5 + 2);
+    EXPECT_LE(Driver().PassesRun() - passes, 100 / 16 + 2);
 
     clock.Advance(milliseconds(4));
     RunEventLoopFor(20);
@@ -107,8 +107,9 @@ TEST_F(PacingTest, AStallIsFollowedByATenthOfASecondOfCatchUpAtMost) {
     // now, the rest is let go.
     clock.Advance(milliseconds(1000));
     ExpectStepsToSettleAt(start + 22);
-    clock.Advance(milliseconds(5));
-    ExpectStepsToSettleAt(start + 23);
+    // Then the pace goes on as before, a refresh's worth of steps at a time.
+    clock.Advance(milliseconds(20));
+    ExpectStepsToSettleAt(start + 26);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <QAction>
 #include <QEvent>
+#include <QSignalSpy>
 #include <QTest>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,28 +47,74 @@ class PresentingTest : public MainFormTest {
     }
 };
 
-TEST_F(PresentingTest, StepsWithinOneRefreshShareOnePresentShowingTheLastOfThem) {
-    HandClock clock(Driver());
-    Settle();
-    const long long start = Driver().StepsRun();
-    PaintCounter paints(View());
-
-    // Three steps at 200 frames per second take 15 ms, less than a refresh at 60 Hz.
-    for (int i = 1; i <= 3; ++i) {
-        clock.Advance(milliseconds(5));
-        ASSERT_TRUE(RunEventLoopUntil([&] { return Driver().StepsRun() == start + i; }));
+// The steps and presents of the running animation, from one point on, on a clock moved by hand.
+class RefreshTest : public PresentingTest {
+  protected:
+    void SetUp() override {
+        PresentingTest::SetUp();
+        clock_.emplace(Driver());
+        Settle();
+        start_ = Driver().StepsRun();
+        frame_ = form_.scene().FrameCount;
+        paints_.emplace(View());
+        shown_.emplace(&form_, &TMainForm::FrameShown);
     }
-    RunEventLoopFor(40);
-    EXPECT_EQ(paints.Count(), 0);
-    EXPECT_GT(ShownPixelsDifferingFromCanvas(), 0);  // the screen still shows the older frame
 
-    // 17 ms after the last present the next refresh has come: the next step is 3 ms away.
-    clock.Advance(milliseconds(2));
-    ASSERT_TRUE(RunEventLoopUntil([&] { return paints.Count() > 0; }));
+    // Waits for a present, then expects it to be the only one, after exactly steps steps, to
+    // show the last of them, and the panels to have heard of it once.
+    void ExpectOnePresentAfter(int steps) {
+        ASSERT_TRUE(RunEventLoopUntil([&] { return paints_->Count() > 0; }));
+        RunEventLoopFor(40);
+        EXPECT_EQ(Driver().StepsRun(), start_ + steps);
+        EXPECT_EQ(form_.scene().FrameCount, frame_ + steps);
+        EXPECT_EQ(paints_->Count(), 1);
+        EXPECT_EQ(shown_->count(), 1);
+        EXPECT_EQ(ShownPixelsDifferingFromCanvas(), 0);
+    }
+
+    std::optional<HandClock> clock_;
+    long long start_ = 0;
+    int frame_ = 0;
+    std::optional<PaintCounter> paints_;
+    std::optional<QSignalSpy> shown_;
+};
+
+TEST_F(RefreshTest, StepsDueWithinOneRefreshRunAtItAndShareOnePresent) {
+    // Three steps come due at 200 frames per second within 15 ms, less than a refresh at 60 Hz:
+    // the loop sleeps on, and the screen shows what it showed.
+    for (int i = 0; i < 3; ++i) {
+        clock_->Advance(milliseconds(5));
+        RunEventLoopFor(20);
+    }
+    EXPECT_EQ(Driver().StepsRun(), start_);
+    EXPECT_EQ(paints_->Count(), 0);
+    EXPECT_EQ(shown_->count(), 0);
+    // 17 ms after the last present the refresh has come.
+    clock_->Advance(milliseconds(2));
+    ExpectOnePresentAfter(3);
+}
+
+TEST_F(RefreshTest, ManyStepsDueAtOneRefreshAreRunExactlyAndPresentedOnce) {
+    // 90 ms in which the loop could not run: 18 steps are due when it can.
+    clock_->Advance(milliseconds(90));
+    ExpectOnePresentAfter(18);
+}
+
+TEST_F(PresentingTest, WhileNothingChangesNothingIsPresentedAndThePanelsHearNothing) {
+    HandClock clock(Driver());
+    Action("Pause").trigger();
+    RunEventLoopFor(40);
+    PaintCounter paints(View());
+    QSignalSpy shown(&form_, &TMainForm::FrameShown);
+    clock.Advance(milliseconds(1000));
+    RunEventLoopFor(60);
+    EXPECT_EQ(paints.Count(), 0);
+    EXPECT_EQ(shown.count(), 0);
+    // A key changes the frame: one present, and the panels hear of it once.
+    QTest::keyClick(form_.windowHandle(), Qt::Key_Up);
     RunEventLoopFor(40);
     EXPECT_EQ(paints.Count(), 1);
-    EXPECT_EQ(Driver().StepsRun(), start + 3);
-    EXPECT_EQ(ShownPixelsDifferingFromCanvas(), 0);
+    EXPECT_EQ(shown.count(), 1);
 }
 
 TEST_F(PresentingTest, AsFastAsPossiblePresentsOncePerRefreshHoweverManyStepsRun) {
