@@ -88,13 +88,23 @@ async function openPage(query, {width = 1280, height = 900, languages = null} = 
 
 // Runs the desktop program without a window; returns the folder its files went to.
 let runs = 0;
-function desktop(args) {
+function desktopRun(args) {
   const folder = path.join(work, `run${++runs}`);
   fs.mkdirSync(folder);
-  const filled = args.map((arg) => arg.replace("@", folder + path.sep));
-  const env = {...process.env, LANGUAGE: "en"};
+  return {folder, filled: args.map((arg) => arg.replace("@", folder + path.sep)),
+          env: {...process.env, LANGUAGE: "en"}};
+}
+function desktop(args) {
+  const {folder, filled, env} = desktopRun(args);
   childProcess.execFileSync(program, filled, {env, stdio: ["ignore", "ignore", "inherit"]});
   return folder;
+}
+// The same while the browser works: the machine has a core for each.
+function desktopMeanwhile(args) {
+  const {folder, filled, env} = desktopRun(args);
+  return new Promise((resolve, reject) => childProcess.execFile(program, filled, {env}, (error) => {
+    if (error) reject(error); else resolve(folder);
+  }));
 }
 
 // Clicks a download button and returns the file's text, as the user's browser saves it.
@@ -158,9 +168,10 @@ kPictureCases.push({speed: "0.6", frames: 1500, theme: "light"});
 
 for (const {speed, frames, theme} of kPictureCases) {
   test(`the scene at ${speed}c after ${frames} frames (${theme}) has the desktop's pixels`, async () => {
-    const folder = desktop(["--frames", String(frames), "--speed", speed, "--theme", theme, "--save-picture", "@scene.png"]);
+    const [folder, page] = await Promise.all([
+      desktopMeanwhile(["--frames", String(frames), "--speed", speed, "--theme", theme, "--save-picture", "@scene.png"]),
+      openPage(`embed=1&paused=1&speed=${speed}&frames=${frames}&theme=${theme}`)]);
     const expected = PNG.sync.read(fs.readFileSync(path.join(folder, "scene.png")));
-    const page = await openPage(`embed=1&paused=1&speed=${speed}&frames=${frames}&theme=${theme}`);
     const shown = await canvasPixels(page);
     const box = await (await page.$("#scene")).boundingBox();
     await page.close();
