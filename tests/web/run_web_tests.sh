@@ -15,8 +15,11 @@ site=$("$source_dir/web/build.sh" "$web_build")
 # The packages go beside the test's own copy of package.json, outside the source tree.
 mkdir -p "$work/npm"
 cp "$source_dir/tests/web/package.json" "$source_dir/tests/web/package-lock.json" "$work/npm/"
-if ! cmp -s "$work/npm/package-lock.json" "$work/npm/node_modules/.package-lock.json" 2>/dev/null; then
+# Installed again only when the lockfile changed since the last install.
+stamp="$work/npm/node_modules/.installed-lock.json"
+if ! cmp -s "$work/npm/package-lock.json" "$stamp" 2>/dev/null; then
     (cd "$work/npm" && npm ci --no-audit --no-fund --loglevel=error)
+    cp "$work/npm/package-lock.json" "$stamp"
 fi
 cp "$source_dir/tests/web/web_page.test.js" "$work/npm/"
 

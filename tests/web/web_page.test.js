@@ -332,6 +332,7 @@ test("the page follows the browser's language, and lang= overrides it", async ()
   const asked = await openPage("paused=1&speed=0.5&lang=de", {languages: ["es-ES", "es"]});
   const german = await asked.$eval("#speed-text", (span) => span.textContent);
   await asked.select("#language", "fr");
+  await asked.waitForFunction(() => document.documentElement.lang === "fr");
   const french = await asked.$eval("#speed-text", (span) => span.textContent);
   await asked.close();
   assert.equal(chosen, "es");
