@@ -63,10 +63,8 @@ void FigureCommands::SavePictureClick() {
                                                       QStringLiteral("velox.png"),
                                                       tr("PNG pictures (*.png)"));
     if (path.isEmpty()) return;
-    const QString reason = SavePng(picture, path);
-    if (!reason.isEmpty())
-        QMessageBox::warning(&form_, tr("Save picture"),
-                             tr("Cannot write %1: %2").arg(path, reason));
+    const QString message = SavePng(picture, path);
+    if (!message.isEmpty()) QMessageBox::warning(&form_, tr("Save picture"), message);
 }
 
 void FigureCommands::RecordClick() {
@@ -81,19 +79,17 @@ void FigureCommands::RecordClick() {
         &form_, tr("Record"), QStringLiteral("velox.gif"), tr("GIF animations (*.gif)"));
     if (path.isEmpty()) return;
     if (!StartRecording(path, seconds))
-        QMessageBox::warning(&form_, tr("Record"),
-                             tr("Cannot write %1: %2").arg(path, recorder_.Error()));
+        QMessageBox::warning(&form_, tr("Record"), encoder_.Output().WindowMessage());
 }
 
 bool FigureCommands::StartRecording(const QString& path, int seconds) {
     CancelRecording();
     const PixelCanvas& canvas = form_.canvas();
-    if (!recorder_.Open(path, canvas.Width() * view_.Zoom(), canvas.Height() * view_.Zoom(),
-                        view_.ShownTheme()))
+    if (!encoder_.Open(path, canvas.Width(), canvas.Height(), view_.ShownTheme(), view_.Zoom()))
         return false;
     const int pace = form_.idleDriver().FramesPerSecond();
     every_ = pace > 0 ? std::max(1, pace / kPicturesPerSecond) : kUnpacedEvery;
-    delay_ = GifDelayCentiseconds(every_, pace);
+    delays_ = GifDelays(every_, pace);
     // Unpaced, a second counts as many steps as 25 pictures take.
     stepsWanted_ = seconds * (pace > 0 ? pace : kPicturesPerSecond * every_);
     recordWidth_ = canvas.Width() * view_.Zoom();
@@ -135,11 +131,10 @@ void FigureCommands::OnStep() {
     }
     ++stepsTaken_;
     if (stepsTaken_ % every_ == 0) {
-        shown_.Render(canvas, view_.ShownTheme(), view_.Zoom());
-        if (!recorder_.AddPicture(shown_.Pixels(), delay_)) {
-            const QString reason = recorder_.Error();
+        if (!encoder_.Add(canvas, delays_.Next())) {
+            const QString message = encoder_.Output().WindowMessage();
             CancelRecording();
-            ReportLater(tr("The recording failed: %1").arg(reason));
+            ReportLater(message);
             return;
         }
     }
@@ -150,12 +145,11 @@ void FigureCommands::OnStep() {
 void FigureCommands::FinishRecording() {
     recording_ = false;
     CloseProgress();
-    if (recorder_.Pictures() == 0) {
-        recorder_.Cancel();
+    if (encoder_.Pictures() == 0) {
+        encoder_.Cancel();
         return;
     }
-    if (!recorder_.Commit())
-        ReportLater(tr("The recording could not be written: %1").arg(recorder_.Error()));
+    if (!encoder_.Commit()) ReportLater(encoder_.Output().WindowMessage());
 }
 
 void FigureCommands::CloseProgress() {
@@ -178,7 +172,7 @@ void FigureCommands::ShowPendingMessage() {
 
 void FigureCommands::CancelRecording() {
     recording_ = false;
-    recorder_.Cancel();
+    encoder_.Cancel();
     CloseProgress();
 }
 

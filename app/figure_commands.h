@@ -4,7 +4,8 @@
 #include <QPointer>
 #include <QString>
 
-#include "gif_recorder.h"
+#include "gif_delays.h"
+#include "gif_encoder_thread.h"
 #include "shown_picture_file.h"
 
 class QMenu;
@@ -49,14 +50,14 @@ class FigureCommands final : public QObject {
     TMainForm& form_;
     SceneView& view_;
     ShownPicture shown_;
-    GifRecorder recorder_;
+    GifEncoderThread encoder_;
     QPointer<QProgressDialog> progress_;
     bool recording_ = false;
     bool waitingForStart_ = false;  // a crossing is recorded from the ship's next start
     int stepsTaken_ = 0;
     int stepsWanted_ = 0;  // 0 for a crossing
     int every_ = 1;
-    int delay_ = 2;
+    GifDelays delays_{1, 0};
     int recordWidth_ = 0;  // the GIF's size, the scene as shown when the recording started
     int recordHeight_ = 0;
     QString pendingMessage_;

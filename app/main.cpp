@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "display_probe.h"
 #include "figure_run.h"
+#include "file_name_bytes.h"
 #include "main_form.h"
 #include "message_limiter.h"
 #include "translations.h"
@@ -14,7 +15,8 @@
 int main(int argc, char** argv) {
     // The command line comes first: help, version, usage errors and figures need no display.
     QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    // File names keep their bytes, UTF-8 or not.
+    for (int i = 1; i < argc; ++i) arguments << velox::DecodeFileName(QByteArray(argv[i]));
     const velox::CommandLine commandLine = velox::ParseCommandLine(arguments);
     if (commandLine.action == velox::CommandLine::Action::PrintHelp ||
         commandLine.action == velox::CommandLine::Action::UsageError) {

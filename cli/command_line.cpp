@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "output_checks.h"
+
 namespace velox {
 
 namespace {
@@ -227,7 +229,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (isSet("save-diagram")) {
         static const QRegularExpression kDiagramFile(QStringLiteral("\\.(svg|png)$"),
                                                      QRegularExpression::CaseInsensitiveOption);
-        if (!kDiagramFile.match(result.diagramPath).hasMatch())
+        // Standard output ("-") gets the SVG.
+        if (result.diagramPath != QLatin1String("-") &&
+            !kDiagramFile.match(result.diagramPath).hasMatch())
             return Usage(Accepts("save-diagram"));
     }
     if (isSet("diagram-frame")) {
@@ -271,6 +275,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                          .arg(std::max(1, kLargestShownSide / longestSide))
                          .arg(result.width)
                          .arg(result.height));
+    if (result.action == CommandLine::Action::WriteFigures)
+        if (const auto problem = OutputsProblem(result)) return Usage(*problem);
     return result;
 }
 

@@ -1,25 +1,26 @@
 #include "figure_run.h"
 
-#include <QByteArray>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <optional>
 
 #include "diagram_file.h"
+#include "gif_delays.h"
 #include "gif_recorder.h"
+#include "output_file.h"
 #include "pixel_canvas.h"
+#include "progress_line.h"
 #include "quiet_host.h"
 #include "readings_table.h"
 #include "scene.h"
 #include "shown_picture_file.h"
+#include "translations.h"
 
 namespace velox {
 
 namespace {
 
-int CannotWrite(std::FILE* err, const QString& path, const QString& reason) {
-    std::fprintf(err, "velox: cannot write '%s': %s\n", path.toLocal8Bit().constData(),
-                 reason.toLocal8Bit().constData());
+int CannotWrite(std::FILE* err, const OutputFile& file) {
+    PrintLine(err, file.CommandLineMessage());
     return 1;
 }
 
@@ -36,52 +37,54 @@ int RunFigures(const CommandLine& commandLine, std::FILE* err) {
 
     // Every output is opened before the first step, so that an unwritable one stops the run
     // before anything is computed or written.
-    QSaveFile picture(commandLine.picturePath);
-    if (!commandLine.picturePath.isEmpty() && !picture.open(QIODevice::WriteOnly))
-        return CannotWrite(err, commandLine.picturePath, picture.errorString());
+    const bool wantsPicture = !commandLine.picturePath.isEmpty();
+    const bool wantsAnimation = !commandLine.animationPath.isEmpty();
+    const bool wantsReadings = !commandLine.readingsPath.isEmpty();
+    const bool wantsDiagram = !commandLine.diagramPath.isEmpty();
+    OutputFile picture(commandLine.picturePath);
+    if (wantsPicture && !picture.Open()) return CannotWrite(err, picture);
+    OutputFile diagram(commandLine.diagramPath);
+    if (wantsDiagram && !diagram.Open()) return CannotWrite(err, diagram);
     ShownPicture shown;
     GifRecorder animation;
     const int zoom = commandLine.zoom;
-    if (!commandLine.animationPath.isEmpty() &&
+    if (wantsAnimation &&
         !animation.Open(commandLine.animationPath, commandLine.width * zoom,
                         commandLine.height * zoom, commandLine.theme))
-        return CannotWrite(err, commandLine.animationPath, animation.Error());
+        return CannotWrite(err, animation.Output());
     ReadingsTable readings;
-    if (!commandLine.readingsPath.isEmpty() && !readings.Open(commandLine.readingsPath))
-        return CannotWrite(err, commandLine.readingsPath, readings.Error());
-    const int delay = GifDelayCentiseconds(commandLine.every, commandLine.pace);
+    if (wantsReadings && !readings.Open(commandLine.readingsPath))
+        return CannotWrite(err, readings.Output());
+    GifDelays delays(commandLine.every, commandLine.pace);
 
-    for (int step = 1; step <= commandLine.frames; ++step) {
-        scene.AnimateStep();
-        if (!commandLine.readingsPath.isEmpty() && !readings.AddRow(scene))
-            return CannotWrite(err, commandLine.readingsPath, readings.Error());
-        if (!commandLine.animationPath.isEmpty() && step % commandLine.every == 0) {
-            shown.Render(canvas, commandLine.theme, zoom);
-            if (!animation.AddPicture(shown.Pixels(), delay))
-                return CannotWrite(err, commandLine.animationPath, animation.Error());
+    {
+        ProgressLine progress(err, commandLine.frames);
+        for (int step = 1; step <= commandLine.frames; ++step) {
+            scene.AnimateStep();
+            if (wantsReadings && !readings.AddRow(scene))
+                return CannotWrite(err, readings.Output());
+            if (wantsAnimation && step % commandLine.every == 0) {
+                shown.Render(canvas, commandLine.theme, zoom);
+                if (!animation.AddPicture(shown.Pixels(), delays.Next()))
+                    return CannotWrite(err, animation.Output());
+            }
+            progress.Show(step);
         }
     }
 
-    // Before anything is committed, so that a diagram that cannot be written leaves no file.
-    if (!commandLine.diagramPath.isEmpty()) {
-        const QString problem = SaveDiagram(commandLine.diagramPath, DiagramInputFromScene(scene),
-                                            commandLine.diagramFrame);
-        if (!problem.isEmpty()) {
-            std::fprintf(err, "velox: %s\n", problem.toLocal8Bit().constData());
-            return 1;
-        }
-    }
-    if (!commandLine.picturePath.isEmpty()) {
+    // Everything is written before anything is put in place, so that one output that fails
+    // leaves the others' targets as they were too.
+    if (wantsDiagram && !WriteDiagram(diagram, DiagramInputFromScene(scene),
+                                      commandLine.diagramFrame, /*commit=*/false))
+        return CannotWrite(err, diagram);
+    if (wantsPicture) {
         shown.Render(canvas, commandLine.theme, zoom);
-        if (!shown.Image().save(&picture, "PNG"))
-            return CannotWrite(err, commandLine.picturePath, picture.errorString());
+        if (!WritePng(shown.Image(), picture, /*commit=*/false)) return CannotWrite(err, picture);
     }
-    if (!commandLine.animationPath.isEmpty() && !animation.Commit())
-        return CannotWrite(err, commandLine.animationPath, animation.Error());
-    if (!commandLine.readingsPath.isEmpty() && !readings.Commit())
-        return CannotWrite(err, commandLine.readingsPath, readings.Error());
-    if (!commandLine.picturePath.isEmpty() && !picture.commit())
-        return CannotWrite(err, commandLine.picturePath, picture.errorString());
+    if (wantsAnimation && !animation.Commit()) return CannotWrite(err, animation.Output());
+    if (wantsReadings && !readings.Commit()) return CannotWrite(err, readings.Output());
+    if (wantsPicture && !picture.Commit()) return CannotWrite(err, picture);
+    if (wantsDiagram && !diagram.Commit()) return CannotWrite(err, diagram);
     return 0;
 }
 
@@ -92,18 +95,19 @@ int RunWithoutWindow(const CommandLine& commandLine) {
             std::fputs(commandLine.text.toLocal8Bit().constData(), stdout);
             return 0;
         case CommandLine::Action::UsageError:
-            std::fprintf(stderr, "%s\n", commandLine.text.toLocal8Bit().constData());
+            PrintLine(stderr, commandLine.text);
             return kUsageStatus;
         case CommandLine::Action::WriteFigures: {
+            static char program[] = "velox";
+            static char platformOption[] = "-platform";
+            static char platform[] = "offscreen";
+            static char* arguments[] = {program, platformOption, platform, nullptr};
+            static int count = 3;
             // The diagram's PNG draws text, which needs a Gui application; the offscreen
-            // platform needs no display.
+            // platform needs no display. Anything else needs only the messages' translations.
             std::optional<QGuiApplication> gui;
+            std::optional<QCoreApplication> core;
             if (commandLine.diagramPath.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
-                static char program[] = "velox";
-                static char platformOption[] = "-platform";
-                static char platform[] = "offscreen";
-                static char* arguments[] = {program, platformOption, platform, nullptr};
-                static int count = 3;
                 // Qt's start-up notes (a missing runtime folder, say) are no business of a
                 // command that writes files; its errors still show.
                 qInstallMessageHandler(
@@ -113,7 +117,10 @@ int RunWithoutWindow(const CommandLine& commandLine) {
                                          qUtf8Printable(qFormatLogMessage(type, context, message)));
                     });
                 gui.emplace(count, arguments);
+            } else {
+                core.emplace(count, arguments);
             }
+            const Translations translations;
             return RunFigures(commandLine, stderr);
         }
         case CommandLine::Action::ShowWindow:

@@ -13,8 +13,8 @@ std::string ReadingsRow(const Scene& scene) {
 }
 
 bool ReadingsTable::Open(const QString& path) {
-    file_.setFileName(path);
-    return file_.open(QIODevice::WriteOnly) && Write(ReadingsHeader());
+    file_.SetName(path);
+    return file_.Open() && Write(ReadingsHeader());
 }
 
 bool ReadingsTable::AddRow(const Scene& scene) {
@@ -22,12 +22,11 @@ bool ReadingsTable::AddRow(const Scene& scene) {
 }
 
 bool ReadingsTable::Write(const std::string& line) {
-    const auto length = static_cast<qint64>(line.size());
-    return file_.write(line.data(), length) == length && file_.write("\n", 1) == 1;
+    return file_.Write(line.data(), line.size()) && file_.Write("\n", 1);
 }
 
 bool ReadingsTable::Commit() {
-    return file_.commit();
+    return file_.Commit();
 }
 
 }  // namespace velox

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QSaveFile>
 #include <QString>
 
+#include "output_file.h"
 #include "scene.h"
 
 namespace velox {
@@ -22,13 +22,13 @@ class ReadingsTable {
     bool AddRow(const Scene& scene);
     bool Commit();
 
-    // Why the last call failed.
-    QString Error() const { return file_.errorString(); }
+    // The file, for its name and why the last call failed.
+    const OutputFile& Output() const { return file_; }
 
   private:
     bool Write(const std::string& line);
 
-    QSaveFile file_;
+    OutputFile file_;
 };
 
 // The header line and the row of a frame, without their line ends.

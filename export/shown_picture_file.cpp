@@ -1,6 +1,6 @@
 #include "shown_picture_file.h"
 
-#include <QSaveFile>
+#include <QBuffer>
 
 namespace velox {
 
@@ -19,16 +19,20 @@ QImage ShownPicture::Image() const {
                   QImage::Format_RGB32);
 }
 
-QString SavePng(const QImage& image, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (!image.save(&file, "PNG")) {
-        file.cancelWriting();
-        return file.error() != QFileDevice::NoError ? file.errorString()
-                                                    : QStringLiteral("the picture could not be encoded");
+bool WritePng(const QImage& image, OutputFile& file, bool commit) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) {
+        file.FailToEncode();
+        return false;
     }
-    if (!file.commit()) return file.errorString();
-    return {};
+    return WriteWholeFile(file, bytes, commit);
+}
+
+QString SavePng(const QImage& image, const QString& path) {
+    OutputFile file(path);
+    return WritePng(image, file) ? QString() : file.WindowMessage();
 }
 
 }  // namespace velox

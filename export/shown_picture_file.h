@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "output_file.h"
 #include "pixel_canvas.h"
 #include "shown_picture.h"
 
@@ -30,8 +31,10 @@ class ShownPicture {
     std::vector<std::uint32_t> pixels_;
 };
 
-// Writes image as a PNG file at path through a file beside it that is renamed into place, so a
-// failure leaves no partial file. Returns an empty string, or the reason it failed.
+// Writes image as a PNG file through file (see OutputFile, WriteWholeFile); false, with file's
+// reason, if it could not.
+bool WritePng(const QImage& image, OutputFile& file, bool commit = true);
+// The same for the window: an empty string, or the message to show.
 QString SavePng(const QImage& image, const QString& path);
 
 }  // namespace velox

@@ -4,10 +4,6 @@
 <context>
     <name>SaveDiagram</name>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>Cannot save the diagram as &quot;%1&quot;: the name must end in .svg or .png.</source>
         <translation>Das Diagramm kann nicht als „%1“ gespeichert werden: Der Name muss auf .svg oder .png enden.</translation>
     </message>
@@ -222,6 +218,14 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
         <source>velox: --zoom accepts 1 to %1 at --size %2x%3</source>
         <translation>velox: --zoom erwartet 1 bis %1 bei --size %2x%3</translation>
     </message>
+    <message>
+        <source>velox: %1 and %2 name the same file &apos;%3&apos;</source>
+        <translation>velox: %1 und %2 nennen dieselbe Datei &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>velox: the files could take up to %1 GiB, more than 4 GiB; write fewer pictures (--frames, --every) or smaller ones (--size, --zoom)</source>
+        <translation>velox: die Dateien könnten bis zu %1 GiB belegen, mehr als 4 GiB; weniger Bilder (--frames, --every) oder kleinere (--size, --zoom) schreiben</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>
@@ -240,10 +244,6 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Record</source>
@@ -273,14 +273,6 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
         <source>Recording the crossing…</source>
         <translation>Der Vorbeiflug wird aufgenommen…</translation>
     </message>
-    <message>
-        <source>The recording failed: %1</source>
-        <translation>Die Aufnahme ist fehlgeschlagen: %1</translation>
-    </message>
-    <message>
-        <source>The recording could not be written: %1</source>
-        <translation>Die Aufnahme konnte nicht geschrieben werden: %1</translation>
-    </message>
 </context>
 <context>
     <name>velox::FrameControls</name>
@@ -291,6 +283,59 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
     <message>
         <source>&amp;Copy readings</source>
         <translation>Messwerte &amp;kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>velox::GifRecorder</name>
+    <message>
+        <source>the GIF encoder failed</source>
+        <translation>der GIF-Kodierer ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>a GIF picture is 1 to 65535 pixels on a side</source>
+        <translation>ein GIF-Bild hat 1 bis 65535 Pixel je Seite</translation>
+    </message>
+    <message>
+        <source>no animation is being written</source>
+        <translation>es wird keine Animation geschrieben</translation>
+    </message>
+    <message>
+        <source>a picture has more than 256 colours</source>
+        <translation>ein Bild hat mehr als 256 Farben</translation>
+    </message>
+</context>
+<context>
+    <name>velox::OutputFile</name>
+    <message>
+        <source>velox: cannot write &apos;%1&apos;: %2</source>
+        <translation>velox: &apos;%1&apos; kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>„%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file (name - writes to standard output)</source>
+        <translation>keine gewöhnliche Datei (der Name - schreibt auf die Standardausgabe)</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>das Bild ließ sich nicht kodieren</translation>
+    </message>
+</context>
+<context>
+    <name>velox::ProgressLine</name>
+    <message>
+        <source>about %1 min %2 s left</source>
+        <translation>noch etwa %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>noch etwa %1 s</translation>
+    </message>
+    <message>
+        <source>velox: %1 % done, %2</source>
+        <translation>velox: %1 % erledigt, %2</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,6 @@
 <context>
     <name>SaveDiagram</name>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation>No se puede escribir «%1»: %2</translation>
-    </message>
-    <message>
         <source>Cannot save the diagram as &quot;%1&quot;: the name must end in .svg or .png.</source>
         <translation>No se puede guardar el diagrama como «%1»: el nombre debe terminar en .svg o .png.</translation>
     </message>
@@ -222,6 +218,14 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
         <source>velox: --zoom accepts 1 to %1 at --size %2x%3</source>
         <translation>velox: --zoom acepta de 1 a %1 con --size %2x%3</translation>
     </message>
+    <message>
+        <source>velox: %1 and %2 name the same file &apos;%3&apos;</source>
+        <translation>velox: %1 y %2 nombran el mismo archivo &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>velox: the files could take up to %1 GiB, more than 4 GiB; write fewer pictures (--frames, --every) or smaller ones (--size, --zoom)</source>
+        <translation>velox: los archivos podrían ocupar hasta %1 GiB, más de 4 GiB; escriba menos imágenes (--frames, --every) o más pequeñas (--size, --zoom)</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>
@@ -240,10 +244,6 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Imágenes PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>Record</source>
@@ -273,14 +273,6 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
         <source>Recording the crossing…</source>
         <translation>Grabando el paso…</translation>
     </message>
-    <message>
-        <source>The recording failed: %1</source>
-        <translation>La grabación ha fallado: %1</translation>
-    </message>
-    <message>
-        <source>The recording could not be written: %1</source>
-        <translation>No se ha podido escribir la grabación: %1</translation>
-    </message>
 </context>
 <context>
     <name>velox::FrameControls</name>
@@ -291,6 +283,59 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
     <message>
         <source>&amp;Copy readings</source>
         <translation>&amp;Copiar lecturas</translation>
+    </message>
+</context>
+<context>
+    <name>velox::GifRecorder</name>
+    <message>
+        <source>the GIF encoder failed</source>
+        <translation>el codificador GIF ha fallado</translation>
+    </message>
+    <message>
+        <source>a GIF picture is 1 to 65535 pixels on a side</source>
+        <translation>una imagen GIF tiene de 1 a 65535 píxeles por lado</translation>
+    </message>
+    <message>
+        <source>no animation is being written</source>
+        <translation>no se está escribiendo ninguna animación</translation>
+    </message>
+    <message>
+        <source>a picture has more than 256 colours</source>
+        <translation>una imagen tiene más de 256 colores</translation>
+    </message>
+</context>
+<context>
+    <name>velox::OutputFile</name>
+    <message>
+        <source>velox: cannot write &apos;%1&apos;: %2</source>
+        <translation>velox: no se puede escribir &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>No se puede escribir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file (name - writes to standard output)</source>
+        <translation>no es un archivo normal (el nombre - escribe en la salida estándar)</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>no se pudo codificar la imagen</translation>
+    </message>
+</context>
+<context>
+    <name>velox::ProgressLine</name>
+    <message>
+        <source>about %1 min %2 s left</source>
+        <translation>quedan unos %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>quedan unos %1 s</translation>
+    </message>
+    <message>
+        <source>velox: %1 % done, %2</source>
+        <translation>velox: %1 % hecho, %2</translation>
     </message>
 </context>
 <context>

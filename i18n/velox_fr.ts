@@ -4,10 +4,6 @@
 <context>
     <name>SaveDiagram</name>
     <message>
-        <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation>Impossible d&apos;écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Cannot save the diagram as &quot;%1&quot;: the name must end in .svg or .png.</source>
         <translation>Impossible d&apos;enregistrer le diagramme sous «&#xa0;%1&#xa0;»&#xa0;: le nom doit se terminer par .svg ou .png.</translation>
     </message>
@@ -68,7 +64,7 @@
     </message>
     <message>
         <source>Colours: dark (as designed) or light (projectors).</source>
-        <translation>Couleurs : dark (d’origine) ou light (pour vidéoprojecteurs).</translation>
+        <translation>Couleurs&#xa0;: dark (d’origine) ou light (pour vidéoprojecteurs).</translation>
     </message>
     <message>
         <source>a whole number from 0 to 1000000</source>
@@ -76,7 +72,7 @@
     </message>
     <message>
         <source>Without a window: run N steps from the start, then write the files asked for.</source>
-        <translation>Sans fenêtre : exécuter N pas depuis le début, puis écrire les fichiers demandés.</translation>
+        <translation>Sans fenêtre&#xa0;: exécuter N pas depuis le début, puis écrire les fichiers demandés.</translation>
     </message>
     <message>
         <source>a file name</source>
@@ -128,7 +124,7 @@
     </message>
     <message>
         <source>velox: --%1 accepts %2</source>
-        <translation>velox : --%1 accepte %2</translation>
+        <translation>velox&#xa0;: --%1 accepte %2</translation>
     </message>
     <message>
         <source> (see velox --help)</source>
@@ -139,8 +135,8 @@
 Special relativity demonstration: a ship&apos;s two clocks pass two parked clocks.
 With --frames and a file to write, Velox runs without a window or display.
 </source>
-        <translation>Utilisation : velox [options]
-Démonstration de la relativité restreinte : les deux horloges d’un vaisseau passent devant deux horloges au repos.
+        <translation>Utilisation&#xa0;: velox [options]
+Démonstration de la relativité restreinte&#xa0;: les deux horloges d’un vaisseau passent devant deux horloges au repos.
 Avec --frames et un fichier à écrire, Velox tourne sans fenêtre ni écran.
 </translation>
     </message>
@@ -154,25 +150,25 @@ Examples:
 Exit status: 0 done, 1 a file could not be written, 2 a bad command line.
 </source>
         <translation>
-Exemples :
+Exemples&#xa0;:
   velox --fullscreen --theme light --speed 0.8
   velox --frames 3000 --speed 0.9 --zoom 2 --save-picture vaisseau.png
   velox --frames 3000 --every 20 --record traversee.gif --save-readings t.csv
 
-Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une ligne de commande erronée.
+Code de sortie&#xa0;: 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une ligne de commande erronée.
 </translation>
     </message>
     <message>
         <source>velox: unknown option &apos;%1%2&apos;</source>
-        <translation>velox : option inconnue &apos;%1%2&apos;</translation>
+        <translation>velox&#xa0;: option inconnue &apos;%1%2&apos;</translation>
     </message>
     <message>
         <source>velox: --%1 needs a value: %2</source>
-        <translation>velox : --%1 demande une valeur : %2</translation>
+        <translation>velox&#xa0;: --%1 demande une valeur&#xa0;: %2</translation>
     </message>
     <message>
         <source>velox: %1 takes no value</source>
-        <translation>velox : %1 ne prend pas de valeur</translation>
+        <translation>velox&#xa0;: %1 ne prend pas de valeur</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -196,31 +192,39 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     </message>
     <message>
         <source>velox: unexpected argument &apos;%1&apos;</source>
-        <translation>velox : argument inattendu &apos;%1&apos;</translation>
+        <translation>velox&#xa0;: argument inattendu &apos;%1&apos;</translation>
     </message>
     <message>
         <source>velox: --diagram-frame applies to --save-diagram FILE</source>
-        <translation>velox : --diagram-frame s’applique à --save-diagram FICHIER</translation>
+        <translation>velox&#xa0;: --diagram-frame s’applique à --save-diagram FICHIER</translation>
     </message>
     <message>
         <source>velox: --frames needs a file to write: --save-picture, --record, --save-readings or --save-diagram</source>
-        <translation>velox : --frames demande un fichier à écrire : --save-picture, --record, --save-readings ou --save-diagram</translation>
+        <translation>velox&#xa0;: --frames demande un fichier à écrire&#xa0;: --save-picture, --record, --save-readings ou --save-diagram</translation>
     </message>
     <message>
         <source>velox: files are written after --frames N steps; add --frames</source>
-        <translation>velox : les fichiers sont écrits après --frames N pas ; ajoutez --frames</translation>
+        <translation>velox&#xa0;: les fichiers sont écrits après --frames N pas&#xa0;; ajoutez --frames</translation>
     </message>
     <message>
         <source>velox: --every applies to --record FILE.gif</source>
-        <translation>velox : --every s’applique à --record FICHIER.gif</translation>
+        <translation>velox&#xa0;: --every s’applique à --record FICHIER.gif</translation>
     </message>
     <message>
         <source>velox: --record needs --frames of at least --every (%1)</source>
-        <translation>velox : --record demande un --frames d’au moins --every (%1)</translation>
+        <translation>velox&#xa0;: --record demande un --frames d’au moins --every (%1)</translation>
     </message>
     <message>
         <source>velox: --zoom accepts 1 to %1 at --size %2x%3</source>
-        <translation>velox : --zoom accepte 1 à %1 avec --size %2x%3</translation>
+        <translation>velox&#xa0;: --zoom accepte 1 à %1 avec --size %2x%3</translation>
+    </message>
+    <message>
+        <source>velox: %1 and %2 name the same file &apos;%3&apos;</source>
+        <translation>velox&#xa0;: %1 et %2 désignent le même fichier &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>velox: the files could take up to %1 GiB, more than 4 GiB; write fewer pictures (--frames, --every) or smaller ones (--size, --zoom)</source>
+        <translation>velox&#xa0;: les fichiers pourraient occuper jusqu’à %1 Gio, plus de 4 Gio&#xa0;; écrivez moins d’images (--frames, --every) ou de plus petites (--size, --zoom)</translation>
     </message>
 </context>
 <context>
@@ -240,10 +244,6 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Images PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Record</source>
@@ -273,14 +273,6 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
         <source>Recording the crossing…</source>
         <translation>Capture du passage…</translation>
     </message>
-    <message>
-        <source>The recording failed: %1</source>
-        <translation>La capture a échoué&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>The recording could not be written: %1</source>
-        <translation>La capture n&apos;a pas pu être écrite&#xa0;: %1</translation>
-    </message>
 </context>
 <context>
     <name>velox::FrameControls</name>
@@ -291,6 +283,59 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     <message>
         <source>&amp;Copy readings</source>
         <translation>&amp;Copier les mesures</translation>
+    </message>
+</context>
+<context>
+    <name>velox::GifRecorder</name>
+    <message>
+        <source>the GIF encoder failed</source>
+        <translation>l’encodeur GIF a échoué</translation>
+    </message>
+    <message>
+        <source>a GIF picture is 1 to 65535 pixels on a side</source>
+        <translation>une image GIF a de 1 à 65535 pixels de côté</translation>
+    </message>
+    <message>
+        <source>no animation is being written</source>
+        <translation>aucune animation n’est en cours d’écriture</translation>
+    </message>
+    <message>
+        <source>a picture has more than 256 colours</source>
+        <translation>une image a plus de 256 couleurs</translation>
+    </message>
+</context>
+<context>
+    <name>velox::OutputFile</name>
+    <message>
+        <source>velox: cannot write &apos;%1&apos;: %2</source>
+        <translation>velox&#xa0;: impossible d’écrire &apos;%1&apos;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>not a regular file (name - writes to standard output)</source>
+        <translation>ce n’est pas un fichier ordinaire (le nom - écrit sur la sortie standard)</translation>
+    </message>
+    <message>
+        <source>the picture could not be encoded</source>
+        <translation>l’image n’a pas pu être encodée</translation>
+    </message>
+</context>
+<context>
+    <name>velox::ProgressLine</name>
+    <message>
+        <source>about %1 min %2 s left</source>
+        <translation>encore environ %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>about %1 s left</source>
+        <translation>encore environ %1 s</translation>
+    </message>
+    <message>
+        <source>velox: %1 % done, %2</source>
+        <translation>velox&#xa0;: %1&#xa0;% fait, %2</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include "diagram_painter.h"
 #include "diagram_svg.h"
@@ -11,16 +11,24 @@
 namespace velox {
 namespace {
 
-QString CannotWrite(const QString& path, const QString& reason) {
-    return QCoreApplication::translate("SaveDiagram", "Cannot write \"%1\": %2").arg(path, reason);
-}
-
 // The drawing with its labels in the user's language, as the window shows them.
-bool WriteSvg(QSaveFile& file, SpacetimeDiagram diagram) {
+QByteArray SvgBytes(SpacetimeDiagram diagram) {
     for (DiagramLabel& label : diagram.labels) label.text = DiagramLabelText(label).toStdString();
     const std::string svg = DiagramSvg(diagram);
-    return file.write(svg.data(), static_cast<qint64>(svg.size())) ==
-           static_cast<qint64>(svg.size());
+    return QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
+}
+
+QByteArray PngBytes(const SpacetimeDiagram& diagram) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return DiagramImage(diagram).save(&buffer, "PNG") ? bytes : QByteArray();
+}
+
+// Standard output gets the text form.
+bool IsSvgName(const QString& path) {
+    return path == QLatin1String(OutputFile::kStandardOutput) ||
+           QFileInfo(path).suffix().toLower() == QLatin1String("svg");
 }
 
 }  // namespace
@@ -32,27 +40,27 @@ QImage DiagramImage(const SpacetimeDiagram& diagram, QSize size) {
     return image;
 }
 
+bool WriteDiagram(OutputFile& file, const DiagramInput& input, DiagramFrame frame,
+                  bool commit) {
+    SpacetimeDiagram diagram;
+    BuildDiagram(input, frame, diagram);
+    const QByteArray bytes = IsSvgName(file.Name()) ? SvgBytes(diagram) : PngBytes(diagram);
+    if (bytes.isEmpty()) {
+        file.FailToEncode();
+        return false;
+    }
+    return WriteWholeFile(file, bytes, commit);
+}
+
 QString SaveDiagram(const QString& path, const DiagramInput& input, DiagramFrame frame) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    const bool svg = suffix == QLatin1String("svg");
-    if (!svg && suffix != QLatin1String("png"))
+    if (suffix != QLatin1String("svg") && suffix != QLatin1String("png"))
         return QCoreApplication::translate(
                    "SaveDiagram",
                    "Cannot save the diagram as \"%1\": the name must end in .svg or .png.")
             .arg(path);
-
-    SpacetimeDiagram diagram;
-    BuildDiagram(input, frame, diagram);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return CannotWrite(path, file.errorString());
-    const bool written = svg ? WriteSvg(file, diagram) : DiagramImage(diagram).save(&file, "PNG");
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return CannotWrite(path, reason);
-    }
-    if (!file.commit()) return CannotWrite(path, file.errorString());
-    return {};
+    OutputFile file(path);
+    return WriteDiagram(file, input, frame) ? QString() : file.WindowMessage();
 }
 
 }  // namespace velox

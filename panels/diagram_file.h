@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "diagram_input.h"
+#include "output_file.h"
 #include "spacetime_diagram.h"
 
 namespace velox {
@@ -14,6 +15,11 @@ inline constexpr QSize kDiagramImageSize{800, 800};
 
 // The diagram drawn as the panel draws it, into an image of the given size.
 QImage DiagramImage(const SpacetimeDiagram& diagram, QSize size = kDiagramImageSize);
+
+// Writes the diagram of input seen from frame through file: SVG if its name ends in .svg (any
+// case) or is "-" (standard output), PNG otherwise (see WriteWholeFile). False, with file's reason, if it could not.
+bool WriteDiagram(OutputFile& file, const DiagramInput& input, DiagramFrame frame,
+                  bool commit = true);
 
 // Writes the diagram of input seen from frame to path: SVG or PNG by the name's ending (.svg,
 // .png, any case). Written beside the target and renamed into place, so a failure leaves no

@@ -34,7 +34,7 @@ cases=$(cat <<'TABLE'
 2|^velox: --save-diagram accepts a file name ending in \.svg or \.png||--frames 1 --save-diagram @/a.pdf
 2|^velox: --diagram-frame accepts parked or ship||--frames 1 --save-diagram @/a.svg --diagram-frame boat
 2|^velox: --diagram-frame applies to --save-diagram||--frames 1 --save-picture @/a.png --diagram-frame ship
-1|^velox: Cannot write||--frames 1 --save-picture @/a.png --save-diagram @/no/a.svg
+1|^velox: cannot write '@/no/a\.svg': No such file or directory$||--frames 1 --save-picture @/a.png --save-diagram @/no/a.svg
 2|^velox: --speed accepts a number from 0\.01 to 0\.999||--speed 0.0099 --frames 1 --save-picture @/a.png
 2|^velox: --speed accepts||--speed 1 --frames 1 --save-picture @/a.png
 2|^velox: --speed accepts||--speed nan --frames 1 --save-picture @/a.png
@@ -68,6 +68,21 @@ cases=$(cat <<'TABLE'
 1|^velox: cannot write '@/no/a\.gif'||--frames 8 --record @/no/a.gif --save-picture @/a.png
 1|^velox: cannot write '@/no/a\.png'||--frames 8 --record @/a.gif --save-picture @/no/a.png --save-readings @/a.csv
 1|^velox: cannot write '@/no/a\.csv'||--frames 8 --record @/a.gif --save-picture @/a.png --save-readings @/no/a.csv
+0|PNG||--frames 1 --save-picture -
+0|^frame,velocity,|a.png|--frames 3 --save-readings - --save-picture @/a.png
+0|^GIF89a|a.csv|--frames 8 --record - --save-readings @/a.csv
+0|^<\?xml||--frames 8 --save-diagram -
+1|^velox: cannot write '/dev/null': not a regular file \(name - writes to standard output\)$||--frames 1 --save-picture /dev/null
+1|^velox: cannot write '@/fifo': not a regular file|fifo|--frames 8 --save-readings @/a.csv --record @/fifo
+1|^velox: cannot write '@': not a regular file||--frames 1 --save-readings @
+0||a.csv link|--frames 2 --save-readings @/link
+2|^velox: --save-picture and --save-readings name the same file '-'||--frames 1 --save-picture - --save-readings -
+2|^velox: --record and --save-readings name the same file '@/same'||--frames 8 --record @/same --save-readings @/same
+2|^velox: --save-picture and --save-diagram name the same file '@/\./x\.png'||--frames 1 --save-picture @/x.png --save-diagram @/./x.png
+2|^velox: --save-picture and --save-readings name the same file '@/a\.csv'|link|--frames 1 --save-readings @/a.csv --save-picture @/link
+2|^velox: the files could take up to 140\.6 GiB, more than 4 GiB||--frames 1000000 --every 1 --record @/a.gif
+2|^velox: the files could take up to 4\.0 GiB||--size 4096x4096 --zoom 2 --frames 256 --every 4 --record @/a.gif
+0||a.gif|--size 4096x4096 --zoom 2 --frames 1 --every 1 --record @/a.gif
 TABLE
 )
 
@@ -76,6 +91,9 @@ while IFS='|' read -r want pattern files args; do
     row=$((row + 1))
     dir="$work/$row"
     mkdir -p "$dir"
+    # Special targets some rows name: a FIFO, and a link to a file still to be written.
+    [[ $args == *@/fifo* ]] && mkfifo "$dir/fifo"
+    [[ $args == *@/link* ]] && ln -s a.csv "$dir/link"
     read -r -a argv <<<"${args//@/$dir}"
     "$velox" "${argv[@]}" >"$work/out" 2>"$work/err"
     status=$?
@@ -97,6 +115,20 @@ while IFS='|' read -r want pattern files args; do
         failures=$((failures + 1))
     fi
 done <<<"$cases"
+
+# A file name that is not UTF-8 keeps its bytes, in the file written and in the message.
+dir="$work/bytes"
+mkdir -p "$dir"
+LC_ALL=C.UTF-8 "$velox" --frames 1 --save-picture "$dir/"$'\xff'".png" 2>"$work/err"
+if [ ! -s "$dir/"$'\xff'".png" ]; then
+    echo "FAIL a name with byte 0xFF: not written under its own bytes ($(ls "$dir" | od -c | head -1))"
+    failures=$((failures + 1))
+fi
+LC_ALL=C.UTF-8 "$velox" --frames 1 --save-picture "$dir/no/"$'\xff'".png" 2>"$work/err"
+if ! grep -q "cannot write '$dir/no/"$'\xff'".png'" "$work/err"; then
+    echo "FAIL a name with byte 0xFF: the message does not name it: $(od -c "$work/err" | head -3)"
+    failures=$((failures + 1))
+fi
 
 echo "$row command lines, $failures failed"
 [ "$failures" = 0 ]

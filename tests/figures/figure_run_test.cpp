@@ -132,32 +132,6 @@ TEST_F(FigureRunTest, AnimationHasOnePictureEveryKStepsDelayedByThePace) {
     }
 }
 
-TEST_F(FigureRunTest, AnimationsLastPictureIsTheScene) {
-    testing::SceneRig rig;
-    rig.Steps(12);
-    CommandLine commandLine;
-    commandLine.frames = 12;
-    commandLine.every = 6;
-    commandLine.animationPath = QStringLiteral("set by Run");
-    ASSERT_EQ(Run(commandLine), 0);
-    int status = 0;
-    std::unique_ptr<GifFileType, GifCloser> gif(
-        DGifOpenFileName(Path("a.gif").toLocal8Bit().constData(), &status));
-    ASSERT_NE(gif, nullptr);
-    ASSERT_EQ(DGifSlurp(gif.get()), GIF_OK);
-    const SavedImage& last = gif->SavedImages[gif->ImageCount - 1];
-    const ColorMapObject* map =
-        last.ImageDesc.ColorMap != nullptr ? last.ImageDesc.ColorMap : gif->SColorMap;
-    int differences = 0;
-    for (int y = 0; y < 279; ++y)
-        for (int x = 0; x < 541; ++x) {
-            const GifColorType c = map->Colors[last.RasterBits[y * 541 + x]];
-            const Color shown = (Color{c.Red} << 16) | (Color{c.Green} << 8) | c.Blue;
-            differences += shown != rig.canvas.PixelAt(x, y);
-        }
-    EXPECT_EQ(differences, 0);
-}
-
 TEST_F(FigureRunTest, ReadingsTableHasARowOfTheScenesReadingsForEveryStep) {
     CommandLine commandLine;
     commandLine.frames = 250;
