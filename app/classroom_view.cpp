@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "scene_view.h"
+#include "window_fit.h"
 
 namespace velox {
 
@@ -27,8 +28,11 @@ ClassroomView::ClassroomView(QMainWindow& window, SceneView& view, QMenu& menu)
     fit->setObjectName("ZoomFit");
     fit->setData(SceneView::kFit);
     zoomGroup_->addAction(fit)->setCheckable(true);
-    connect(zoomGroup_, &QActionGroup::triggered, this,
-            [this](QAction* action) { SetZoom(action->data().toInt()); });
+    connect(zoomGroup_, &QActionGroup::triggered, this, [this](QAction* action) {
+        const int choice = action->data().toInt();
+        if (choice != SceneView::kFit) ShowWholeScene(choice);
+        SetZoom(choice);
+    });
 
     lightTheme_ = menu.addAction(tr("&Light theme"));
     lightTheme_->setObjectName("LightTheme");
@@ -47,6 +51,12 @@ ClassroomView::ClassroomView(QMainWindow& window, SceneView& view, QMenu& menu)
 void ClassroomView::SetZoom(int zoomChoice) {
     view_.SetZoom(zoomChoice);
     ShowZoomChoice();
+}
+
+void ClassroomView::ShowWholeScene(int zoom) {
+    if (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+    const QSize scene(kDesignedSceneWidth * zoom, kDesignedSceneHeight * zoom);
+    FitWindowToScreen(window_, window_.size() + scene - view_.size());
 }
 
 void ClassroomView::ShowZoomChoice() {

@@ -13,8 +13,9 @@ namespace velox {
 
 class SceneView;
 
-// The View menu's entries for a classroom: Zoom 1x to 4x and Fit, Light theme, and Full screen
-// (F11), which zooms to fit until it is left again.
+// The View menu's entries for a classroom: Zoom 1x to 4x, which resizes the window to show the
+// whole scene at that zoom, and Fit, which fits the scene to the window; Light theme; and Full
+// screen (F11, left again with F11 or Esc), which zooms to fit until it is left again.
 class ClassroomView final : public QObject {
     Q_OBJECT
 
@@ -28,6 +29,9 @@ class ClassroomView final : public QObject {
     void SetFullScreen(bool fullScreen);
 
   private:
+    // Resizes a plain window so that it shows the designed scene whole at zoom, as far as the
+    // screen allows, as --zoom does.
+    void ShowWholeScene(int zoom);
     void ShowZoomChoice();
 
     QMainWindow& window_;

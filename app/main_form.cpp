@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QExposeEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "about_form.h"
 #include "app_icon.h"
 #include "classroom_view.h"
+#include "clock_readings.h"
 #include "copyright.h"
 #include "elided_label.h"
 #include "figure_commands.h"
@@ -24,10 +26,13 @@
 #include "idle_driver.h"
 #include "menu_bar_focus.h"
 #include "pace_limits.h"
+#include "panel_docking.h"
+#include "readings_panel.h"
 #include "readme_form.h"
 #include "scene_view.h"
 #include "spacetime_diagram_panel.h"
 #include "speed_panel_text.h"
+#include "text_scale.h"
 #include "virtual_key_map.h"
 
 namespace velox {
@@ -72,6 +77,7 @@ TMainForm::TMainForm(QWidget* parent)
     CreateFrameControls();
     CreateMenus();
     CreateStatusBar();
+    CreateRoomAids();
     CreateTimer();
     FormCreate();
 
@@ -156,7 +162,7 @@ void TMainForm::CreateMenus() {
     edit->setObjectName("Edit");
     edit->addAction(frameControls_->CopyAction());
 
-    QMenu* view = menuBar()->addMenu(tr("&View"));
+    QMenu* view = viewMenu_ = menuBar()->addMenu(tr("&View"));
     view->setObjectName("View");
     view->addAction(paceAction_);
     view->addSeparator();
@@ -169,7 +175,7 @@ void TMainForm::CreateMenus() {
     view->addSeparator();
     view->addAction(diagram_->toggleViewAction());
     view->addActions(diagram_->FrameActions());
-    new ClassroomView(*this, *view_, *view);
+    classroom_ = new ClassroomView(*this, *view_, *view);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("Help");
@@ -202,6 +208,17 @@ void TMainForm::CreateStatusBar() {
         tr("The ship's speed as a fraction of the speed of light"));
     hintPanel_->setAccessibleName(tr("Messages"));
     view_->setAccessibleName(tr("Relativity scene"));
+}
+
+void TMainForm::CreateRoomAids() {
+    new PanelDocking(*this, *view_, QList<DockedPanel*>{frameControls_->Panel(), diagram_});
+    viewMenu_->addSeparator();
+    auto* clocks = new ClockReadings(scene_, *view_, *viewMenu_, *statusBar());
+    connect(this, &TMainForm::FrameShown, clocks, &ClockReadings::FrameShown);
+    auto* textScale = new TextScale(*this, *viewMenu_);
+    // Hook for the diagram's text: connect TextScale::Changed to
+    // SpacetimeDiagramPanel::SetTextScale once the panel has it.
+    (void)textScale;
 }
 
 void TMainForm::CreateTimer() {
@@ -306,6 +323,12 @@ void TMainForm::PresentDrawing(bool atOnce) {
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event) {
+    // In full screen, Esc is the way out of it, as everywhere else; it ends Velox only in a window.
+    if (event->key() == Qt::Key_Escape && isFullScreen()) {
+        classroom_->SetFullScreen(false);
+        event->accept();
+        return;
+    }
     if (frameControls_->HandleKey(event->key(), event->modifiers())) {
         event->accept();
         return;

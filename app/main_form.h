@@ -16,6 +16,7 @@ class QTimer;
 
 namespace velox {
 
+class ClassroomView;
 class FramePresenter;
 class FrameControls;
 class ElidedLabel;
@@ -71,6 +72,8 @@ class TMainForm final : public QMainWindow, public SceneHost {
     void CreateFrameControls();
     void CreateMenus();
     void CreateStatusBar();
+    // Panel docking, clock readings and text size: what a lecture room needs.
+    void CreateRoomAids();
     void CreateTimer();
     void FormCreate();
 
@@ -106,6 +109,8 @@ class TMainForm final : public QMainWindow, public SceneHost {
     QAction* aboutAction_ = nullptr;
     QAction* saveDiagramAction_ = nullptr;
     SpacetimeDiagramPanel* diagram_ = nullptr;
+    ClassroomView* classroom_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
     QAction* paceAction_ = nullptr;  // shows the pace; not a command
     QAction* slowerAction_ = nullptr;
     QAction* fasterAction_ = nullptr;

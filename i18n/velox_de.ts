@@ -33,6 +33,35 @@
     </message>
 </context>
 <context>
+    <name>velox::ClockFaceLabels</name>
+    <message>
+        <source>t = %1 ns</source>
+        <extracomment>Under a parked clock in the scene: its time in nanoseconds.</extracomment>
+        <translation>t = %1 ns</translation>
+    </message>
+    <message>
+        <source>t′ = %1 ns</source>
+        <extracomment>Under a moving clock in the scene: its proper time in nanoseconds.</extracomment>
+        <translation>t′ = %1 ns</translation>
+    </message>
+</context>
+<context>
+    <name>velox::ClockReadings</name>
+    <message>
+        <source>&amp;Clock readings</source>
+        <translation>&amp;Uhrzeiten</translation>
+    </message>
+    <message>
+        <source>Lag of the front clock</source>
+        <translation>Rückstand der vorderen Uhr</translation>
+    </message>
+    <message>
+        <source>Lag %1 ns = %2 turns</source>
+        <extracomment>In the status bar: the front moving clock&apos;s lag behind the rear one, in ns and in turns of the clock&apos;s hand (one turn is 200 ns).</extracomment>
+        <translation>Rückstand %1 ns = %2 Umdrehungen</translation>
+    </message>
+</context>
+<context>
     <name>velox::CommandLine</name>
     <message>
         <source>a number from 0.01 to 0.999</source>
@@ -485,36 +514,8 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
         <translation> m (200 m in Ruhe)</translation>
     </message>
     <message>
-        <source>Frame</source>
-        <translation>Bild</translation>
-    </message>
-    <message>
         <source>v/c</source>
         <translation>v/c</translation>
-    </message>
-    <message>
-        <source>Velocity</source>
-        <translation>Geschwindigkeit</translation>
-    </message>
-    <message>
-        <source>γ (gamma)</source>
-        <translation>γ (Gamma)</translation>
-    </message>
-    <message>
-        <source>Parked clocks</source>
-        <translation>Geparkte Uhren</translation>
-    </message>
-    <message>
-        <source>Rear moving clock</source>
-        <translation>Hintere bewegte Uhr</translation>
-    </message>
-    <message>
-        <source>Front moving clock</source>
-        <translation>Vordere bewegte Uhr</translation>
-    </message>
-    <message>
-        <source>Lag, rear − front</source>
-        <translation>Rückstand, hinten − vorn</translation>
     </message>
     <message>
         <source>Lag, v·L/c² (L = 100 m)</source>
@@ -544,6 +545,71 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
     <message>
         <source>%1 must be from %2 to %3.</source>
         <translation>%1 muss zwischen %2 und %3 liegen.</translation>
+    </message>
+    <message>
+        <source>Animation frame</source>
+        <translation>Animationsbild</translation>
+    </message>
+    <message>
+        <source>The animation&apos;s step since the crossing began, not a frame of reference. Each step is 1 ns of parked time and shows the clocks at its end: step N shows t = N + 1 ns.</source>
+        <translation>Der Schritt der Animation seit Beginn des Vorbeiflugs, kein Bezugssystem. Jeder Schritt ist 1 ns Zeit im Ruhesystem und zeigt die Uhren an seinem Ende: Schritt N zeigt t = N + 1 ns.</translation>
+    </message>
+    <message>
+        <source>v</source>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>The ship&apos;s speed in the parked frame</source>
+        <translation>Die Geschwindigkeit des Schiffs im Ruhesystem</translation>
+    </message>
+    <message>
+        <source>γ</source>
+        <translation>γ</translation>
+    </message>
+    <message>
+        <source>The Lorentz factor, 1/√(1 − v²/c²)</source>
+        <translation>Der Lorentzfaktor, 1/√(1 − v²/c²)</translation>
+    </message>
+    <message>
+        <source>t, parked clocks</source>
+        <translation>t, ruhende Uhren</translation>
+    </message>
+    <message>
+        <source>The time both parked clocks show</source>
+        <translation>Die Zeit, die beide ruhenden Uhren zeigen</translation>
+    </message>
+    <message>
+        <source>t′ rear</source>
+        <translation>t′ hinten</translation>
+    </message>
+    <message>
+        <source>The proper time the ship&apos;s rear clock shows</source>
+        <translation>Die Eigenzeit, die die hintere Uhr des Schiffs zeigt</translation>
+    </message>
+    <message>
+        <source>t′ front</source>
+        <translation>t′ vorn</translation>
+    </message>
+    <message>
+        <source>The proper time the ship&apos;s front clock shows</source>
+        <translation>Die Eigenzeit, die die vordere Uhr des Schiffs zeigt</translation>
+    </message>
+    <message>
+        <source>Δt′/Δt = 1/γ</source>
+        <translation>Δt′/Δt = 1/γ</translation>
+    </message>
+    <message>
+        <source>Time elapsed since the crossing began on the rear clock (Δt′) and on the parked clocks (Δt), and their ratio: time dilation</source>
+        <translation>Die seit Beginn des Vorbeiflugs vergangene Zeit auf der hinteren Uhr (Δt′) und auf den ruhenden Uhren (Δt) und ihr Verhältnis: die Zeitdilatation</translation>
+    </message>
+    <message>
+        <source>Lag, t′ rear − t′ front</source>
+        <translation>Rückstand, t′ hinten − t′ vorn</translation>
+    </message>
+    <message>
+        <source>%1 / %2 = %3</source>
+        <extracomment>Elapsed ship time and parked time since the crossing began, then their ratio.</extracomment>
+        <translation>%1 / %2 = %3</translation>
     </message>
 </context>
 <context>
@@ -768,6 +834,17 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
     <message>
         <source>ReadMe</source>
         <translation>Liesmich</translation>
+    </message>
+</context>
+<context>
+    <name>velox::TextScale</name>
+    <message>
+        <source>Lar&amp;ger text</source>
+        <translation>&amp;Größere Schrift</translation>
+    </message>
+    <message>
+        <source>S&amp;maller text</source>
+        <translation>Kl&amp;einere Schrift</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,35 @@
     </message>
 </context>
 <context>
+    <name>velox::ClockFaceLabels</name>
+    <message>
+        <source>t = %1 ns</source>
+        <extracomment>Under a parked clock in the scene: its time in nanoseconds.</extracomment>
+        <translation>t = %1 ns</translation>
+    </message>
+    <message>
+        <source>t′ = %1 ns</source>
+        <extracomment>Under a moving clock in the scene: its proper time in nanoseconds.</extracomment>
+        <translation>t′ = %1 ns</translation>
+    </message>
+</context>
+<context>
+    <name>velox::ClockReadings</name>
+    <message>
+        <source>&amp;Clock readings</source>
+        <translation>Lect&amp;uras de los relojes</translation>
+    </message>
+    <message>
+        <source>Lag of the front clock</source>
+        <translation>Retraso del reloj delantero</translation>
+    </message>
+    <message>
+        <source>Lag %1 ns = %2 turns</source>
+        <extracomment>In the status bar: the front moving clock&apos;s lag behind the rear one, in ns and in turns of the clock&apos;s hand (one turn is 200 ns).</extracomment>
+        <translation>Retraso %1 ns = %2 vueltas</translation>
+    </message>
+</context>
+<context>
     <name>velox::CommandLine</name>
     <message>
         <source>a number from 0.01 to 0.999</source>
@@ -485,36 +514,8 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
         <translation> m (200 m en reposo)</translation>
     </message>
     <message>
-        <source>Frame</source>
-        <translation>Fotograma</translation>
-    </message>
-    <message>
         <source>v/c</source>
         <translation>v/c</translation>
-    </message>
-    <message>
-        <source>Velocity</source>
-        <translation>Velocidad</translation>
-    </message>
-    <message>
-        <source>γ (gamma)</source>
-        <translation>γ (gamma)</translation>
-    </message>
-    <message>
-        <source>Parked clocks</source>
-        <translation>Relojes estacionados</translation>
-    </message>
-    <message>
-        <source>Rear moving clock</source>
-        <translation>Reloj móvil trasero</translation>
-    </message>
-    <message>
-        <source>Front moving clock</source>
-        <translation>Reloj móvil delantero</translation>
-    </message>
-    <message>
-        <source>Lag, rear − front</source>
-        <translation>Retraso, trasero − delantero</translation>
     </message>
     <message>
         <source>Lag, v·L/c² (L = 100 m)</source>
@@ -544,6 +545,71 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
     <message>
         <source>%1 must be from %2 to %3.</source>
         <translation>%1 debe estar entre %2 y %3.</translation>
+    </message>
+    <message>
+        <source>Animation frame</source>
+        <translation>Fotograma de la animación</translation>
+    </message>
+    <message>
+        <source>The animation&apos;s step since the crossing began, not a frame of reference. Each step is 1 ns of parked time and shows the clocks at its end: step N shows t = N + 1 ns.</source>
+        <translation>El paso de la animación desde el comienzo del cruce, no un sistema de referencia. Cada paso dura 1 ns en el sistema en reposo y muestra los relojes al final: el paso N muestra t = N + 1 ns.</translation>
+    </message>
+    <message>
+        <source>v</source>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>The ship&apos;s speed in the parked frame</source>
+        <translation>La velocidad de la nave en el sistema en reposo</translation>
+    </message>
+    <message>
+        <source>γ</source>
+        <translation>γ</translation>
+    </message>
+    <message>
+        <source>The Lorentz factor, 1/√(1 − v²/c²)</source>
+        <translation>El factor de Lorentz, 1/√(1 − v²/c²)</translation>
+    </message>
+    <message>
+        <source>t, parked clocks</source>
+        <translation>t, relojes en reposo</translation>
+    </message>
+    <message>
+        <source>The time both parked clocks show</source>
+        <translation>El tiempo que marcan los dos relojes en reposo</translation>
+    </message>
+    <message>
+        <source>t′ rear</source>
+        <translation>t′ trasero</translation>
+    </message>
+    <message>
+        <source>The proper time the ship&apos;s rear clock shows</source>
+        <translation>El tiempo propio que marca el reloj trasero de la nave</translation>
+    </message>
+    <message>
+        <source>t′ front</source>
+        <translation>t′ delantero</translation>
+    </message>
+    <message>
+        <source>The proper time the ship&apos;s front clock shows</source>
+        <translation>El tiempo propio que marca el reloj delantero de la nave</translation>
+    </message>
+    <message>
+        <source>Δt′/Δt = 1/γ</source>
+        <translation>Δt′/Δt = 1/γ</translation>
+    </message>
+    <message>
+        <source>Time elapsed since the crossing began on the rear clock (Δt′) and on the parked clocks (Δt), and their ratio: time dilation</source>
+        <translation>El tiempo transcurrido desde el comienzo del cruce en el reloj trasero (Δt′) y en los relojes en reposo (Δt), y su cociente: la dilatación del tiempo</translation>
+    </message>
+    <message>
+        <source>Lag, t′ rear − t′ front</source>
+        <translation>Retraso, t′ trasero − t′ delantero</translation>
+    </message>
+    <message>
+        <source>%1 / %2 = %3</source>
+        <extracomment>Elapsed ship time and parked time since the crossing began, then their ratio.</extracomment>
+        <translation>%1 / %2 = %3</translation>
     </message>
 </context>
 <context>
@@ -768,6 +834,17 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
     <message>
         <source>ReadMe</source>
         <translation>Léame</translation>
+    </message>
+</context>
+<context>
+    <name>velox::TextScale</name>
+    <message>
+        <source>Lar&amp;ger text</source>
+        <translation>Texto más &amp;grande</translation>
+    </message>
+    <message>
+        <source>S&amp;maller text</source>
+        <translation>Texto más pe&amp;queño</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,35 @@
     </message>
 </context>
 <context>
+    <name>velox::ClockFaceLabels</name>
+    <message>
+        <source>t = %1 ns</source>
+        <extracomment>Under a parked clock in the scene: its time in nanoseconds.</extracomment>
+        <translation>t = %1 ns</translation>
+    </message>
+    <message>
+        <source>t′ = %1 ns</source>
+        <extracomment>Under a moving clock in the scene: its proper time in nanoseconds.</extracomment>
+        <translation>t′ = %1 ns</translation>
+    </message>
+</context>
+<context>
+    <name>velox::ClockReadings</name>
+    <message>
+        <source>&amp;Clock readings</source>
+        <translation>Lectures des &amp;horloges</translation>
+    </message>
+    <message>
+        <source>Lag of the front clock</source>
+        <translation>Retard de l’horloge avant</translation>
+    </message>
+    <message>
+        <source>Lag %1 ns = %2 turns</source>
+        <extracomment>In the status bar: the front moving clock&apos;s lag behind the rear one, in ns and in turns of the clock&apos;s hand (one turn is 200 ns).</extracomment>
+        <translation>Retard %1 ns = %2 tours</translation>
+    </message>
+</context>
+<context>
     <name>velox::CommandLine</name>
     <message>
         <source>a number from 0.01 to 0.999</source>
@@ -485,36 +514,8 @@ Code de sortie&#xa0;: 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une 
         <translation> m (200 m au repos)</translation>
     </message>
     <message>
-        <source>Frame</source>
-        <translation>Image</translation>
-    </message>
-    <message>
         <source>v/c</source>
         <translation>v/c</translation>
-    </message>
-    <message>
-        <source>Velocity</source>
-        <translation>Vitesse</translation>
-    </message>
-    <message>
-        <source>γ (gamma)</source>
-        <translation>γ (gamma)</translation>
-    </message>
-    <message>
-        <source>Parked clocks</source>
-        <translation>Horloges à l&apos;arrêt</translation>
-    </message>
-    <message>
-        <source>Rear moving clock</source>
-        <translation>Horloge mobile arrière</translation>
-    </message>
-    <message>
-        <source>Front moving clock</source>
-        <translation>Horloge mobile avant</translation>
-    </message>
-    <message>
-        <source>Lag, rear − front</source>
-        <translation>Retard, arrière − avant</translation>
     </message>
     <message>
         <source>Lag, v·L/c² (L = 100 m)</source>
@@ -544,6 +545,71 @@ Code de sortie&#xa0;: 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une 
     <message>
         <source>%1 must be from %2 to %3.</source>
         <translation>%1 doit être compris entre %2 et %3.</translation>
+    </message>
+    <message>
+        <source>Animation frame</source>
+        <translation>Image de l’animation</translation>
+    </message>
+    <message>
+        <source>The animation&apos;s step since the crossing began, not a frame of reference. Each step is 1 ns of parked time and shows the clocks at its end: step N shows t = N + 1 ns.</source>
+        <translation>L’étape de l’animation depuis le début du passage, pas un référentiel. Chaque étape dure 1 ns dans le référentiel au repos et montre les horloges à sa fin : l’étape N montre t = N + 1 ns.</translation>
+    </message>
+    <message>
+        <source>v</source>
+        <translation>v</translation>
+    </message>
+    <message>
+        <source>The ship&apos;s speed in the parked frame</source>
+        <translation>La vitesse du vaisseau dans le référentiel au repos</translation>
+    </message>
+    <message>
+        <source>γ</source>
+        <translation>γ</translation>
+    </message>
+    <message>
+        <source>The Lorentz factor, 1/√(1 − v²/c²)</source>
+        <translation>Le facteur de Lorentz, 1/√(1 − v²/c²)</translation>
+    </message>
+    <message>
+        <source>t, parked clocks</source>
+        <translation>t, horloges au repos</translation>
+    </message>
+    <message>
+        <source>The time both parked clocks show</source>
+        <translation>Le temps qu’affichent les deux horloges au repos</translation>
+    </message>
+    <message>
+        <source>t′ rear</source>
+        <translation>t′ arrière</translation>
+    </message>
+    <message>
+        <source>The proper time the ship&apos;s rear clock shows</source>
+        <translation>Le temps propre qu’affiche l’horloge arrière du vaisseau</translation>
+    </message>
+    <message>
+        <source>t′ front</source>
+        <translation>t′ avant</translation>
+    </message>
+    <message>
+        <source>The proper time the ship&apos;s front clock shows</source>
+        <translation>Le temps propre qu’affiche l’horloge avant du vaisseau</translation>
+    </message>
+    <message>
+        <source>Δt′/Δt = 1/γ</source>
+        <translation>Δt′/Δt = 1/γ</translation>
+    </message>
+    <message>
+        <source>Time elapsed since the crossing began on the rear clock (Δt′) and on the parked clocks (Δt), and their ratio: time dilation</source>
+        <translation>Le temps écoulé depuis le début du passage sur l’horloge arrière (Δt′) et sur les horloges au repos (Δt), et leur rapport : la dilatation du temps</translation>
+    </message>
+    <message>
+        <source>Lag, t′ rear − t′ front</source>
+        <translation>Retard, t′ arrière − t′ avant</translation>
+    </message>
+    <message>
+        <source>%1 / %2 = %3</source>
+        <extracomment>Elapsed ship time and parked time since the crossing began, then their ratio.</extracomment>
+        <translation>%1 / %2 = %3</translation>
     </message>
 </context>
 <context>
@@ -768,6 +834,17 @@ Code de sortie&#xa0;: 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une 
     <message>
         <source>ReadMe</source>
         <translation>Lisez-moi</translation>
+    </message>
+</context>
+<context>
+    <name>velox::TextScale</name>
+    <message>
+        <source>Lar&amp;ger text</source>
+        <translation>Texte plus &amp;grand</translation>
+    </message>
+    <message>
+        <source>S&amp;maller text</source>
+        <translation>Te&amp;xte plus petit</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <utility>
 
+#include "elapsed_times.h"
 #include "frame_keys.h"
 #include "readings.h"
 #include "readings_panel.h"
@@ -28,18 +29,12 @@ FrameControls::FrameControls(Scene& scene, Timeline& timeline, Window window,
       window_(std::move(window)),
       mainWindow_(mainWindow) {
     panel_ = new ReadingsPanel(mainWindow);
-    // Floating, so that showing it leaves the scene its size (and the crossing its history).
+    // Where it goes is the window's choice (its docking); here it only starts hidden.
     mainWindow->addDockWidget(Qt::RightDockWidgetArea, panel_);
-    panel_->setFloating(true);
     panel_->hide();
     mainWindow->installEventFilter(this);
     connect(panel_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        if (!visible) return;
-        if (!placed_) {
-            placed_ = true;
-            panel_->move(mainWindow_->frameGeometry().topRight() + QPoint(8, 0));
-        }
-        Refresh();
+        if (visible) Refresh();
     });
     connect(panel_, &ReadingsPanel::ScrubRequested, this,
             [this](int frame) { OutsideStep([this, frame] { Scrub(frame); }); });
@@ -130,7 +125,9 @@ void FrameControls::Refresh() {
     if (window_.inStep()) return;
     sinceRefresh_.start();
     timeline_.Sync();
-    panel_->ShowReadings(ReadingsOf(scene_), timeline_.First(), timeline_.Latest());
+    const Readings r = ReadingsOf(scene_);
+    panel_->ShowReadings(r, ElapsedTimesOf(scene_, r), timeline_.First(), timeline_.Latest(),
+                         window_.isPaused());
 }
 
 }  // namespace velox

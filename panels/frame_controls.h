@@ -31,7 +31,7 @@ class FrameControls final : public QObject {
         std::function<void()> present;
     };
 
-    // Docks a hidden, floating Readings panel on window.
+    // Docks a hidden Readings panel on window.
     FrameControls(Scene& scene, Timeline& timeline, Window window, QMainWindow* mainWindow);
 
     ReadingsPanel* Panel() const { return panel_; }
@@ -65,7 +65,6 @@ class FrameControls final : public QObject {
     ReadingsPanel* panel_ = nullptr;
     QAction* copyAction_ = nullptr;
     QElapsedTimer sinceRefresh_;
-    bool placed_ = false;  // the panel has been put beside the window once
 };
 
 }  // namespace velox

@@ -1,58 +1,129 @@
 #include "readings_panel.h"
 
+#include <QAccessible>
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QVBoxLayout>
+
+#include "reading_text.h"
+#include "reading_value_label.h"
 
 namespace velox {
 namespace {
 
-// Each reading as the panel shows it: its name for the eye and for a screen reader, and the
-// name it has in the copied text, which also names its label.
+// Each reading as the panel shows it: its name for the eye and for a screen reader, the name it
+// has in the copied text, which also names its label, and what it means where the name alone
+// may mislead.
 struct Row {
     const char* label;
     const char* field;
+    const char* note;
 };
-constexpr std::array<Row, 11> kRows = {{
-    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Frame"), "frame"},
-    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "v/c"), "v_over_c"},
-    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Velocity"), "velocity"},
-    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "\xCE\xB3 (gamma)"), "gamma"},
-    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Parked clocks"), "parked_clock"},
-    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Rear moving clock"), "rear_clock"},
-    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Front moving clock"), "front_clock"},
-    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Lag, rear \xE2\x88\x92 front"), "lag"},
+constexpr std::array<Row, 12> kRows = {{
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Animation frame"), "frame",
+     QT_TRANSLATE_NOOP("velox::ReadingsPanel",
+                       "The animation's step since the crossing began, not a frame of "
+                       "reference. Each step is 1 ns of parked time and shows the clocks at "
+                       "its end: step N shows t = N + 1 ns.")},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "v/c"), "v_over_c", nullptr},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "v"), "velocity",
+     QT_TRANSLATE_NOOP("velox::ReadingsPanel", "The ship's speed in the parked frame")},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "\xCE\xB3"), "gamma",
+     QT_TRANSLATE_NOOP("velox::ReadingsPanel", "The Lorentz factor, 1/\xE2\x88\x9A(1 \xE2\x88\x92 v\xC2\xB2/c\xC2\xB2)")},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "t, parked clocks"), "parked_clock",
+     QT_TRANSLATE_NOOP("velox::ReadingsPanel", "The time both parked clocks show")},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "t\xE2\x80\xB2 rear"), "rear_clock",
+     QT_TRANSLATE_NOOP("velox::ReadingsPanel", "The proper time the ship's rear clock shows")},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "t\xE2\x80\xB2 front"), "front_clock",
+     QT_TRANSLATE_NOOP("velox::ReadingsPanel", "The proper time the ship's front clock shows")},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "\xCE\x94t\xE2\x80\xB2/\xCE\x94t = 1/\xCE\xB3"), "elapsed_ratio",
+     QT_TRANSLATE_NOOP("velox::ReadingsPanel",
+                       "Time elapsed since the crossing began on the rear clock (\xCE\x94t\xE2\x80\xB2) "
+                       "and on the parked clocks (\xCE\x94t), and their ratio: time dilation")},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Lag, t\xE2\x80\xB2 rear \xE2\x88\x92 t\xE2\x80\xB2 front"), "lag",
+     nullptr},
     {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Lag, v\xC2\xB7L/c\xC2\xB2 (L = 100 m)"),
-     "lag_closed_form"},
-    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Ship length"), "ship_length"},
-    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Moving face width"), "face_width"},
+     "lag_closed_form", nullptr},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Ship length"), "ship_length", nullptr},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Moving face width"), "face_width", nullptr},
 }};
+
+// Readings as wide as any the scene can show (the frame counter wraps at 32760; the speed
+// stays below c; clocks run to a few ns below zero at the start of a crossing), for sizing.
+Readings WidestReadings() {
+    Readings r;
+    r.frame = 88888;
+    r.velocity = 8.8888e8;
+    r.v_over_c = 0.8888;
+    r.gamma = 88.88888;
+    r.parked_clock = -88888.888;
+    r.rear_clock = -88888.888;
+    r.front_clock = -88888.888;
+    r.lag = -8888.888;
+    r.lag_closed_form = 8888.888;
+    r.ship_length = 888.88;
+    r.face_width = 8888;
+    return r;
+}
 
 // A limit of the speed fields as the user is told it, to six digits.
 QString LimitText(const QLocale& here, double limit) {
     return here.toString(limit, 'g', 6);
 }
 
+// A panel's body scrolls where the window cannot give it its height (a small screen, large
+// text), and otherwise asks for all of it.
+class PanelScrollArea final : public QScrollArea {
+  public:
+    explicit PanelScrollArea(QWidget* parent) : QScrollArea(parent) {
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    QSize sizeHint() const override {
+        const QSize body = widget() != nullptr ? widget()->sizeHint() : QSize();
+        return body + QSize(verticalScrollBar()->sizeHint().width(), 0);
+    }
+    QSize minimumSizeHint() const override {
+        const QSize body = widget() != nullptr ? widget()->minimumSizeHint() : QSize();
+        return QSize(body.width() + verticalScrollBar()->sizeHint().width(),
+                     4 * fontMetrics().height());
+    }
+};
+
 }  // namespace
 
-ReadingsPanel::ReadingsPanel(QWidget* parent) : QDockWidget(tr("Readings"), parent) {
+ReadingsPanel::ReadingsPanel(QWidget* parent) : DockedPanel(tr("Readings"), parent) {
     setObjectName("ReadingsPanel");
+    auto* scroll = new PanelScrollArea(this);
+    scroll->setWidget(CreateReadings());
+    setWidget(scroll);
+    FixValueSizes();
+}
+
+QWidget* ReadingsPanel::CreateReadings() {
     auto* body = new QWidget(this);
     auto* column = new QVBoxLayout(body);
     auto* form = new QFormLayout;
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const QString label = tr(kRows[i].label);
-        auto* value = new QLabel(body);
+        auto* value = new ReadingValueLabel(label, body);
         value->setObjectName(kRows[i].field);
-        value->setAccessibleName(label);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         values_[i] = value;
         //: A reading's name before its value in the Readings panel.
         auto* name = new QLabel(tr("%1:").arg(label), body);
         name->setBuddy(value);
+        if (kRows[i].note != nullptr) {
+            const QString note = tr(kRows[i].note);
+            for (QLabel* part : {name, static_cast<QLabel*>(value)}) part->setToolTip(note);
+            value->setAccessibleDescription(note);
+        }
         form->addRow(name, value);
     }
     column->addLayout(form);
@@ -68,7 +139,7 @@ ReadingsPanel::ReadingsPanel(QWidget* parent) : QDockWidget(tr("Readings"), pare
     column->addWidget(slider_);
     column->addWidget(CreateSpeedFields());
     column->addStretch(1);
-    setWidget(body);
+    return body;
 }
 
 QWidget* ReadingsPanel::CreateSpeedFields() {
@@ -125,33 +196,68 @@ void ReadingsPanel::EnterSpeed(QLineEdit* field, SpeedQuantity quantity) {
     if (entry.accepted) emit SpeedRequested(entry.ratio);
 }
 
-void ReadingsPanel::ShowReadings(const Readings& r, int first, int latest) {
+std::array<QString, ReadingsPanel::kRowCount> ReadingsPanel::Texts(
+    const Readings& r, const ElapsedTimes& elapsed) const {
     QLocale here = locale();
     here.setNumberOptions(QLocale::OmitGroupSeparator);
     auto fixed = [&](double value, int decimals, const QString& unit) {
         return here.toString(value, 'f', decimals) + unit;
     };
     const QString ns = QStringLiteral(" ns");
-    const std::array<QString, 11> texts = {
+    //: Elapsed ship time and parked time since the crossing began, then their ratio.
+    const QString ratio = tr("%1 / %2 = %3")
+                              .arg(fixed(elapsed.ship_ns, 3, ns), fixed(elapsed.parked_ns, 3, ns),
+                                   fixed(elapsed.ratio, 5, {}));
+    return {
         here.toString(r.frame),
         fixed(r.v_over_c, 4, {}),
-        fixed(r.velocity, 0, QStringLiteral(" m/s")),
+        ScientificText(here, r.velocity, 4) + QStringLiteral(" m/s"),
         fixed(r.gamma, 5, {}),
         fixed(r.parked_clock, 3, ns),
         fixed(r.rear_clock, 3, ns),
         fixed(r.front_clock, 3, ns),
+        ratio,
         fixed(r.lag, 3, ns),
         fixed(r.lag_closed_form, 3, ns),
         fixed(r.ship_length, 2, tr(" m (200 m at rest)")),
         here.toString(r.face_width) + QStringLiteral(" px"),
     };
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        if (values_[i]->text() != texts[i]) values_[i]->setText(texts[i]);
+}
 
+void ReadingsPanel::FixValueSizes() {
+    const ElapsedTimes widestElapsed{-88888.888, -88888.888, -8.88888};
+    const auto widest = Texts(WidestReadings(), widestElapsed);
+    for (std::size_t i = 0; i < values_.size(); ++i) {
+        const QFontMetrics metrics(values_[i]->font());
+        // A fixed size both ways: a label of fixed size asks for no new layout when its text
+        // changes.
+        values_[i]->setFixedSize(metrics.horizontalAdvance(widest[i]) + metrics.averageCharWidth(),
+                                 metrics.height());
+    }
+}
+
+void ReadingsPanel::changeEvent(QEvent* event) {
+    DockedPanel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LocaleChange)
+        FixValueSizes();
+}
+
+void ReadingsPanel::ShowReadings(const Readings& r, const ElapsedTimes& elapsed, int first,
+                                 int latest, bool announce) {
+    const auto texts = Texts(r, elapsed);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (values_[i]->text() == texts[i]) continue;
+        values_[i]->setText(texts[i]);
+        if (announce) values_[i]->Announce();
+    }
+    // A slider that moves raises an accessibility event each time: while the animation runs,
+    // a screen reader would talk without end.
+    if (!announce && QAccessible::isActive()) return;
     showing_ = true;
     slider_->setEnabled(latest >= first);
-    slider_->setRange(first, std::max(first, latest));
-    slider_->setValue(r.frame);
+    if (slider_->minimum() != first || slider_->maximum() != std::max(first, latest))
+        slider_->setRange(first, std::max(first, latest));
+    if (slider_->value() != r.frame) slider_->setValue(r.frame);
     showing_ = false;
 }
 

@@ -1,29 +1,39 @@
 #pragma once
 
-#include <QDockWidget>
+#include "docked_panel.h"
 #include <array>
 
+#include "elapsed_times.h"
 #include "readings.h"
 #include "speed_entry.h"
 
 class QLabel;
 class QLineEdit;
 class QSlider;
+class QEvent;
 
 namespace velox {
 
-// The Readings panel: the numbers of the frame on screen in the user's notation, each value
-// named for a screen reader; a slider over the frames of the current crossing; fields to type
-// the speed as v/c or as gamma. It only shows and asks: what a request does is decided by its
-// owner.
-class ReadingsPanel final : public QDockWidget {
+class ReadingValueLabel;
+
+// The Readings panel: the numbers of the frame on screen in the user's notation, each row named
+// with its symbol as a textbook writes it (t, t′, γ...) and each value named for a screen
+// reader; a slider over the frames of the current crossing; fields to type the speed as v/c or
+// as gamma. Each value has a fixed size, wide enough for any value of its row, so that a new
+// value never lays the panel out again. It only shows and asks: what a request does is
+// decided by its owner.
+class ReadingsPanel final : public DockedPanel {
     Q_OBJECT
 
   public:
     explicit ReadingsPanel(QWidget* parent = nullptr);
 
-    // Shows r; the slider spans first..latest (disabled while latest < first).
-    void ShowReadings(const Readings& r, int first, int latest);
+    // Shows r and the times elapsed since the crossing began; the slider spans first..latest
+    // (disabled while latest < first). Only what changed is written. With announce (paused,
+    // stepped) each changed value is announced to assistive technology; without (running),
+    // nothing is, and the slider moves only while no assistive technology listens.
+    void ShowReadings(const Readings& r, const ElapsedTimes& elapsed, int first, int latest,
+                      bool announce);
     // The text shown for a reading, by its name in the copied text ("gamma", "lag", ...).
     QString ValueText(const QString& name) const;
 
@@ -33,13 +43,21 @@ class ReadingsPanel final : public QDockWidget {
     // The user entered a valid speed; ratio is v/c.
     void SpeedRequested(double ratio);
 
+  protected:
+    void changeEvent(QEvent* event) override;
+
   private:
+    static constexpr std::size_t kRowCount = 12;
+    QWidget* CreateReadings();
     QWidget* CreateSpeedFields();
+    // Each value's fixed size: the widest text its row can show, in the present font.
+    void FixValueSizes();
+    std::array<QString, kRowCount> Texts(const Readings& r, const ElapsedTimes& elapsed) const;
     void EnterSpeed(QLineEdit* field, SpeedQuantity quantity);
     // Why entry was refused, in the user's language; empty when it was accepted.
     QString RefusalText(const SpeedEntry& entry, SpeedQuantity quantity) const;
 
-    std::array<QLabel*, 11> values_{};
+    std::array<ReadingValueLabel*, kRowCount> values_{};
     QSlider* slider_ = nullptr;
     QLineEdit* ratioField_ = nullptr;
     QLineEdit* gammaField_ = nullptr;

@@ -46,7 +46,7 @@ class DiagramCanvas final : public QWidget {
 };
 
 SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
-    : QDockWidget(tr("Spacetime diagram"), parent) {
+    : DockedPanel(tr("Spacetime diagram"), parent) {
     setObjectName("SpacetimeDiagram");
     toggleViewAction()->setText(tr("Spacetime &diagram"));
     toggleViewAction()->setShortcut(QKeySequence(Qt::Key_F3));

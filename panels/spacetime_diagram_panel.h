@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDockWidget>
+#include "docked_panel.h"
 #include <QList>
 #include <QTimer>
 
@@ -19,7 +19,7 @@ class DiagramCanvas;
 // View > Spacetime diagram: the crossing so far as a spacetime diagram in the parked or the
 // ship frame, following the frame on screen. It draws only while visible, at most once per
 // repaint interval, and builds the geometry again only when its input or frame changed.
-class SpacetimeDiagramPanel final : public QDockWidget {
+class SpacetimeDiagramPanel final : public DockedPanel {
     Q_OBJECT
 
   public:

@@ -54,8 +54,9 @@ TEST_F(ClassroomViewTest, ZoomLaysTheSceneOutSmallerAndShowsItInBlocksInEitherTh
     ASSERT_EQ(form_.canvas().Width(), 541);
     Trigger("Zoom2");
     EXPECT_EQ(Scene().Zoom(), 2);
-    EXPECT_EQ(form_.canvas().Width(), 541 / 2);
-    EXPECT_EQ(form_.canvas().Height(), 279 / 2);
+    // The window grows to show the whole scene at that zoom, as far as the screen lets it.
+    EXPECT_EQ(form_.canvas().Width(), View().width() / 2);
+    EXPECT_EQ(form_.canvas().Height(), 279);
     EXPECT_EQ(BlocksShownWrong(Theme::Dark), 0);
 
     Trigger("LightTheme");

@@ -46,7 +46,7 @@ TEST_F(FrameControlsTest, PanelIsHiddenAtStartAndF2ShowsItBesideAnUnchangedScene
     EXPECT_EQ(Action("CopyReadings").shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
     Action("Readings").trigger();
     EXPECT_TRUE(Panel().isVisible());
-    EXPECT_TRUE(Panel().isFloating());
+    EXPECT_FALSE(Panel().isFloating());
     RunEventLoopFor(50);
     EXPECT_EQ(View().size(), QSize(541, 279));
     EXPECT_EQ(form_.scene().SceneWidth, 541);

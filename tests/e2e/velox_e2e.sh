@@ -13,15 +13,20 @@
 #          environments the same for every start-up environment where no window can be had:
 #                       no X server, a malformed DISPLAY, an unknown or compositor-less
 #                       platform, an 8-bit X display
-#          spacetime    F3 opens the spacetime diagram, which follows the animation; View > Ship
-#                       frame redraws it, View > Parked frame brings the paused picture back
+#          spacetime    F3 opens the spacetime diagram docked beside the scene, which follows the
+#                       animation; View > Ship frame redraws it, View > Parked frame brings the
+#                       paused picture back
 #          classroom    --zoom 2 --theme light: a white scene twice the size; File > Save picture
+#          fullscreen-esc  --fullscreen, then Esc leaves full screen and the animation runs on;
+#                       Esc once more ends the program with status 0
 set -uo pipefail
 
 case_name=$1
 velox=$2
 probe=$3
 work=$(mktemp -d)
+# What the user set in Velox (text size, panel placement) never changes what a test sees.
+export VELOX_SETTINGS="$work/velox.conf"
 velox_pid=""
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
@@ -134,9 +139,13 @@ differing_pixels() {
     compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1
 }
 
+# The docked panel's part of the window: right of the 541-pixel scene, between the menu bar and
+# the status bar ($panel_area, set once the panel is open).
 shoot_panel() {
     sleep 0.5  # the panel repaints at most every 25 ms; leave it ample time on a loaded machine
-    import -window "$panel" "$work/$1.png" || fail "cannot take a screenshot of the panel"
+    import -window "$window" "$work/$1-window.png" || fail "cannot take a screenshot of the window"
+    convert "$work/$1-window.png" -crop "$panel_area" +repage "$work/$1.png" ||
+        fail "cannot crop the panel"
 }
 
 focus_main() {
@@ -243,8 +252,15 @@ case "$case_name" in
         start_xvfb "$work" 1280x800x24
         start_velox
         xdotool key F3
-        panel=$(timeout 20 xdotool search --sync --onlyvisible --name '^Spacetime diagram$' | head -n1)
-        [ -n "$panel" ] || fail "F3 opened no spacetime diagram"
+        # Docked: the window grows by the panel's width.
+        for _ in $(seq 50); do
+            win_w=$(xwininfo -id "$window" | awk '/^ *Width:/ {print $2}')
+            [ "$win_w" -gt 700 ] && break
+            sleep 0.1
+        done
+        [ "$win_w" -gt 700 ] || fail "F3 opened no spacetime diagram beside the scene"
+        win_h=$(xwininfo -id "$window" | awk '/^ *Height:/ {print $2}')
+        panel_area="$((win_w - 545))x$((win_h - 44))+545+22"
         shoot_panel running1
         sleep 1
         shoot_panel running2
@@ -298,6 +314,20 @@ unknown platform|DISPLAY=$eight_bit QT_QPA_PLATFORM=nonsense
 Wayland without a compositor|QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$empty_runtime
 8-bit display|DISPLAY=$eight_bit
 EOF_TABLE
+        ;;
+    fullscreen-esc)
+        start_xvfb "$work" 1024x600x24
+        start_velox --fullscreen
+        xdotool key Escape
+        sleep 1
+        kill -0 "$velox_pid" 2>/dev/null || fail "Esc in full screen ended Velox"
+        first=$(reading frame "$(copy_readings)") || fail "nothing copied"
+        sleep 0.5
+        later=$(reading frame "$(copy_readings)") || fail "nothing copied"
+        echo "frames after leaving full screen: $first, then $later"
+        [ "$later" != "$first" ] || fail "the animation stopped after Esc (frame $first)"
+        xdotool key Escape
+        expect_exit_status 0
         ;;
     *)
         fail "unknown case $case_name"

@@ -32,12 +32,13 @@ TEST_F(TranslatedPanelsTest, ReadingNamesAndSpeedRefusalsSpeakTheLanguage) {
     TMainForm form;  // after the locale is set: a widget takes the default locale when made
     auto* panel = form.findChild<ReadingsPanel*>(QStringLiteral("ReadingsPanel"));
     ASSERT_NE(panel, nullptr);
-    auto* velocity = panel->findChild<QLabel*>(QStringLiteral("velocity"));
-    ASSERT_NE(velocity, nullptr);
-    EXPECT_EQ(velocity->accessibleName(), QStringLiteral("Geschwindigkeit"));
+    // The speed's row is named by its symbol, v, in every language; the parked clocks' by words.
+    auto* parked = panel->findChild<QLabel*>(QStringLiteral("parked_clock"));
+    ASSERT_NE(parked, nullptr);
+    EXPECT_EQ(parked->accessibleName(), QStringLiteral("t, ruhende Uhren"));
     QStringList names;
     for (const QLabel* label : panel->findChildren<QLabel*>()) names << label->text();
-    EXPECT_TRUE(names.contains(QStringLiteral("Geschwindigkeit:")))
+    EXPECT_TRUE(names.contains(QStringLiteral("t, ruhende Uhren:")))
         << names.join('|').toStdString();
 
     auto* ratio = panel->findChild<QLineEdit*>(QStringLiteral("SpeedRatioField"));

@@ -1,0 +1,232 @@
+#include "panel_docking.h"
+
+#include <QDockWidget>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QStyle>
+#include <QTimer>
+#include <QSignalBlocker>
+#include <algorithm>
+#include <memory>
+#include <vector>
+#include <utility>
+
+#include "docked_panel.h"
+#include "velox_settings.h"
+#include "window_fit.h"
+
+namespace velox {
+
+namespace {
+
+const QString kStateKey = QStringLiteral("panels/state");
+// Bumped when the panels change so much that an old placement means nothing.
+constexpr int kStateVersion = 1;
+// A window system that never answers a resize does not hold the scene's size for long.
+constexpr int kLongestHoldMs = 1000;
+
+}  // namespace
+
+PanelDocking::PanelDocking(QMainWindow& window, QWidget& scene, const QList<DockedPanel*>& panels)
+    : QObject(&window), window_(window), scene_(scene), panels_(panels) {
+    setObjectName("PanelDocking");
+    arranging_ = true;
+    for (DockedPanel* panel : panels_) {
+        if (window_.dockWidgetArea(panel) == Qt::NoDockWidgetArea)
+            window_.addDockWidget(Qt::RightDockWidgetArea, panel);
+        panel->setFloating(false);
+        panel->installEventFilter(this);
+        connect(panel, &DockedPanel::Opening, this, [this, panel] {
+            if (!arranging_ && window_.isVisible()) Opened(*panel);
+        });
+        connect(panel, &QDockWidget::visibilityChanged, this, [this, panel](bool visible) {
+            if (!arranging_ && !visible) Closed(*panel);
+        });
+        auto userMoved = [this] {
+            if (!arranging_ && window_.isVisible()) changed_ = true;
+        };
+        connect(panel, &QDockWidget::dockLocationChanged, this, userMoved);
+        connect(panel, &QDockWidget::topLevelChanged, this, [this, panel, userMoved](bool floating) {
+            userMoved();
+            // Only once the window system has placed it can it be brought back onto the screen.
+            if (floating)
+                QTimer::singleShot(0, panel, [this, panel] { KeepOnScreen(*panel, window_); });
+        });
+    }
+    Restore();
+    arranging_ = false;
+    longestHold_.setSingleShot(true);
+    longestHold_.setInterval(kLongestHoldMs);
+    connect(&longestHold_, &QTimer::timeout, this, &PanelDocking::Settle);
+    window_.installEventFilter(this);
+}
+
+void PanelDocking::Restore() {
+    const auto settings = OpenSettings();
+    const QByteArray state = settings->value(kStateKey).toByteArray();
+    if (!state.isEmpty()) {
+        // The remembered state also says which panels were open; nobody is to hear of that.
+        std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+        for (DockedPanel* panel : panels_) quiet.push_back(std::make_unique<QSignalBlocker>(panel));
+        window_.restoreState(state, kStateVersion);
+    }
+    // A placement remembered, not the panels' being open: Velox starts with the scene alone.
+    for (QDockWidget* panel : panels_) panel->hide();
+}
+
+void PanelDocking::Save() {
+    if (!changed_) return;
+    const auto settings = OpenSettings();
+    settings->setValue(kStateKey, window_.saveState(kStateVersion));
+    settings->sync();
+    changed_ = settings->status() != QSettings::NoError;
+}
+
+bool PanelDocking::Plain() const {
+    return !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+void PanelDocking::Opened(QDockWidget& panel) {
+    if (panel.isFloating()) {
+        KeepOnScreen(panel, window_);
+        return;
+    }
+    if (!Plain() || grown_.contains(&panel)) return;
+    // What the dock area already holds: a panel beside the others shares their width and adds
+    // its height below them.
+    const Qt::DockWidgetArea area = window_.dockWidgetArea(&panel);
+    const bool sideBySide = area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea;
+    int alongside = 0;  // the others' extent across the scene
+    int stacked = 0;    // their extent along the area, plus the separators between them
+    const int separator = window_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent,
+                                                       nullptr, &window_);
+    for (QDockWidget* other : panels_) {
+        if (other == &panel || other->isHidden() || other->isFloating() ||
+            window_.dockWidgetArea(other) != area)
+            continue;
+        alongside = std::max(alongside, sideBySide ? other->height() : other->width());
+        const QSize otherLeast = other->minimumSizeHint();
+        stacked += (sideBySide ? otherLeast.width() : otherLeast.height()) + separator;
+    }
+    // Across the scene the panel gets the room it asks for; along it, what it cannot do
+    // without (its body scrolls): a taller window would mean a new scene, and a new crossing.
+    const QSize hint = panel.sizeHint().expandedTo(panel.minimumSizeHint());
+    const QSize least = panel.minimumSizeHint();
+    const int across = sideBySide ? hint.height() : hint.width();
+    const int along = sideBySide ? least.width() : least.height();
+    const QWidget* central = window_.centralWidget();
+    const int room = sideBySide ? central->width() : central->height();
+    const int wider = alongside == 0 ? across + separator : std::max(0, across - alongside);
+    const int longer = std::max(0, stacked + along - room);
+    const QSize extra = sideBySide ? QSize(longer, wider) : QSize(wider, longer);
+    if (extra != QSize(0, 0)) grown_.insert(&panel, Grow(extra, {}));
+}
+
+void PanelDocking::Closed(QDockWidget& panel) {
+    const QSize grown = grown_.value(&panel, QSize(0, 0));
+    grown_.remove(&panel);
+    if (Plain() && grown != QSize(0, 0)) Grow(QSize(0, 0) - grown, {});
+}
+
+void PanelDocking::Refit(QDockWidget& panel) {
+    const Qt::DockWidgetArea area = window_.dockWidgetArea(&panel);
+    if (!Plain() || panel.isHidden() || panel.isFloating() ||
+        (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea)) {
+        Settle();
+        return;
+    }
+    const QSize grown = grown_.value(&panel, QSize(0, 0));
+    // Wider as its text asks; narrower only by what it was given.
+    const int wanted = panel.sizeHint().width() - panel.width();
+    const int width = panel.width();
+    const int change = std::max(wanted, -grown.width());
+    if (change == 0) {
+        Settle();
+        return;
+    }
+    const QSize added = Grow(QSize(change, 0), [this, &panel, width, change] {
+        window_.resizeDocks({&panel}, {width + change}, Qt::Horizontal);
+    });
+    grown_.insert(&panel, grown + added);
+}
+
+QSize PanelDocking::Grow(QSize extra, std::function<void()> then) {
+    Settle();
+    // The window system resizes the window a moment later; till then the scene keeps its size
+    // (else a passing layout would start the crossing afresh), and what needs the new room
+    // waits for it.
+    scene_.setFixedSize(scene_.size());
+    holding_ = true;
+    afterResize_ = std::move(then);
+    const QSize grown = FitWindowToScreen(window_, window_.size() + extra);
+    if (grown == QSize(0, 0))
+        Settle();
+    else
+        longestHold_.start();
+    return grown;
+}
+
+void PanelDocking::Settle() {
+    if (!holding_) return;
+    holding_ = false;
+    longestHold_.stop();
+    if (afterResize_) std::exchange(afterResize_, {})();
+    // Once what came with the new size has been laid out.
+    QTimer::singleShot(0, this, [this] {
+        if (holding_) return;
+        scene_.setMinimumSize(0, 0);
+        scene_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    });
+}
+
+void PanelDocking::FullScreenChanged(bool fullScreen) {
+    if (fullScreen == fullScreen_) return;
+    fullScreen_ = fullScreen;
+    arranging_ = true;
+    if (fullScreen) {
+        // Another window would open behind the full-screen one, or over the scene.
+        for (QDockWidget* panel : panels_) {
+            if (!panel->isFloating()) continue;
+            floatedBeforeFullScreen_.append(panel);
+            panel->setFloating(false);
+        }
+    } else {
+        for (QDockWidget* panel : std::as_const(floatedBeforeFullScreen_))
+            panel->setFloating(true);
+        floatedBeforeFullScreen_.clear();
+    }
+    // What opening a panel added to the plain window means nothing to a full-screen one.
+    grown_.clear();
+    arranging_ = false;
+}
+
+bool PanelDocking::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_) {
+        if (event->type() == QEvent::Resize && holding_)
+            QTimer::singleShot(0, this, &PanelDocking::Settle);
+        if (event->type() == QEvent::WindowStateChange)
+            FullScreenChanged(window_.isFullScreen());
+        else if (event->type() == QEvent::Close)
+            Save();
+        return QObject::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FontChange) {
+        auto* panel = static_cast<QDockWidget*>(watched);
+        // The scene keeps its size while the panel's new text is laid out; then the window
+        // makes room for it.
+        if (Plain() && panel->isVisible() && !panel->isFloating()) {
+            scene_.setFixedSize(scene_.size());
+            holding_ = true;
+            QTimer::singleShot(0, this, [this, panel] { Refit(*panel); });
+        }
+    }
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        window_.activateWindow();
+        scene_.setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace velox

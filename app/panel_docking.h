@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSize>
+#include <QTimer>
+#include <functional>
+
+class QDockWidget;
+class QMainWindow;
+class QWidget;
+
+namespace velox {
+
+class DockedPanel;
+
+// Places the main window's panels so that they never cover each other, the scene or the edge
+// of the screen, on X11 and under Wayland alike (where a window cannot choose its position):
+// docked at the window's right by default, sharing that area one above the other. A panel
+// that opens in a plain window grows the window by what it needs, as far as the window's
+// screen allows (moving it back onto the screen), and gives that back when it closes, so the
+// scene keeps its size; maximised or in full screen the panels share the window with it. In
+// full screen a floating panel is docked inside, and floats again afterwards. A panel the
+// user floats is kept on the window's screen. Where the user put the panels is remembered
+// (velox_settings.h); every panel starts hidden all the same.
+//
+// When a panel's text changes size (View > Larger text), the window grows or shrinks with it.
+// Esc in a panel returns the keyboard to the scene and ends nothing.
+class PanelDocking final : public QObject {
+    Q_OBJECT
+
+  public:
+    PanelDocking(QMainWindow& window, QWidget& scene, const QList<DockedPanel*>& panels);
+
+    // Writes the placement if the user changed it since the window opened.
+    void Save();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Restore();
+    void Opened(QDockWidget& panel);
+    void Closed(QDockWidget& panel);
+    // A plain window grows or shrinks with a docked panel whose text changed size.
+    void Refit(QDockWidget& panel);
+    // Grows a plain window by extra (or shrinks it for a negative extra), within its screen.
+    // then runs once the window has its new size.
+    QSize Grow(QSize extra, std::function<void()> then);
+    // The window has its new size (or will not get it): then runs, the scene may resize again.
+    void Settle();
+    void FullScreenChanged(bool fullScreen);
+    bool Plain() const;
+
+    QMainWindow& window_;
+    QWidget& scene_;
+    QList<DockedPanel*> panels_;
+    QHash<QDockWidget*, QSize> grown_;  // what a panel's opening added to the window
+    QList<QDockWidget*> floatedBeforeFullScreen_;
+    bool arranging_ = false;  // placement changes now are ours, not the user's
+    bool changed_ = false;
+    bool fullScreen_ = false;
+    bool holding_ = false;  // the scene's size is held while the window grows
+    std::function<void()> afterResize_;
+    QTimer longestHold_;
+};
+
+}  // namespace velox

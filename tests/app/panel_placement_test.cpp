@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFile>
+#include <QScreen>
+#include <QTest>
+
+#include "app_test_support.h"
+#include "readings_panel.h"
+#include "spacetime_diagram_panel.h"
+
+// Run once per screen (see CMakeLists.txt: sizes and scale factors given to the offscreen
+// platform): wherever the window is, the panels it opens stay clear of each other, of the
+// scene and of the screen's edge.
+namespace velox {
+namespace {
+
+enum class WindowState { Plain, Maximised, FullScreen };
+enum class Open { Readings, Diagram, Both };
+
+struct PlacementCase {
+    WindowState state;
+    Open open;
+};
+
+std::string Name(const PlacementCase& c) {
+    const char* states[] = {"Plain", "Maximised", "FullScreen"};
+    const char* panels[] = {"Readings", "Diagram", "Both"};
+    return std::string(states[static_cast<int>(c.state)]) + panels[static_cast<int>(c.open)];
+}
+
+class PanelPlacementTest : public MainFormTest,
+                           public ::testing::WithParamInterface<PlacementCase> {
+  protected:
+    QRect OnScreen(const QWidget& widget) {
+        return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    }
+    QList<QDockWidget*> Opened() {
+        QList<QDockWidget*> opened;
+        for (QDockWidget* panel : form_.findChildren<QDockWidget*>())
+            if (panel->isVisible()) opened.append(panel);
+        return opened;
+    }
+};
+
+TEST_P(PanelPlacementTest, PanelsCoverNeitherEachOtherNorTheSceneNorLeaveTheScreen) {
+    const PlacementCase c = GetParam();
+    if (c.state == WindowState::Maximised) form_.showMaximized();
+    if (c.state == WindowState::FullScreen) form_.findChild<QAction*>("FullScreen")->trigger();
+    RunEventLoopFor(50);
+    if (c.open != Open::Diagram) form_.findChild<QAction*>("Readings")->trigger();
+    if (c.open != Open::Readings) form_.findChild<SpacetimeDiagramPanel*>()->toggleViewAction()->trigger();
+    RunEventLoopFor(100);
+
+    const QRect screen = form_.screen()->availableGeometry();
+    // The screen of the table's row (CMakeLists.txt), in device pixels.
+    const QSize device = form_.screen()->geometry().size() * form_.screen()->devicePixelRatio();
+    EXPECT_EQ(QStringLiteral("%1x%2").arg(device.width()).arg(device.height()),
+              qEnvironmentVariable("VELOX_TEST_SCREEN"));
+    const QRect scene = OnScreen(View());
+    const QList<QDockWidget*> opened = Opened();
+    ASSERT_EQ(opened.size(), c.open == Open::Both ? 2 : 1);
+    EXPECT_TRUE(screen.contains(form_.frameGeometry()))
+        << "screen " << screen.width() << "x" << screen.height() << ", window "
+        << form_.frameGeometry().width() << "x" << form_.frameGeometry().height();
+    EXPECT_GT(scene.width(), 0);
+    EXPECT_GT(scene.height(), 0);
+    for (QDockWidget* panel : opened) {
+        SCOPED_TRACE(panel->objectName().toStdString());
+        const QRect shown = OnScreen(*panel);
+        EXPECT_FALSE(panel->isFloating());
+        EXPECT_TRUE(screen.contains(shown));
+        EXPECT_FALSE(shown.intersects(scene));
+        for (QDockWidget* other : opened) {
+            if (other == panel) continue;
+            EXPECT_FALSE(shown.intersects(OnScreen(*other)));
+        }
+    }
+    // A plain window grows by the panels' room where the screen has it: the scene keeps its size.
+    if (c.state == WindowState::Plain && form_.frameGeometry().width() < screen.width()) {
+        EXPECT_EQ(scene.width(), 541);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, PanelPlacementTest,
+    ::testing::Values(PlacementCase{WindowState::Plain, Open::Readings},
+                      PlacementCase{WindowState::Plain, Open::Diagram},
+                      PlacementCase{WindowState::Plain, Open::Both},
+                      PlacementCase{WindowState::Maximised, Open::Both},
+                      PlacementCase{WindowState::FullScreen, Open::Readings},
+                      PlacementCase{WindowState::FullScreen, Open::Both}),
+    [](const ::testing::TestParamInfo<PlacementCase>& param) { return Name(param.param); });
+
+// Tests that move panels as a user would; each leaves no remembered placement behind.
+class PanelMemoryTest : public MainFormTest {
+  protected:
+    void TearDown() override {
+        MainFormTest::TearDown();
+        QFile::remove(qEnvironmentVariable("VELOX_SETTINGS"));
+    }
+};
+
+TEST_F(PanelMemoryTest, ClosingAPanelGivesBackWhatItsOpeningAdded) {
+    const QSize before = form_.size();
+    auto* readings = form_.findChild<QAction*>("Readings");
+    readings->trigger();
+    RunEventLoopFor(50);
+    readings->trigger();
+    RunEventLoopFor(50);
+    EXPECT_EQ(form_.size(), before);
+    EXPECT_EQ(View().size(), QSize(541, 279));
+}
+
+TEST_F(PanelMemoryTest, AFloatingPanelIsDockedInsideFullScreenAndFloatsAgainAfter) {
+    auto* panel = form_.findChild<ReadingsPanel*>();
+    form_.findChild<QAction*>("Readings")->trigger();
+    panel->setFloating(true);
+    RunEventLoopFor(50);
+    EXPECT_TRUE(form_.screen()->availableGeometry().contains(panel->frameGeometry()));
+    auto* fullScreen = form_.findChild<QAction*>("FullScreen");
+    fullScreen->trigger();
+    RunEventLoopFor(50);
+    EXPECT_FALSE(panel->isFloating());
+    EXPECT_TRUE(panel->isVisible());
+    fullScreen->trigger();
+    RunEventLoopFor(50);
+    EXPECT_TRUE(panel->isFloating());
+}
+
+TEST_F(PanelMemoryTest, WhereTheUserPutAPanelIsWhereItOpensNextTime) {
+    auto* panel = form_.findChild<ReadingsPanel*>();
+    form_.findChild<QAction*>("Readings")->trigger();
+    RunEventLoopFor(20);
+    // As dragging it to the window's left edge does.
+    form_.addDockWidget(Qt::LeftDockWidgetArea, panel);
+    RunEventLoopFor(20);
+    form_.close();
+    TMainForm next;
+    auto* remembered = next.findChild<ReadingsPanel*>();
+    EXPECT_EQ(next.dockWidgetArea(remembered), Qt::LeftDockWidgetArea);
+    EXPECT_TRUE(remembered->isHidden());
+    next.show();
+    RunEventLoopFor(20);
+    EXPECT_FALSE(remembered->isVisible());
+    next.close();
+}
+
+}  // namespace
+}  // namespace velox
