@@ -242,14 +242,14 @@
                         ship_length: 2, face_width: 0};
   function fieldLabel(name) {
     var labels = {
-      frame: qsTranslate("velox::ReadingsPanel", "Frame"),
+      frame: qsTranslate("velox::ReadingsPanel", "Animation frame"),
       v_over_c: qsTranslate("velox::ReadingsPanel", "v/c"),
-      velocity: qsTranslate("velox::ReadingsPanel", "Velocity"),
-      gamma: qsTranslate("velox::ReadingsPanel", "γ (gamma)"),
-      parked_clock: qsTranslate("velox::ReadingsPanel", "Parked clocks"),
-      rear_clock: qsTranslate("velox::ReadingsPanel", "Rear moving clock"),
-      front_clock: qsTranslate("velox::ReadingsPanel", "Front moving clock"),
-      lag: qsTranslate("velox::ReadingsPanel", "Lag, rear − front"),
+      velocity: qsTranslate("velox::ReadingsPanel", "v"),
+      gamma: qsTranslate("velox::ReadingsPanel", "γ"),
+      parked_clock: qsTranslate("velox::ReadingsPanel", "t, parked clocks"),
+      rear_clock: qsTranslate("velox::ReadingsPanel", "t′ rear"),
+      front_clock: qsTranslate("velox::ReadingsPanel", "t′ front"),
+      lag: qsTranslate("velox::ReadingsPanel", "Lag, t′ rear − t′ front"),
       lag_closed_form: qsTranslate("velox::ReadingsPanel", "Lag, v·L/c² (L = 100 m)"),
       ship_length: qsTranslate("velox::ReadingsPanel", "Ship length"),
       face_width: qsTranslate("velox::ReadingsPanel", "Moving face width")
