@@ -17,6 +17,8 @@ echo "== Ordinary build"
 # Tests and benchmarks on, also where ./run.sh configured build/ without them.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVELOX_BUILD_BENCH=ON
 cmake --build build -j "$jobs"
+# The page's folder is built with emscripten by its own browser test (label web), in
+# build/emscripten.
 ctest --test-dir build --output-on-failure -j "$jobs"
 
 $quick && exit 0
@@ -29,4 +31,5 @@ supp="$PWD/tests/sanitizers"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+# The page's browser test compares the page with the program; the ordinary run has done that.
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE web

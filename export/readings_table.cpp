@@ -5,23 +5,11 @@
 namespace velox {
 
 std::string ReadingsHeader() {
-    std::string line;
-    for (const ReadingField& field : ReadingFieldsOf(Readings{})) {
-        if (!line.empty()) line += ',';
-        line += field.name;
-    }
-    return line;
+    return ReadingsCsvHeader();
 }
 
 std::string ReadingsRow(const Scene& scene) {
-    std::string line;
-    bool first = true;
-    for (const ReadingField& field : ReadingFieldsOf(ReadingsOf(scene))) {
-        if (!first) line += ',';
-        first = false;
-        line += FormatReadingValue(field.value);
-    }
-    return line;
+    return ReadingsCsvRow(ReadingsOf(scene));
 }
 
 bool ReadingsTable::Open(const QString& path) {

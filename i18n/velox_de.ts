@@ -1304,4 +1304,67 @@ Tasten im Fenster:
         <translation>Kl&amp;einere Schrift</translation>
     </message>
 </context>
+<context>
+    <name>velox::WebPage</name>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Bedienelemente</translation>
+    </message>
+    <message>
+        <source>Slower ship</source>
+        <translation>Schiff langsamer</translation>
+    </message>
+    <message>
+        <source>Faster ship</source>
+        <translation>Schiff schneller</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Schritt zurück</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Schritt vor</translation>
+    </message>
+    <message>
+        <source>Save readings (CSV)</source>
+        <translation>Messwerte speichern (CSV)</translation>
+    </message>
+    <message>
+        <source>Frame of reference</source>
+        <translation>Bezugssystem</translation>
+    </message>
+    <message>
+        <source>Save diagram (SVG)</source>
+        <translation>Diagramm speichern (SVG)</translation>
+    </message>
+    <message>
+        <source>Save picture (PNG)</source>
+        <translation>Bild speichern (PNG)</translation>
+    </message>
+    <message>
+        <source>Arrow keys, PgUp, PgDn, Home and End change the speed; space pauses; comma and period step.</source>
+        <translation>Pfeiltasten, Bild↑, Bild↓, Pos1 und Ende ändern die Geschwindigkeit; die Leertaste hält an; Komma und Punkt gehen Bild für Bild.</translation>
+    </message>
+    <message>
+        <source>Velox cannot start from a file: put its folder on a web server, or run ./run.sh web.</source>
+        <translation>Velox kann nicht aus einer Datei starten: Legen Sie den Ordner auf einen Webserver oder starten Sie ./run.sh web.</translation>
+    </message>
+    <message>
+        <source>Velox cannot start in this browser.</source>
+        <translation>Velox kann in diesem Browser nicht starten.</translation>
+    </message>
+</context>
 </TS>

@@ -1304,4 +1304,67 @@ Teclas en la ventana:
         <translation>Texto más pe&amp;queño</translation>
     </message>
 </context>
+<context>
+    <name>velox::WebPage</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Ritmo</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Slower ship</source>
+        <translation>Nave más lenta</translation>
+    </message>
+    <message>
+        <source>Faster ship</source>
+        <translation>Nave más rápida</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Paso atrás</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Paso adelante</translation>
+    </message>
+    <message>
+        <source>Save readings (CSV)</source>
+        <translation>Guardar lecturas (CSV)</translation>
+    </message>
+    <message>
+        <source>Frame of reference</source>
+        <translation>Sistema de referencia</translation>
+    </message>
+    <message>
+        <source>Save diagram (SVG)</source>
+        <translation>Guardar diagrama (SVG)</translation>
+    </message>
+    <message>
+        <source>Save picture (PNG)</source>
+        <translation>Guardar imagen (PNG)</translation>
+    </message>
+    <message>
+        <source>Arrow keys, PgUp, PgDn, Home and End change the speed; space pauses; comma and period step.</source>
+        <translation>Las flechas, RePág, AvPág, Inicio y Fin cambian la velocidad; la barra espaciadora pausa; la coma y el punto avanzan fotograma a fotograma.</translation>
+    </message>
+    <message>
+        <source>Velox cannot start from a file: put its folder on a web server, or run ./run.sh web.</source>
+        <translation>Velox no puede arrancar desde un archivo: coloque su carpeta en un servidor web o ejecute ./run.sh web.</translation>
+    </message>
+    <message>
+        <source>Velox cannot start in this browser.</source>
+        <translation>Velox no puede arrancar en este navegador.</translation>
+    </message>
+</context>
 </TS>

@@ -881,6 +881,10 @@ Touches dans la fenêtre :
         <source>Lag, rear − front</source>
         <translation>Retard, arrière − avant</translation>
     </message>
+    <message>
+        <source>Moving face width</source>
+        <translation>Largeur du cadran mobile</translation>
+    </message>
     </context>
 <context>
     <name>velox::Scene</name>
@@ -1298,6 +1302,69 @@ Touches dans la fenêtre :
     <message>
         <source>S&amp;maller text</source>
         <translation>Te&amp;xte plus petit</translation>
+    </message>
+</context>
+<context>
+    <name>velox::WebPage</name>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Pace</source>
+        <translation>Cadence</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Slower ship</source>
+        <translation>Vaisseau plus lent</translation>
+    </message>
+    <message>
+        <source>Faster ship</source>
+        <translation>Vaisseau plus rapide</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Step back</source>
+        <translation>Pas en arrière</translation>
+    </message>
+    <message>
+        <source>Step forward</source>
+        <translation>Pas en avant</translation>
+    </message>
+    <message>
+        <source>Save readings (CSV)</source>
+        <translation>Enregistrer les mesures (CSV)</translation>
+    </message>
+    <message>
+        <source>Frame of reference</source>
+        <translation>Référentiel</translation>
+    </message>
+    <message>
+        <source>Save diagram (SVG)</source>
+        <translation>Enregistrer le diagramme (SVG)</translation>
+    </message>
+    <message>
+        <source>Save picture (PNG)</source>
+        <translation>Enregistrer l’image (PNG)</translation>
+    </message>
+    <message>
+        <source>Arrow keys, PgUp, PgDn, Home and End change the speed; space pauses; comma and period step.</source>
+        <translation>Les flèches, Page préc., Page suiv., Début et Fin changent la vitesse ; la barre d’espace met en pause ; la virgule et le point avancent image par image.</translation>
+    </message>
+    <message>
+        <source>Velox cannot start from a file: put its folder on a web server, or run ./run.sh web.</source>
+        <translation>Velox ne peut pas démarrer depuis un fichier : placez son dossier sur un serveur web, ou lancez ./run.sh web.</translation>
+    </message>
+    <message>
+        <source>Velox cannot start in this browser.</source>
+        <translation>Velox ne peut pas démarrer dans ce navigateur.</translation>
     </message>
 </context>
 </TS>

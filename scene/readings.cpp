@@ -1,7 +1,8 @@
 #include "readings.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "decimal_text.h"
 
 namespace velox {
 namespace {
@@ -59,9 +60,27 @@ std::array<ReadingField, 11> ReadingFieldsOf(const Readings& r) {
 }
 
 std::string FormatReadingValue(double value) {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    return ShortestDecimal(value);
+}
+
+std::string ReadingsCsvHeader() {
+    std::string line;
+    for (const ReadingField& field : ReadingFieldsOf(Readings{})) {
+        if (!line.empty()) line += ',';
+        line += field.name;
+    }
+    return line;
+}
+
+std::string ReadingsCsvRow(const Readings& r) {
+    std::string line;
+    bool first = true;
+    for (const ReadingField& field : ReadingFieldsOf(r)) {
+        if (!first) line += ',';
+        first = false;
+        line += FormatReadingValue(field.value);
+    }
+    return line;
 }
 
 std::string ReadingsAsText(const Readings& r) {

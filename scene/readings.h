@@ -47,4 +47,9 @@ std::string FormatReadingValue(double value);
 // Copy readings text: one line per field "name\tvalue\tunit\n".
 std::string ReadingsAsText(const Readings& r);
 
+// A table of readings (CSV): the header line of the field names and the row of r, without
+// their line ends.
+std::string ReadingsCsvHeader();
+std::string ReadingsCsvRow(const Readings& r);
+
 }  // namespace velox

@@ -1,9 +1,9 @@
 #include "speed_entry.h"
 
-#include <charconv>
 #include <cmath>
 #include <utility>
 
+#include "decimal_text.h"
 #include "scene.h"
 
 namespace velox {
@@ -19,14 +19,12 @@ std::string_view Trimmed(std::string_view text) {
 // A limit as the user is told it: the shortest text that reads back as it, with the user's
 // decimal separator.
 std::string LimitText(double limit, std::string_view decimalSeparator) {
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, limit).ptr;
     std::string text;
-    for (const char* at = digits; at != end; ++at) {
-        if (*at == '.')
+    for (const char digit : ShortestDecimal(limit)) {
+        if (digit == '.')
             text.append(decimalSeparator);
         else
-            text.push_back(*at);
+            text.push_back(digit);
     }
     return text;
 }
@@ -70,11 +68,11 @@ SpeedEntry ParseSpeedEntry(std::string_view text, SpeedQuantity quantity,
     notANumber.append(trimmed).append("\" is not a number.");
     if (number.find_first_not_of("0123456789.eE+-") != std::string::npos)
         return Refused(notANumber, SpeedRefusal::NotANumber, trimmed);
-    double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error == std::errc::result_out_of_range) return Refused(range, SpeedRefusal::OutOfRange);
-    if (error != std::errc() || end != number.data() + number.size())
+    const ParsedDecimal parsed = ParseDecimal(number);
+    if (parsed.error == DecimalError::OutOfRange) return Refused(range, SpeedRefusal::OutOfRange);
+    if (parsed.error != DecimalError::None)
         return Refused(notANumber, SpeedRefusal::NotANumber, trimmed);
+    const double value = parsed.value;
 
     if (!(value >= low && value <= high)) return Refused(range, SpeedRefusal::OutOfRange);
     const double ratio = gamma ? std::sqrt((value - 1.0) * (value + 1.0)) / value : value;

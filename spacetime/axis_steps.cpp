@@ -1,7 +1,8 @@
 #include "axis_steps.h"
 
-#include <charconv>
 #include <cmath>
+
+#include "decimal_text.h"
 
 namespace velox {
 
@@ -22,16 +23,12 @@ double FirstMultiple(double from, double step) {
 namespace {
 
 void AppendFixed(std::string& out, double value, int decimals, std::string_view decimalPoint) {
-    char buffer[48];
     const double shown = std::round(value * std::pow(10.0, decimals)) / std::pow(10.0, decimals) + 0.0;
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, shown, std::chars_format::fixed,
-                                   decimals)
-                         .ptr;
-    for (const char* p = buffer; p != end; ++p) {
-        if (*p == '.')
+    for (const char digit : FixedDecimal(shown, decimals)) {
+        if (digit == '.')
             out += decimalPoint;
         else
-            out += *p;
+            out += digit;
     }
 }
 

@@ -1,10 +1,10 @@
 #include "diagram_svg.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "axis_steps.h"
+#include "decimal_text.h"
 #include "diagram_style.h"
 #include "label_placement.h"
 
@@ -36,12 +36,9 @@ class SvgText {
     }
     // Millimetre precision, a point whatever the locale, no "-0".
     SvgText& operator<<(double value) {
-        char buffer[64];
         const double rounded = std::round(value * 1000) / 1000;
         const double shown = std::isfinite(rounded) ? rounded + 0.0 : 0.0;
-        const auto end =
-            std::to_chars(buffer, buffer + sizeof buffer, shown, std::chars_format::fixed, 3).ptr;
-        out_.append(buffer, end);
+        out_ += FixedDecimal(shown, 3);
         return *this;
     }
     SvgText& Escaped(const std::string& text) {

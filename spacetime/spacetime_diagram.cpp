@@ -1,9 +1,9 @@
 #include "spacetime_diagram.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "decimal_text.h"
 #include "lorentz.h"
 
 // The labels are English here; lupdate finds them by this mark, and the window translates them.
@@ -263,13 +263,10 @@ class Builder {
                                   (out_.lagEnds[0].ct + out_.lagEnds[1].ct) / 2};
         // Nanoseconds with three decimals, as the Readings panel shows them; the C locale here,
         // the user's where it is shown.
-        char number[32];
         const double ns = out_.lag * 1e9;
-        const auto end =
-            std::to_chars(number, number + sizeof number, ns, std::chars_format::fixed, 3).ptr;
         DiagramLabel& lag =
             Label(middle, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "lag %1 ns"), A::Start);
-        lag.argument.assign(number, end);
+        lag.argument = FixedDecimal(ns, 3);
         lag.number = ns;
         lag.decimals = 3;
         lag.text.replace(lag.text.find("%1"), 2, lag.argument);

@@ -2,6 +2,7 @@
 # Installs the Debian packages Velox needs, and only those that are missing, so a second run costs
 # a few dpkg queries and no network.
 #   tools/install-deps.sh run   what building and running the program need (./run.sh)
+#   tools/install-deps.sh web   what building and serving the page need (./run.sh web)
 #   tools/install-deps.sh       that and everything the tests and benchmarks need (./test.sh, CI)
 set -euo pipefail
 
@@ -11,6 +12,8 @@ build_and_run=(
     qt6-tools-dev qt6-l10n-tools libgif-dev
     fonts-dejavu-core
 )
+# The page: emscripten compiles it, python3 converts its translations and serves it.
+web=(emscripten python3)
 tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-translations-l10n
@@ -18,11 +21,14 @@ tests=(
     desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian
     valgrind gdb libx11-dev
     python3-xlib
+    # The page's browser tests: headless Chromium, driven from node by npm's puppeteer-core.
+    chromium nodejs
 )
 
 case "${1:-all}" in
     run) packages=("${build_and_run[@]}") ;;
-    all) packages=("${build_and_run[@]}" "${tests[@]}") ;;
+    web) packages=("${web[@]}") ;;
+    all) packages=("${build_and_run[@]}" "${web[@]}" "${tests[@]}") ;;
     *)
         echo "usage: $0 [run|all]" >&2
         exit 2
@@ -33,6 +39,8 @@ missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+# Node from another source may bring its own npm; Debian's is needed only where none is.
+if [ "${1:-all}" = all ] && ! command -v npm >/dev/null; then missing+=(npm); fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -ne 0 ]; then

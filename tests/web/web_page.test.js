@@ -1,0 +1,422 @@
+// The page in a real browser against the desktop program: the same pixels, readings, tables
+// and diagrams for the same frames. One headless Chromium, one page per case.
+// Environment: VELOX_SITE (the page's folder), VELOX_PROGRAM (the desktop's Velox).
+"use strict";
+
+const {test, before, after} = require("node:test");
+const assert = require("node:assert/strict");
+const childProcess = require("node:child_process");
+const fs = require("node:fs");
+const http = require("node:http");
+const os = require("node:os");
+const path = require("node:path");
+const {PNG} = require("pngjs");
+const puppeteer = require("puppeteer-core");
+
+const site = process.env.VELOX_SITE;
+const program = process.env.VELOX_PROGRAM;
+const work = fs.mkdtempSync(path.join(os.tmpdir(), "velox-web-"));
+
+const kTypes = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
+  ".wasm": "application/wasm", ".json": "application/json", ".svg": "image/svg+xml",
+  ".webmanifest": "application/manifest+json",
+};
+
+let server;
+let origin;
+let browser;
+const requests = [];  // every URL any page asked for
+const problems = [];  // console errors and uncaught exceptions, with the page's address
+
+// A static server of the site folder alone, like a school's web server.
+function serve() {
+  server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    const file = path.join(site, name === "/" ? "index.html" : name);
+    if (!file.startsWith(site) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, {"Content-Type": kTypes[path.extname(file)] || "application/octet-stream"});
+    response.end(fs.readFileSync(file));
+  });
+  return new Promise((resolve) => server.listen(0, "127.0.0.1", () => {
+    origin = `http://127.0.0.1:${server.address().port}`;
+    resolve();
+  }));
+}
+
+before(async () => {
+  await serve();
+  browser = await puppeteer.launch({
+    executablePath: "/usr/bin/chromium",
+    args: ["--no-sandbox", "--headless=new", "--disable-gpu", "--force-device-scale-factor=1",
+           "--disable-background-networking", "--disable-component-update",
+           "--disable-default-apps", "--disable-sync", "--no-first-run",
+           "--disable-features=Translate,OptimizationHints,MediaRouter"],
+  });
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+  fs.rmSync(work, {recursive: true, force: true});
+});
+
+async function openPage(query, {width = 1280, height = 900, languages = null} = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({width, height});
+  const address = `${origin}/index.html?${query}`;
+  page.on("request", (request) => requests.push(request.url()));
+  page.on("console", (message) => {
+    if (message.type() === "error") problems.push(`${address}: ${message.text()}`);
+  });
+  page.on("pageerror", (error) => problems.push(`${address}: ${error.message}`));
+  if (languages) {
+    await page.evaluateOnNewDocument((list) => {
+      Object.defineProperty(navigator, "languages", {get: () => list});
+      Object.defineProperty(navigator, "language", {get: () => list[0]});
+    }, languages);
+  }
+  await page.goto(address);
+  await page.waitForFunction(() => document.body.dataset.ready === "1" || document.body.dataset.failed === "1");
+  assert.equal(await page.evaluate(() => document.body.dataset.failed), undefined, `${address} failed to start`);
+  return page;
+}
+
+// Runs the desktop program without a window; returns the folder its files went to.
+let runs = 0;
+function desktopRun(args) {
+  const folder = path.join(work, `run${++runs}`);
+  fs.mkdirSync(folder);
+  return {folder, filled: args.map((arg) => arg.replace("@", folder + path.sep)),
+          env: {...process.env, LANGUAGE: "en"}};
+}
+function desktop(args) {
+  const {folder, filled, env} = desktopRun(args);
+  childProcess.execFileSync(program, filled, {env, stdio: ["ignore", "ignore", "inherit"]});
+  return folder;
+}
+// The same while the browser works: the machine has a core for each.
+function desktopMeanwhile(args) {
+  const {folder, filled, env} = desktopRun(args);
+  return new Promise((resolve, reject) => childProcess.execFile(program, filled, {env}, (error) => {
+    if (error) reject(error); else resolve(folder);
+  }));
+}
+
+// Clicks a download button and returns the file's text, as the user's browser saves it.
+async function downloaded(page, buttonId, encoding = "utf8") {
+  const folder = fs.mkdtempSync(path.join(work, "download-"));
+  const session = await page.createCDPSession();
+  await session.send("Browser.setDownloadBehavior",
+                     {behavior: "allow", downloadPath: folder, eventsEnabled: true});
+  const done = new Promise((resolve) => session.on("Browser.downloadProgress", (event) => {
+    if (event.state === "completed" || event.state === "canceled") resolve(event.state);
+  }));
+  await page.click(`#${buttonId}`);
+  assert.equal(await done, "completed");
+  const [name] = fs.readdirSync(folder);
+  return fs.readFileSync(path.join(folder, name), encoding);
+}
+
+async function canvasPixels(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById("scene");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = "";
+    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return {width: canvas.width, height: canvas.height, base64: btoa(text)};
+  });
+}
+
+function firstDifference(actual, expected, width) {
+  let count = 0;
+  let first = null;
+  for (let i = 0; i < expected.length; i += 4) {
+    if (actual[i] !== expected[i] || actual[i + 1] !== expected[i + 1] || actual[i + 2] !== expected[i + 2]) {
+      ++count;
+      if (first === null) first = `(${(i / 4) % width}, ${Math.floor(i / 4 / width)})`;
+    }
+  }
+  return count === 0 ? null : `${count} pixels differ, the first at ${first}`;
+}
+
+// --- The scene's pixels ---
+
+// The step at which the ship starts its crossing again, from the desktop's readings: the first
+// step whose frame number is not above the one before.
+function restartStep(speed) {
+  const folder = desktop(["--frames", "32761", "--speed", speed, "--save-readings", "@r.csv"]);
+  const frames = fs.readFileSync(path.join(folder, "r.csv"), "utf8").trim().split("\n").slice(1)
+      .map((line) => Number(line.split(",")[0]));
+  const index = frames.findIndex((frame, i) => i > 0 && frame <= frames[i - 1]);
+  return index < 0 ? 32760 : index + 1;
+}
+
+// The first frame, the middle of the first crossing, the step before and at its restart, and
+// the frame counter's wrap (32760 steps and the one after).
+const kPictureCases = [];
+for (const speed of ["0.01", "0.6", "0.999"]) {
+  const restart = restartStep(speed);
+  const steps = new Set([1, Math.floor(restart / 2), restart - 1, restart, 32760, 32761]);
+  for (const frames of steps) kPictureCases.push({speed, frames, theme: "dark"});
+}
+kPictureCases.push({speed: "0.6", frames: 1500, theme: "light"});
+
+for (const {speed, frames, theme} of kPictureCases) {
+  test(`the scene at ${speed}c after ${frames} frames (${theme}) has the desktop's pixels`, async () => {
+    const [folder, page] = await Promise.all([
+      desktopMeanwhile(["--frames", String(frames), "--speed", speed, "--theme", theme, "--save-picture", "@scene.png"]),
+      openPage(`embed=1&paused=1&speed=${speed}&frames=${frames}&theme=${theme}`)]);
+    const expected = PNG.sync.read(fs.readFileSync(path.join(folder, "scene.png")));
+    const shown = await canvasPixels(page);
+    const box = await (await page.$("#scene")).boundingBox();
+    await page.close();
+    assert.deepEqual([box.x, box.y], [0, 0], "embedded, the scene sits at the top left");
+    assert.deepEqual([shown.width, shown.height], [expected.width, expected.height]);
+    const actual = Buffer.from(shown.base64, "base64");
+    assert.equal(firstDifference(actual, expected.data, expected.width), null);
+  });
+}
+
+test("Save picture downloads the desktop's --save-picture pixels as PNG", async () => {
+  const folder = desktop(["--frames", "2500", "--speed", "0.9", "--save-picture", "@scene.png"]);
+  const expected = PNG.sync.read(fs.readFileSync(path.join(folder, "scene.png")));
+  const page = await openPage("paused=1&speed=0.9&frames=2500");
+  const saved = PNG.sync.read(await downloaded(page, "save-png", null));
+  await page.close();
+  assert.deepEqual([saved.width, saved.height], [expected.width, expected.height]);
+  assert.equal(firstDifference(saved.data, expected.data, expected.width), null);
+});
+
+test("on a phone the scene is laid out narrower, with the desktop's pixels at that size", async () => {
+  const page = await openPage("paused=1&speed=0.6&frames=1500", {width: 360, height: 640});
+  const shown = await canvasPixels(page);
+  await page.close();
+  assert.ok(shown.width < 360, `the scene is ${shown.width} px wide`);
+  const folder = desktop(["--frames", "1500", "--speed", "0.6", "--size", `${shown.width}x${shown.height}`,
+                          "--save-picture", "@scene.png"]);
+  const expected = PNG.sync.read(fs.readFileSync(path.join(folder, "scene.png")));
+  assert.equal(firstDifference(Buffer.from(shown.base64, "base64"), expected.data, expected.width), null);
+});
+
+// --- Readings ---
+
+function readingsFromText(text) {
+  return text.trim().split("\n").map((line) => line.split("\t").slice(0, 2).join("="));
+}
+
+// The readings of the desktop's last step.
+function readingsFromCsv(csv) {
+  const lines = csv.trim().split("\n");
+  const names = lines[0].split(",");
+  const row = lines[lines.length - 1].split(",");
+  return names.map((name, i) => `${name}=${row[i]}`);
+}
+
+async function copiedReadings(page) {
+  await page.click("#copy");
+  return page.evaluate(() => document.getElementById("copy").dataset.copied);
+}
+
+async function typeSpeed(page, field, text) {
+  await page.click(`#${field}`);
+  await page.keyboard.type(text);
+  await page.keyboard.press("Enter");
+}
+
+// Each case starts paused after 700 steps (or start) at 0.3c (or from) and does what a user
+// does; the desktop then takes as many steps at the speed that results.
+const kReadingsCases = [
+  {name: "typed v/c 0.8", act: (page) => typeSpeed(page, "ratio-field", "0.8"), speed: "0.8", steps: 700},
+  {name: "typed gamma 1.25", act: (page) => typeSpeed(page, "gamma-field", "1.25"),
+   speed: String(Math.sqrt(1 - 1 / (1.25 * 1.25))), steps: 700},
+  {name: "Home key (fastest)", act: (page) => page.keyboard.press("Home"), speed: "0.999", steps: 700},
+  {name: "End key (slowest)", act: (page) => page.keyboard.press("End"), speed: "0.01", steps: 700},
+  {name: "Left and Down arrows into the clamp at 0.01c", from: "0.05", speed: "0.01", steps: 700,
+   act: async (page) => { await page.keyboard.press("ArrowLeft"); await page.keyboard.press("ArrowDown"); }},
+  {name: "the Slower ship button into the clamp at 0.01c", from: "0.0101", speed: "0.01", steps: 700,
+   act: async (page) => { for (let i = 0; i < 4; ++i) await page.click("#slower"); }},
+  {name: "two steps forward and one back", start: 698, speed: "0.3", steps: 699,
+   act: async (page) => { await page.keyboard.press("."); await page.keyboard.press("."); await page.keyboard.press(","); }},
+  {name: "the step forward button", start: 699, speed: "0.3", steps: 700, act: (page) => page.click("#forward")},
+];
+
+for (const c of kReadingsCases) {
+  test(`Copy readings after ${c.name} gives the desktop's readings of the frame`, async () => {
+    const page = await openPage(`paused=1&speed=${c.from || "0.3"}&frames=${c.start || 700}&panel=readings`);
+    await page.focus("#scene");
+    await c.act(page);
+    const copied = await copiedReadings(page);
+    await page.close();
+    const folder = desktop(["--frames", String(c.steps), "--speed", c.speed, "--save-readings", "@r.csv"]);
+    const csv = fs.readFileSync(path.join(folder, "r.csv"), "utf8");
+    assert.deepEqual(readingsFromText(copied), readingsFromCsv(csv));
+  });
+}
+
+test("a typed speed out of range or not a number is refused with the reason and changes nothing", async () => {
+  const page = await openPage("paused=1&speed=0.3&frames=50&panel=readings");
+  const before = await copiedReadings(page);
+  const messages = [];
+  for (const [field, text] of [["ratio-field", "1.5"], ["ratio-field", "fast"], ["gamma-field", "0.5"], ["ratio-field", " "]]) {
+    await page.$eval(`#${field}`, (input) => { input.value = ""; });
+    await typeSpeed(page, field, text);
+    messages.push(await page.$eval("#speed-message", (p) => p.textContent));
+  }
+  const after = await copiedReadings(page);
+  await page.close();
+  assert.deepEqual(messages, ["v/c must be from 0.01 to 0.999.", "\"fast\" is not a number.",
+                              "γ must be from 1.00005 to 22.3663.", "Type a value for v/c."]);
+  assert.equal(after, before);
+});
+
+test("the crossing's readings download as the desktop's --save-readings table", async () => {
+  const page = await openPage("paused=1&speed=0.6&frames=400&panel=readings");
+  const table = await downloaded(page, "save-csv");
+  await page.close();
+  const folder = desktop(["--frames", "400", "--speed", "0.6", "--save-readings", "@r.csv"]);
+  assert.equal(table, fs.readFileSync(path.join(folder, "r.csv"), "utf8"));
+});
+
+// --- The spacetime diagram ---
+
+function translation(language, context, text) {
+  const catalog = JSON.parse(fs.readFileSync(path.join(site, "i18n", `${language}.json`), "utf8"));
+  return catalog[context][text];
+}
+
+const kDiagramCases = [
+  {language: "en", frame: "parked", speed: "0.6", frames: 3000},
+  {language: "de", frame: "ship", speed: "0.9", frames: 2000},
+  {language: "fr", frame: "ship", speed: "0.3", frames: 12000},
+];
+
+// The command line writes its figures in English wherever it runs; the desktop window's Save
+// diagram writes the same drawing with the labels in the user's language.
+function translatedLabels(svg, language) {
+  if (language === "en") return svg;
+  const escaped = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+  return svg.replace(/(<text class="label"[^>]*>)([^<]*)(<\/text>)/g, (all, open, text, close) => {
+    const lag = /^lag (.*) ns$/.exec(text);
+    const shown = lag ? translation(language, "velox::SpacetimeDiagram", "lag %1 ns").replace("%1", lag[1])
+                      : translation(language, "velox::SpacetimeDiagram", text);
+    assert.ok(shown, `"${text}" has a translation`);
+    return open + escaped(shown) + close;
+  });
+}
+
+for (const c of kDiagramCases) {
+  test(`the diagram in the ${c.frame} frame (${c.language}) is the desktop's --save-diagram SVG`, async () => {
+    const page = await openPage(`paused=1&speed=${c.speed}&frames=${c.frames}&panel=diagram&frame=${c.frame}&lang=${c.language}`);
+    const svg = await downloaded(page, "save-svg");
+    const shownTitle = await page.$eval("#diagram svg title", (title) => title.textContent);
+    await page.close();
+    const folder = desktop(["--frames", String(c.frames), "--speed", c.speed, "--save-diagram", "@d.svg",
+                            "--diagram-frame", c.frame]);
+    assert.equal(svg, translatedLabels(fs.readFileSync(path.join(folder, "d.svg"), "utf8"), c.language));
+    assert.match(shownTitle, c.frame === "ship" ? /ship frame/ : /parked frame/);
+  });
+}
+
+// --- Languages ---
+
+test("the page follows the browser's language, and lang= overrides it", async () => {
+  const following = await openPage("paused=1&speed=0.5", {languages: ["es-ES", "es"]});
+  const spanish = await following.$eval("#speed-text", (span) => span.textContent);
+  const chosen = await following.$eval("#language", (select) => select.value);
+  await following.close();
+  const asked = await openPage("paused=1&speed=0.5&lang=de", {languages: ["es-ES", "es"]});
+  const german = await asked.$eval("#speed-text", (span) => span.textContent);
+  await asked.select("#language", "fr");
+  await asked.waitForFunction(() => document.documentElement.lang === "fr");
+  const french = await asked.$eval("#speed-text", (span) => span.textContent);
+  await asked.close();
+  assert.equal(chosen, "es");
+  assert.equal(spanish, translation("es", "velox::Scene", "Relative Velocity: ") + "0.5");
+  assert.equal(german, translation("de", "velox::Scene", "Relative Velocity: ") + "0.5");
+  assert.equal(french, translation("fr", "velox::Scene", "Relative Velocity: ") + "0.5");
+});
+
+// --- Layout and accessibility ---
+
+for (const [width, height] of [[360, 640], [1920, 1080]]) {
+  test(`at ${width}x${height} everything fits the width and every control is named and reachable`, async () => {
+    const page = await openPage("paused=1&panel=readings,diagram", {width, height});
+    const layout = await page.evaluate(() => {
+      const unnamed = [];
+      for (const control of document.querySelectorAll("button, input, select")) {
+        const named = control.getAttribute("aria-label") || (control.labels && control.labels.length) ||
+                      control.textContent.trim();
+        if (!named) unnamed.push(control.id || control.outerHTML);
+      }
+      const touch = [...document.querySelectorAll("#touch button")].map((button) => {
+        const box = button.getBoundingClientRect();
+        return {id: button.id, height: box.height, width: box.width, right: box.right};
+      });
+      return {scrollWidth: document.documentElement.scrollWidth, innerWidth: window.innerWidth, unnamed, touch};
+    });
+    const livePaused = await page.$eval("#readings", (list) => list.getAttribute("aria-live"));
+    // Keyboard only: Tab reaches the pause button, and Enter on it pauses or resumes.
+    let focused = "";
+    for (let i = 0; i < 40 && focused !== "pause"; ++i) {
+      await page.keyboard.press("Tab");
+      focused = await page.evaluate(() => document.activeElement.id);
+    }
+    await page.keyboard.press("Enter");
+    const paceText = await page.$eval("#pace-text", (span) => span.textContent);
+    const liveRunning = await page.$eval("#readings", (list) => list.getAttribute("aria-live"));
+    await page.close();
+    assert.ok(layout.scrollWidth <= layout.innerWidth, `the page is ${layout.scrollWidth} px wide`);
+    assert.deepEqual(layout.unnamed, []);
+    assert.equal(layout.touch.length, 5);
+    for (const button of layout.touch) {
+      assert.ok(button.height >= 44 && button.width >= 44, `${button.id} is large enough for a finger`);
+      assert.ok(button.right <= width, `${button.id} is on screen`);
+    }
+    assert.equal(focused, "pause");
+    assert.equal(paceText, "200 frames per second", "Enter on the pause button resumed");
+    assert.deepEqual([livePaused, liveRunning], ["polite", "off"], "the readings are announced only when paused");
+  });
+}
+
+test("full screen zooms the scene to fit, and leaving it brings the chosen zoom back", async () => {
+  const page = await openPage("paused=1&zoom=2", {width: 1920, height: 1080});
+  await page.click("#fullscreen");
+  await page.waitForFunction(() => document.fullscreenElement !== null);
+  const inside = await page.evaluate(() => [document.getElementById("zoom").value,
+                                            document.getElementById("scene").style.width]);
+  await page.evaluate(() => document.exitFullscreen());
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  const outside = await page.evaluate(() => [document.getElementById("zoom").value,
+                                             document.getElementById("scene").style.width]);
+  await page.close();
+  assert.equal(inside[0], "fit");
+  assert.match(inside[1], /^(1623|1082)px$/, "a whole zoom of the 541 px scene");
+  assert.deepEqual(outside, ["2", "1082px"]);
+});
+
+test("the folder is small and has what a home screen needs", () => {
+  let total = 0;
+  const walk = (folder) => {
+    for (const entry of fs.readdirSync(folder, {withFileTypes: true})) {
+      const full = path.join(folder, entry.name);
+      if (entry.isDirectory()) walk(full); else total += fs.statSync(full).size;
+    }
+  };
+  walk(site);
+  assert.ok(total < 1000000, `the folder holds ${total} bytes`);
+  const manifest = JSON.parse(fs.readFileSync(path.join(site, "manifest.webmanifest"), "utf8"));
+  for (const icon of manifest.icons) assert.ok(fs.existsSync(path.join(site, icon.src)), icon.src);
+});
+
+// Last: what every page above did.
+test("no page logged an error or asked for anything outside its folder", () => {
+  assert.deepEqual(problems, []);
+  assert.ok(requests.length > 0);
+  const outside = requests.filter((url) => !url.startsWith(origin + "/") && !url.startsWith("blob:") && !url.startsWith("data:"));
+  assert.deepEqual(outside, []);
+});

@@ -1,0 +1,595 @@
+// The page: shows what the WebAssembly scene draws and forwards the user's input to it. Every
+// number and picture comes from the desktop's own code (velox.wasm); nothing is computed here.
+// A classic script, not a module, so that lupdate finds the texts in it for the .ts files.
+(function () {
+  "use strict";
+
+  var kSpeedLabel = "Relative Velocity: ";
+  var kDefaultPace = 200;
+  var kPaces = [25, 50, 100, 200, 400, 800, 1600, 3200, 6400];
+  var kMaxZoom = 8;
+  var kDesignedWidth = 541;  // the desktop's designed scene (display/shown_picture.h)
+  var kDesignedHeight = 279;
+  var kMinFittedWidth = 200;
+  var kMaxCatchUpMs = 100;  // after a stall the pace catches up by at most this much
+  var kFastBudgetMs = 12;   // as fast as possible: steps for this long in each refresh
+  var kRunningRefreshMs = 50;  // panels follow a running animation at most this often
+  var kLongStep = 100;
+  var kLanguages = ["en", "de", "fr", "es"];
+  // Virtual-key codes the scene understands (scene/virtual_keys.h).
+  var kSpeedKeys = {PageUp: 33, PageDown: 34, End: 35, Home: 36,
+                    ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40};
+
+  var params = new URLSearchParams(window.location.search);
+  var $ = function (id) { return document.getElementById(id); };
+
+  // --- Translations: the desktop's .ts files, converted to JSON at build time ---
+
+  var catalog = {};
+  function qsTranslate(context, text) {
+    var messages = catalog[context];
+    return messages && messages[text] ? messages[text] : text;
+  }
+  function arg(pattern) {
+    var values = Array.prototype.slice.call(arguments, 1);
+    return pattern.replace(/%([1-9])/g, function (all, n) {
+      var value = values[Number(n) - 1];
+      return value === undefined ? all : String(value);
+    });
+  }
+  // A menu text without its mnemonic mark ("&Pause" -> "Pause").
+  function plain(text) { return text.replace(/&(?=[^&\s])/, "").replace("…", "").trim(); }
+
+  function loadLanguage(language) {
+    if (language === "en") return Promise.resolve({});
+    return fetch("i18n/" + language + ".json").then(function (response) {
+      if (!response.ok) throw new Error("i18n/" + language + ".json: " + response.status);
+      return response.json();
+    });
+  }
+  function chooseLanguage() {
+    var asked = params.get("lang");
+    if (asked && kLanguages.indexOf(asked) >= 0) return asked;
+    var wanted = navigator.languages || [navigator.language || "en"];
+    for (var i = 0; i < wanted.length; ++i) {
+      var base = String(wanted[i]).toLowerCase().split("-")[0];
+      if (kLanguages.indexOf(base) >= 0) return base;
+    }
+    return "en";
+  }
+
+  // --- State ---
+
+  var velox = null;  // the WebAssembly module
+  var api = {};
+  var language = "en";
+  var paused = params.get("paused") === "1";
+  var pace = kDefaultPace;
+  var theme = params.get("theme") === "light" ? "light" : "dark";
+  var zoomChoice = /^([1-8]|fit)$/.test(params.get("zoom") || "") ? params.get("zoom") : "1";
+  var shipFrame = params.get("frame") === "ship";
+  var embed = params.get("embed") === "1";
+  var canvas = $("scene");
+  var context2d = null;
+  var imageData = null;
+  var lastTime = null;
+  var owed = 0;  // steps due but not yet taken, at the pace
+  var sinceRefresh = 0;
+  var lastSvg = "";
+  var fixedSize = true;  // the scene keeps its size (embedded, or size= given)
+
+  function clampRatio(text) {
+    var value = Number(text);
+    if (!isFinite(value)) return 0.6;
+    return Math.min(0.999, Math.max(0.01, value));
+  }
+
+  function bind() {
+    var c = function (name, result, args) { api[name] = velox.cwrap(name, result, args); };
+    c("velox_start", null, ["number", "number", "number"]);
+    c("velox_resize", null, ["number", "number", "number"]);
+    c("velox_width", "number", []);
+    c("velox_height", "number", []);
+    c("velox_run", null, ["number"]);
+    c("velox_key", null, ["number", "number"]);
+    c("velox_step", "number", ["number"]);
+    c("velox_show_frame", "number", ["number"]);
+    c("velox_first_frame", "number", []);
+    c("velox_latest_frame", "number", []);
+    c("velox_enter_speed", "number", ["string", "number", "number"]);
+    c("velox_entered", "string", []);
+    c("velox_speed_text", "string", []);
+    c("velox_readings_text", "string", []);
+    c("velox_crossing_csv", "string", []);
+    c("velox_set_label_text", null, ["string", "string"]);
+    c("velox_clear_label_texts", null, []);
+    c("velox_diagram_svg", "string", ["number"]);
+    c("velox_set_theme", null, ["number"]);
+    c("velox_pixels", "number", []);
+    c("velox_take_changed", "number", []);
+    c("velox_fit_zoom", "number", ["number", "number"]);
+  }
+
+  // --- The scene ---
+
+  function present(all) {
+    var rectAt = api.velox_take_changed() >> 2;
+    var heap32 = velox.HEAP32;
+    var left = heap32[rectAt], top = heap32[rectAt + 1];
+    var right = heap32[rectAt + 2], bottom = heap32[rectAt + 3];
+    var width = canvas.width, height = canvas.height;
+    if (all) { left = 0; top = 0; right = width; bottom = height; }
+    if (right <= left || bottom <= top) return;
+    // The module's memory may have grown (and moved) since the last picture.
+    var pixels = api.velox_pixels();
+    if (!imageData || imageData.data.buffer !== velox.HEAPU8.buffer ||
+        imageData.data.byteOffset !== pixels) {
+      imageData = new ImageData(
+          new Uint8ClampedArray(velox.HEAPU8.buffer, pixels, width * height * 4), width, height);
+    }
+    context2d.putImageData(imageData, 0, 0, left, top, right - left, bottom - top);
+  }
+
+  function currentZoom() {
+    var zoom = Number(zoomChoice);
+    if (zoomChoice === "fit")
+      zoom = api.velox_fit_zoom($("stage").clientWidth, Math.max(window.innerHeight - 160, 1));
+    return Math.max(1, Math.min(kMaxZoom, Math.floor(zoom) || 1));
+  }
+
+  // On a screen narrower than the designed scene the scene is laid out narrower, as the desktop
+  // lays it out in a narrow window, so that every scene pixel stays a whole block of pixels.
+  function fittedWidth(zoom) {
+    return Math.max(kMinFittedWidth, Math.min(kDesignedWidth, Math.floor($("stage").clientWidth / zoom)));
+  }
+
+  function applyZoom() {
+    var zoom = currentZoom();
+    if (!fixedSize) {
+      var width = fittedWidth(zoom);
+      if (width !== canvas.width) {
+        api.velox_resize(width, kDesignedHeight, paused ? 1 : 0);
+        canvas.width = api.velox_width();
+        canvas.height = api.velox_height();
+        imageData = null;
+        present(true);
+        refreshPanels();
+      }
+    }
+    canvas.style.width = canvas.width * zoom + "px";
+  }
+
+  function startScene() {
+    var ratio = clampRatio(params.get("speed") || "0.6");
+    var width = kDesignedWidth, height = kDesignedHeight;
+    var size = /^(\d{1,4})x(\d{1,4})$/.exec(params.get("size") || "");
+    fixedSize = embed || size !== null;
+    if (size) {
+      width = Math.min(4096, Math.max(1, Number(size[1])));
+      height = Math.min(4096, Math.max(1, Number(size[2])));
+    } else if (!fixedSize) {
+      width = fittedWidth(currentZoom());
+    }
+    api.velox_start(width, height, ratio);
+    canvas.width = api.velox_width();
+    canvas.height = api.velox_height();
+    context2d = canvas.getContext("2d", {alpha: false});
+    imageData = null;
+    api.velox_set_theme(theme === "light" ? 1 : 0);
+    var frames = Math.floor(Number(params.get("frames") || "0"));
+    if (frames > 0) api.velox_run(Math.min(frames, 1000000));
+    present(true);
+  }
+
+  function afterChange() {
+    present(false);
+    refreshPanels();
+    refreshStatus();
+  }
+
+  function speedKey(code) {
+    api.velox_key(code, paused ? 1 : 0);
+    afterChange();
+  }
+
+  function step(frames) {
+    setPaused(true);
+    api.velox_step(frames);
+    afterChange();
+  }
+
+  function setPaused(value) {
+    if (paused === value) return;
+    paused = value;
+    owed = 0;
+    lastTime = null;
+    $("readings").setAttribute("aria-live", paused ? "polite" : "off");
+    applyTexts();
+    refreshPanels();
+  }
+
+  // At the pace, as many steps as are due since the last refresh; presented once per refresh,
+  // and not at all in a hidden tab (the browser stops calling back).
+  function tick(now) {
+    window.requestAnimationFrame(tick);
+    if (paused) return;
+    if (lastTime === null) lastTime = now;
+    var elapsed = Math.min(now - lastTime, kMaxCatchUpMs);
+    lastTime = now;
+    if (pace === 0) {
+      var until = performance.now() + kFastBudgetMs;
+      do api.velox_run(100); while (performance.now() < until);
+    } else {
+      owed += elapsed * pace / 1000;
+      var steps = Math.floor(owed);
+      owed -= steps;
+      if (steps > 0) api.velox_run(steps);
+    }
+    present(false);
+    sinceRefresh += elapsed;
+    if (sinceRefresh >= kRunningRefreshMs) {
+      sinceRefresh = 0;
+      refreshPanels();
+      refreshStatus();
+    }
+  }
+
+  // --- Panels ---
+
+  // How the Readings panel shows each field: its label and the decimals, as the desktop's.
+  var kFieldDecimals = {frame: 0, v_over_c: 4, velocity: 0, gamma: 5, parked_clock: 3,
+                        rear_clock: 3, front_clock: 3, lag: 3, lag_closed_form: 3,
+                        ship_length: 2, face_width: 0};
+  function fieldLabel(name) {
+    var labels = {
+      frame: qsTranslate("velox::ReadingsPanel", "Animation frame"),
+      v_over_c: qsTranslate("velox::ReadingsPanel", "v/c"),
+      velocity: qsTranslate("velox::ReadingsPanel", "v"),
+      gamma: qsTranslate("velox::ReadingsPanel", "γ"),
+      parked_clock: qsTranslate("velox::ReadingsPanel", "t, parked clocks"),
+      rear_clock: qsTranslate("velox::ReadingsPanel", "t′ rear"),
+      front_clock: qsTranslate("velox::ReadingsPanel", "t′ front"),
+      lag: qsTranslate("velox::ReadingsPanel", "Lag, t′ rear − t′ front"),
+      lag_closed_form: qsTranslate("velox::ReadingsPanel", "Lag, v·L/c² (L = 100 m)"),
+      ship_length: qsTranslate("velox::ReadingsPanel", "Ship length"),
+      face_width: qsTranslate("velox::ReadingsPanel", "Moving face width")
+    };
+    return labels[name] || name.replace(/_/g, " ");
+  }
+  function fieldText(name, value, unit) {
+    var decimals = kFieldDecimals[name];
+    var number = Number(value);
+    var text = decimals === undefined ? value
+        : number.toLocaleString(language, {minimumFractionDigits: decimals,
+                                           maximumFractionDigits: decimals,
+                                           useGrouping: false});
+    if (name === "ship_length") return text + qsTranslate("velox::ReadingsPanel", " m (200 m at rest)");
+    if (name === "velocity") return text + " m/s";
+    return unit ? text + " " + unit : text;
+  }
+
+  function showReadings() {
+    var list = $("readings");
+    var lines = api.velox_readings_text().split("\n").filter(Boolean);
+    if (list.children.length !== lines.length * 2) {
+      list.textContent = "";
+      lines.forEach(function () {
+        list.appendChild(document.createElement("dt"));
+        list.appendChild(document.createElement("dd"));
+      });
+    }
+    lines.forEach(function (line, i) {
+      var parts = line.split("\t");
+      var term = list.children[2 * i], value = list.children[2 * i + 1];
+      var label = fieldLabel(parts[0]);
+      var text = fieldText(parts[0], parts[1], parts[2]);
+      if (term.textContent !== label) term.textContent = label;
+      if (value.textContent !== text) value.textContent = text;
+      value.dataset.field = parts[0];
+    });
+    var slider = $("frame-slider");
+    var first = api.velox_first_frame(), latest = api.velox_latest_frame();
+    slider.disabled = latest < first;
+    slider.min = String(first);
+    slider.max = String(Math.max(first, latest));
+    slider.value = lines.length ? lines[0].split("\t")[1] : "0";
+  }
+
+  function showDiagram() {
+    var svg = api.velox_diagram_svg(shipFrame ? 1 : 0);
+    if (svg === lastSvg) return;
+    lastSvg = svg;
+    var doc = new DOMParser().parseFromString(svg, "image/svg+xml");
+    var holder = $("diagram");
+    holder.textContent = "";
+    holder.appendChild(document.importNode(doc.documentElement, true));
+  }
+
+  function refreshPanels() {
+    if (!$("readings-panel").hidden) showReadings();
+    if (!$("diagram-panel").hidden) showDiagram();
+  }
+
+  function togglePanel(panelId, buttonId, show) {
+    var panel = $(panelId);
+    panel.hidden = show === undefined ? !panel.hidden : !show;
+    $(buttonId).setAttribute("aria-pressed", String(!panel.hidden));
+    refreshPanels();
+  }
+
+  function enterSpeed(field, quantity) {
+    var refusal = api.velox_enter_speed(field.value, quantity, paused ? 1 : 0);
+    var name = quantity === 1 ? "γ" : "v/c";
+    var low = quantity === 1 ? 1.00005 : 0.01, high = quantity === 1 ? 22.3663 : 0.999;
+    var message = "";
+    if (refusal === 1) message = arg(qsTranslate("velox::ReadingsPanel", "Type a value for %1."), name);
+    if (refusal === 2) message = arg(qsTranslate("velox::ReadingsPanel", "\"%1\" is not a number."), api.velox_entered());
+    if (refusal === 3) message = arg(qsTranslate("velox::ReadingsPanel", "%1 must be from %2 to %3."), name, number6(low), number6(high));
+    $("speed-message").textContent = message;
+    field.setAttribute("aria-invalid", String(refusal !== 0));
+    afterChange();
+  }
+
+  // --- Files ---
+
+  function download(blob, name) {
+    var link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+  }
+
+  // --- Texts ---
+
+  function paceText() {
+    var text = pace === 0 ? qsTranslate("velox::TMainForm", "As fast as possible")
+                          : arg(qsTranslate("velox::TMainForm", "%1 frames per second"), pace);
+    return paused ? text + qsTranslate("velox::TMainForm", " (paused)") : text;
+  }
+
+  function refreshStatus() {
+    var sceneText = api.velox_speed_text();
+    var shown = sceneText.indexOf(kSpeedLabel) === 0
+        ? qsTranslate("velox::Scene", "Relative Velocity: ") + sceneText.slice(kSpeedLabel.length)
+        : sceneText;
+    if ($("speed-text").textContent !== shown) {
+      $("speed-text").textContent = shown;
+      var ratio = sceneText.slice(kSpeedLabel.length);
+      canvas.setAttribute("aria-description", arg(qsTranslate("velox::TMainForm",
+          "Two parked clocks below; above them the two clocks of a ship passing at %1 of the speed of light"), ratio));
+    }
+    var pacing = paceText();
+    if ($("pace-text").textContent !== pacing) $("pace-text").textContent = pacing;
+  }
+
+  // A limit of the speed fields as the user is told it, to six digits.
+  function number6(value) {
+    return value.toLocaleString(language, {maximumSignificantDigits: 6, useGrouping: false});
+  }
+
+  function setText(id, text) { $(id).textContent = text; }
+
+  function applyTexts() {
+    document.documentElement.lang = language;
+    setText("language-label", qsTranslate("velox::WebPage", "Language"));
+    setText("zoom-label", plain(qsTranslate("velox::ClassroomView", "&Zoom")));
+    setText("pace-label", qsTranslate("velox::WebPage", "Pace"));
+    setText("light-label", plain(qsTranslate("velox::ClassroomView", "&Light theme")));
+    setText("show-readings", plain(qsTranslate("velox::FrameControls", "&Readings")));
+    setText("show-diagram", plain(qsTranslate("velox::SpacetimeDiagramPanel", "Spacetime &diagram")));
+    setText("fullscreen", plain(qsTranslate("velox::ClassroomView", "F&ull screen")));
+    canvas.setAttribute("aria-label", qsTranslate("velox::TMainForm", "Relativity scene"));
+    $("touch").setAttribute("aria-label", qsTranslate("velox::WebPage", "Controls"));
+    setText("slower-label", qsTranslate("velox::WebPage", "Slower ship"));
+    setText("faster-label", qsTranslate("velox::WebPage", "Faster ship"));
+    setText("pause", paused ? qsTranslate("velox::WebPage", "Resume")
+                            : plain(qsTranslate("velox::TMainForm", "&Pause")));
+    setText("back-label", qsTranslate("velox::WebPage", "Step back"));
+    setText("forward-label", qsTranslate("velox::WebPage", "Step forward"));
+    setText("readings-title", qsTranslate("velox::ReadingsPanel", "Readings"));
+    setText("slider-label", qsTranslate("velox::ReadingsPanel", "Frames of this crossing:"));
+    $("frame-slider").setAttribute("aria-label", qsTranslate("velox::ReadingsPanel", "Frame of this crossing"));
+    setText("ratio-label", qsTranslate("velox::ReadingsPanel", "Set v/c:"));
+    setText("gamma-label", qsTranslate("velox::ReadingsPanel", "Set γ:"));
+    var limits = function (low, high) {
+      return arg(qsTranslate("velox::ReadingsPanel", "%1 to %2"),
+                 number6(low), number6(high));
+    };
+    $("ratio-field").placeholder = limits(0.01, 0.999);
+    $("gamma-field").placeholder = limits(1.00005, 22.3663);
+    setText("copy", plain(qsTranslate("velox::FrameControls", "&Copy readings")));
+    setText("save-csv", qsTranslate("velox::WebPage", "Save readings (CSV)"));
+    setText("diagram-title", qsTranslate("velox::SpacetimeDiagramPanel", "Spacetime diagram"));
+    setText("diagram-frame-legend", qsTranslate("velox::WebPage", "Frame of reference"));
+    setText("parked-label", qsTranslate("velox::SpacetimeDiagram", "Parked frame"));
+    setText("ship-label", qsTranslate("velox::SpacetimeDiagram", "Ship frame"));
+    setText("save-svg", qsTranslate("velox::WebPage", "Save diagram (SVG)"));
+    setText("save-png", qsTranslate("velox::WebPage", "Save picture (PNG)"));
+    $("status").setAttribute("aria-label", qsTranslate("velox::TMainForm", "Status bar"));
+    setText("hint", qsTranslate("velox::WebPage", "Arrow keys, PgUp, PgDn, Home and End change the speed; space pauses; comma and period step."));
+    var zoom = $("zoom");
+    zoom.textContent = "";
+    for (var z = 1; z <= kMaxZoom; ++z) zoom.add(new Option(plain(arg(qsTranslate("velox::ClassroomView", "&%1×"), z)), String(z)));
+    zoom.add(new Option(plain(qsTranslate("velox::ClassroomView", "&Fit")), "fit"));
+    zoom.value = zoomChoice;
+    var paceList = $("pace");
+    paceList.textContent = "";
+    kPaces.forEach(function (p) {
+      paceList.add(new Option(arg(qsTranslate("velox::TMainForm", "%1 frames per second"), p), String(p)));
+    });
+    paceList.add(new Option(qsTranslate("velox::TMainForm", "As fast as possible"), "0"));
+    paceList.value = String(pace);
+    // The diagram's labels in this language, as the desktop translates them.
+    api.velox_clear_label_texts();
+    var labels = catalog["velox::SpacetimeDiagram"] || {};
+    Object.keys(labels).forEach(function (english) { api.velox_set_label_text(english, labels[english]); });
+    lastSvg = "";
+    refreshStatus();
+  }
+
+  function setLanguage(wanted) {
+    return loadLanguage(wanted).then(function (messages) {
+      catalog = messages;
+      language = wanted;
+      $("language").value = wanted;
+      applyTexts();
+      refreshPanels();
+    });
+  }
+
+  // --- Input ---
+
+  function copyReadings() {
+    var text = api.velox_readings_text();
+    $("copy").dataset.copied = text;
+    if (navigator.clipboard) navigator.clipboard.writeText(text).catch(function () {});
+  }
+
+  function onKey(event) {
+    var target = event.target;
+    var typing = target && (target.tagName === "INPUT" && target.type === "text" || target.tagName === "SELECT");
+    // The desktop's Ctrl+C copies the readings; a selection on the page is copied as usual.
+    if ((event.ctrlKey || event.metaKey) && (event.key === "c" || event.key === "C") && !typing &&
+        String(window.getSelection()) === "") {
+      copyReadings();
+      event.preventDefault();
+      return;
+    }
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    if (typing) return;
+    if (event.key === "F2") {
+      togglePanel("readings-panel", "show-readings");
+      event.preventDefault();
+      return;
+    }
+    if (event.target && event.target.type === "range" && /^Arrow|^Page|^Home$|^End$/.test(event.key)) return;
+    var handled = true;
+    if (kSpeedKeys[event.key] !== undefined) {
+      speedKey(kSpeedKeys[event.key]);
+    } else if (event.key === " " || event.key === "p" || event.key === "P" || event.key === "Pause") {
+      // Space on a button, box or slider works that control, as everywhere on the web.
+      if (event.key === " " && target && /^(BUTTON|INPUT|A)$/.test(target.tagName)) return;
+      setPaused(!paused);
+    } else if (event.key === "." || event.key === ">") {
+      step(event.shiftKey || event.key === ">" ? kLongStep : 1);
+    } else if (event.key === "," || event.key === "<") {
+      step(event.shiftKey || event.key === "<" ? -kLongStep : -1);
+    } else if (event.key === "Escape") {
+      if (document.fullscreenElement) document.exitFullscreen();
+      handled = false;
+    } else {
+      handled = false;
+    }
+    if (handled) event.preventDefault();
+  }
+
+  function wire() {
+    document.addEventListener("keydown", onKey);
+    $("slower").addEventListener("click", function () { speedKey(40); });
+    $("faster").addEventListener("click", function () { speedKey(38); });
+    $("pause").addEventListener("click", function () { setPaused(!paused); });
+    $("back").addEventListener("click", function () { step(-1); });
+    $("forward").addEventListener("click", function () { step(1); });
+    $("show-readings").addEventListener("click", function () { togglePanel("readings-panel", "show-readings"); });
+    $("show-diagram").addEventListener("click", function () { togglePanel("diagram-panel", "show-diagram"); });
+    $("fullscreen").addEventListener("click", function () {
+      if (document.fullscreenElement) document.exitFullscreen();
+      else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen();
+    });
+    $("light").addEventListener("change", function () {
+      theme = $("light").checked ? "light" : "dark";
+      document.documentElement.classList.toggle("light", theme === "light");
+      api.velox_set_theme(theme === "light" ? 1 : 0);
+      present(true);
+    });
+    $("zoom").addEventListener("change", function () { zoomChoice = $("zoom").value; applyZoom(); });
+    // Full screen shows the scene zoomed to fit, as the desktop's full screen does; leaving it
+    // brings back the zoom chosen before.
+    var zoomBeforeFullScreen = null;
+    document.addEventListener("fullscreenchange", function () {
+      if (document.fullscreenElement && zoomBeforeFullScreen === null) {
+        zoomBeforeFullScreen = zoomChoice;
+        zoomChoice = "fit";
+      } else if (!document.fullscreenElement && zoomBeforeFullScreen !== null) {
+        zoomChoice = zoomBeforeFullScreen;
+        zoomBeforeFullScreen = null;
+      }
+      $("zoom").value = zoomChoice;
+      applyZoom();
+    });
+    window.addEventListener("resize", applyZoom);
+    $("pace").addEventListener("change", function () {
+      pace = Number($("pace").value);
+      owed = 0;
+      refreshStatus();
+    });
+    $("language").addEventListener("change", function () { setLanguage($("language").value); });
+    $("frame-slider").addEventListener("input", function () {
+      setPaused(true);
+      api.velox_show_frame(Number($("frame-slider").value));
+      afterChange();
+    });
+    $("ratio-field").addEventListener("keydown", function (event) {
+      if (event.key === "Enter") enterSpeed($("ratio-field"), 0);
+    });
+    $("gamma-field").addEventListener("keydown", function (event) {
+      if (event.key === "Enter") enterSpeed($("gamma-field"), 1);
+    });
+    $("copy").addEventListener("click", copyReadings);
+    $("save-csv").addEventListener("click", function () {
+      download(new Blob([api.velox_crossing_csv()], {type: "text/csv"}), "velox-readings.csv");
+      present(false);
+    });
+    $("save-svg").addEventListener("click", function () {
+      download(new Blob([api.velox_diagram_svg(shipFrame ? 1 : 0)], {type: "image/svg+xml"}), "velox-diagram.svg");
+    });
+    $("save-png").addEventListener("click", function () {
+      canvas.toBlob(function (blob) { if (blob) download(blob, "velox.png"); }, "image/png");
+    });
+    Array.prototype.forEach.call(document.querySelectorAll("input[name=frame]"), function (radio) {
+      radio.checked = (radio.value === "ship") === shipFrame;
+      radio.addEventListener("change", function () {
+        shipFrame = radio.value === "ship" && radio.checked;
+        refreshPanels();
+      });
+    });
+  }
+
+  function start() {
+    if (embed) document.body.classList.add("embed");
+    document.documentElement.classList.toggle("light", theme === "light");
+    $("light").checked = theme === "light";
+    var paceParam = params.get("pace");
+    if (paceParam === "max") pace = 0;
+    else if (kPaces.indexOf(Number(paceParam)) >= 0) pace = Number(paceParam);
+    bind();
+    startScene();
+    wire();
+    $("readings").setAttribute("aria-live", paused ? "polite" : "off");
+    var panels = (params.get("panel") || "").split(",");
+    if (panels.indexOf("readings") >= 0) togglePanel("readings-panel", "show-readings", true);
+    if (panels.indexOf("diagram") >= 0) togglePanel("diagram-panel", "show-diagram", true);
+    applyZoom();
+    return setLanguage(chooseLanguage()).then(function () {
+      document.body.dataset.ready = "1";
+      window.requestAnimationFrame(tick);
+    });
+  }
+
+  createVelox().then(function (module) {
+    velox = module;
+    return start();
+  }).catch(function (error) {
+    // Most often the page was opened as a file: browsers load WebAssembly only from a server.
+    document.body.dataset.failed = "1";
+    var failure = $("failure");
+    failure.hidden = false;
+    failure.textContent = (window.location.protocol === "file:"
+        ? qsTranslate("velox::WebPage", "Velox cannot start from a file: put its folder on a web server, or run ./run.sh web.")
+        : qsTranslate("velox::WebPage", "Velox cannot start in this browser.")) + " (" + error + ")";
+    console.error(error);
+  });
+})();

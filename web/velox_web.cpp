@@ -1,0 +1,248 @@
+// What the page calls: the desktop's scene, timeline, readings and diagram behind a small C
+// interface. JavaScript only shows what these return and forwards the user's input.
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "diagram_input.h"
+#include "diagram_svg.h"
+#include "pixel_canvas.h"
+#include "readings.h"
+#include "scene.h"
+#include "shown_picture.h"
+#include "spacetime_diagram.h"
+#include "speed_entry.h"
+#include "timeline.h"
+#include "web_host.h"
+
+namespace velox {
+namespace {
+
+struct Page {
+    PixelCanvas canvas;
+    WebHost host;
+    Scene scene{canvas, host, "."};
+    Timeline timeline{scene};
+    Theme theme = Theme::Dark;
+    // The picture as the page's canvas takes it: bytes R, G, B, A.
+    std::vector<std::uint32_t> rgba;
+    TRect changed;  // of rgba, since the page last took it
+    std::string text;  // the last text handed to the page
+    std::vector<std::pair<std::string, std::string>> labelTexts;  // English -> shown
+    SpacetimeDiagram diagram;
+};
+
+std::unique_ptr<Page> page;
+
+TRect Joined(const TRect& a, const TRect& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+            std::max(a.Bottom, b.Bottom)};
+}
+
+// Brings rgba up to date with what the scene drew since the last call (or all of it).
+void Collect(bool all) {
+    const int width = page->canvas.Width();
+    const int height = page->canvas.Height();
+    const TRect whole{0, 0, width, height};
+    TRect r = page->canvas.TakeTouchedRect();
+    if (all) r = whole;
+    if (r.IsEmpty()) return;
+    RenderShown(page->canvas.Pixels(), width, r, page->theme, 1, page->rgba.data(), width);
+    // 0xFFRRGGBB in memory (little-endian) is B, G, R, A; the page's ImageData wants R, G, B, A.
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        std::uint32_t* row = page->rgba.data() + static_cast<std::ptrdiff_t>(y) * width;
+        for (int x = r.Left; x < r.Right; ++x) {
+            const std::uint32_t p = row[x];
+            row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+        }
+    }
+    page->changed = Joined(page->changed, r);
+}
+
+const char* Handed(std::string text) {
+    page->text = std::move(text);
+    return page->text.c_str();
+}
+
+std::string Translated(const DiagramLabel& label) {
+    std::string text = label.source;
+    for (const auto& [english, shown] : page->labelTexts)
+        if (english == label.source) text = shown;
+    if (const auto mark = text.find("%1"); mark != std::string::npos)
+        text.replace(mark, 2, label.argument);
+    return text;
+}
+
+}  // namespace
+}  // namespace velox
+
+using namespace velox;
+
+extern "C" {
+
+// A new scene of width x height pixels with the ship at ratio of c, as the desktop starts.
+EMSCRIPTEN_KEEPALIVE void velox_start(int width, int height, double ratio) {
+    auto fresh = std::make_unique<Page>();
+    fresh->canvas.Resize(width, height);
+    fresh->rgba.assign(static_cast<std::size_t>(fresh->canvas.Width()) *
+                           static_cast<std::size_t>(fresh->canvas.Height()),
+                       0xFF000000u);
+    fresh->scene.Velocity = fresh->scene.LightSpeed * ratio;
+    fresh->scene.FormResize(fresh->canvas.Width(), fresh->canvas.Height());
+    std::swap(page, fresh);
+    Collect(true);
+}
+
+// A new size for the scene, as the desktop's window resizes it: laid out again, the static
+// part redrawn, the moving parts drawn again at once when paused (else by the next step).
+EMSCRIPTEN_KEEPALIVE void velox_resize(int width, int height, int paused) {
+    page->canvas.Resize(width, height);
+    page->rgba.assign(static_cast<std::size_t>(page->canvas.Width()) *
+                          static_cast<std::size_t>(page->canvas.Height()),
+                      0xFF000000u);
+    page->scene.FormResize(page->canvas.Width(), page->canvas.Height());
+    if (paused != 0) page->scene.RedrawFrame();
+    Collect(true);
+}
+
+EMSCRIPTEN_KEEPALIVE int velox_width() { return page->canvas.Width(); }
+EMSCRIPTEN_KEEPALIVE int velox_height() { return page->canvas.Height(); }
+
+// Runs steps animation steps as the desktop's loop does.
+EMSCRIPTEN_KEEPALIVE void velox_run(int steps) {
+    for (int i = 0; i < steps; ++i) page->timeline.Run();
+    Collect(false);
+}
+
+// One step of the scene alone, nothing shown: what the benchmark page measures.
+EMSCRIPTEN_KEEPALIVE void velox_bench_steps(int steps) {
+    for (int i = 0; i < steps; ++i) page->scene.AnimateStep();
+}
+
+// A speed key by its virtual-key code (virtual_keys.h), as the desktop's window handles it.
+EMSCRIPTEN_KEEPALIVE void velox_key(int key, int paused) {
+    page->scene.FormKeyDown(key);
+    if (paused != 0) page->scene.RedrawFrame();
+    Collect(false);
+}
+
+// frames > 0 steps forward, < 0 back, through the crossing's recorded frames.
+EMSCRIPTEN_KEEPALIVE int velox_step(int frames) {
+    const int shown = frames > 0 ? page->timeline.StepForward(frames)
+                                 : page->timeline.StepBack(-frames);
+    Collect(false);
+    return shown;
+}
+
+EMSCRIPTEN_KEEPALIVE int velox_show_frame(int frame) {
+    const int shown = page->timeline.ShowFrame(frame);
+    Collect(false);
+    return shown;
+}
+
+EMSCRIPTEN_KEEPALIVE int velox_first_frame() {
+    page->timeline.Sync();
+    return page->timeline.First();
+}
+
+EMSCRIPTEN_KEEPALIVE int velox_latest_frame() {
+    page->timeline.Sync();
+    return page->timeline.Latest();
+}
+
+// Reads text as v/c (quantity 0) or gamma (1) and, when it is a speed, sets it as the Readings
+// panel does. Returns the SpeedRefusal (0 when accepted); velox_entered gives the text refused.
+EMSCRIPTEN_KEEPALIVE int velox_enter_speed(const char* text, int quantity, int paused) {
+    const SpeedEntry entry = ParseSpeedEntry(
+        text, quantity == 1 ? SpeedQuantity::Gamma : SpeedQuantity::Ratio, ".");
+    if (entry.accepted) {
+        page->scene.SetSpeed(entry.ratio * page->scene.LightSpeed);
+        if (paused != 0) page->scene.RedrawFrame();
+        Collect(false);
+    }
+    Handed(entry.entered);
+    return static_cast<int>(entry.refusal);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velox_entered() { return page->text.c_str(); }
+
+EMSCRIPTEN_KEEPALIVE const char* velox_speed_text() {
+    return Handed(std::string(page->host.SpeedText()));
+}
+
+// Copy readings text of the frame on screen: "name\tvalue\tunit\n" per reading.
+EMSCRIPTEN_KEEPALIVE const char* velox_readings_text() {
+    return Handed(ReadingsAsText(ReadingsOf(page->scene)));
+}
+
+// The header of the crossing's readings table, as the desktop's --save-readings writes it.
+EMSCRIPTEN_KEEPALIVE const char* velox_readings_header() { return Handed(ReadingsCsvHeader()); }
+
+// The row of the frame on screen in that table.
+EMSCRIPTEN_KEEPALIVE const char* velox_readings_row() {
+    return Handed(ReadingsCsvRow(ReadingsOf(page->scene)));
+}
+
+// The readings of every recorded frame of the crossing, a CSV table as --save-readings writes
+// it; the frame on screen stays.
+EMSCRIPTEN_KEEPALIVE const char* velox_crossing_csv() {
+    Timeline& timeline = page->timeline;
+    timeline.Sync();
+    const int shown = timeline.Current();
+    std::string table = ReadingsCsvHeader() + "\n";
+    for (int frame = timeline.First(); frame <= timeline.Latest(); ++frame) {
+        timeline.ShowFrame(frame);
+        table += ReadingsCsvRow(ReadingsOf(page->scene));
+        table += '\n';
+    }
+    timeline.ShowFrame(shown);
+    Collect(false);
+    return Handed(std::move(table));
+}
+
+// The largest whole zoom (up to 8) at which a width x height area holds the designed scene.
+EMSCRIPTEN_KEEPALIVE int velox_fit_zoom(int width, int height) { return FitZoom(width, height); }
+
+// What a diagram label (its English text or pattern) reads in the page's language.
+EMSCRIPTEN_KEEPALIVE void velox_set_label_text(const char* english, const char* shown) {
+    page->labelTexts.emplace_back(english, shown);
+}
+
+EMSCRIPTEN_KEEPALIVE void velox_clear_label_texts() { page->labelTexts.clear(); }
+
+// The spacetime diagram of the frame on screen, in the parked (0) or ship (1) frame, as the
+// desktop's --save-diagram writes it.
+EMSCRIPTEN_KEEPALIVE const char* velox_diagram_svg(int shipFrame) {
+    BuildDiagram(DiagramInputFromScene(page->scene),
+                 shipFrame == 1 ? DiagramFrame::Ship : DiagramFrame::Parked, page->diagram);
+    for (DiagramLabel& label : page->diagram.labels) label.text = Translated(label);
+    return Handed(DiagramSvg(page->diagram));
+}
+
+EMSCRIPTEN_KEEPALIVE void velox_set_theme(int light) {
+    page->theme = light != 0 ? Theme::Light : Theme::Dark;
+    Collect(true);
+}
+
+// The picture's pixels (R, G, B, A bytes, velox_width() to a row) and the rectangle of them
+// changed since the last call: left, top, right, bottom at velox_changed().
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* velox_pixels() { return page->rgba.data(); }
+
+EMSCRIPTEN_KEEPALIVE const int* velox_take_changed() {
+    static int rect[4];
+    rect[0] = page->changed.Left;
+    rect[1] = page->changed.Top;
+    rect[2] = page->changed.Right;
+    rect[3] = page->changed.Bottom;
+    page->changed = TRect{};
+    return rect;
+}
+
+}  // extern "C"
