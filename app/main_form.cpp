@@ -228,9 +228,8 @@ void TMainForm::CreateRoomAids() {
     auto* clocks = new ClockReadings(scene_, *view_, *viewMenu_, *statusBar());
     connect(this, &TMainForm::FrameShown, clocks, &ClockReadings::FrameShown);
     auto* textScale = new TextScale(*this, *viewMenu_);
-    // Hook for the diagram's text: connect TextScale::Changed to
-    // SpacetimeDiagramPanel::SetTextScale once the panel has it.
-    (void)textScale;
+    connect(textScale, &TextScale::Changed, diagram_, &SpacetimeDiagramPanel::SetTextScale);
+    diagram_->SetTextScale(textScale->Scale());
 }
 
 void TMainForm::CreateTimer() {

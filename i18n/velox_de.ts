@@ -1,9 +1,10 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
     <name>SaveDiagram</name>
     <message>
-        <source>Cannot save the diagram as "%1": the name must end in .svg or .png.</source>
+        <source>Cannot save the diagram as &quot;%1&quot;: the name must end in .svg or .png.</source>
         <translation>Das Diagramm kann nicht als „%1“ gespeichert werden: Der Name muss auf .svg oder .png enden.</translation>
     </message>
 </context>
@@ -56,7 +57,7 @@
     </message>
     <message>
         <source>Lag %1 ns = %2 turns</source>
-        <extracomment>In the status bar: the front moving clock's lag behind the rear one, in ns and in turns of the clock's hand (one turn is 200 ns).</extracomment>
+        <extracomment>In the status bar: the front moving clock&apos;s lag behind the rear one, in ns and in turns of the clock&apos;s hand (one turn is 200 ns).</extracomment>
         <translation>Rückstand %1 ns = %2 Umdrehungen</translation>
     </message>
 </context>
@@ -107,7 +108,7 @@
         <translation>eine ganze Zahl von 1 bis zur Zahl bei --frames</translation>
     </message>
     <message>
-        <source>Write the clocks' readings, one row per step.</source>
+        <source>Write the clocks&apos; readings, one row per step.</source>
         <translation>Die Anzeigen der Uhren schreiben, eine Zeile pro Schritt.</translation>
     </message>
     <message>
@@ -136,7 +137,7 @@
     </message>
     <message>
         <source>Usage: velox [options]
-Special relativity demonstration: a ship's two clocks pass two parked clocks.
+Special relativity demonstration: a ship&apos;s two clocks pass two parked clocks.
 With --frames and a file to write, Velox runs without a window or display.
 </source>
         <translation>Aufruf: velox [Optionen]
@@ -163,8 +164,8 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
 </translation>
     </message>
     <message>
-        <source>velox: unknown option '%1%2'</source>
-        <translation>velox: unbekannte Option '%1%2'</translation>
+        <source>velox: unknown option &apos;%1%2&apos;</source>
+        <translation>velox: unbekannte Option &apos;%1%2&apos;</translation>
     </message>
     <message>
         <source>velox: --%1 needs a value: %2</source>
@@ -195,8 +196,8 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
         <translation>Beim Start die Messwerte zeigen.</translation>
     </message>
     <message>
-        <source>velox: unexpected argument '%1'</source>
-        <translation>velox: unerwartetes Argument '%1'</translation>
+        <source>velox: unexpected argument &apos;%1&apos;</source>
+        <translation>velox: unerwartetes Argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>velox: --diagram-frame applies to --save-diagram FILE</source>
@@ -223,7 +224,7 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
         <translation>velox: --zoom erwartet 1 bis %1 bei --size %2x%3</translation>
     </message>
     <message>
-        <source>The ship's speed as a fraction of c.</source>
+        <source>The ship&apos;s speed as a fraction of c.</source>
         <translation>Die Geschwindigkeit des Schiffs als Bruchteil von c.</translation>
     </message>
     <message>
@@ -248,12 +249,12 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
     </message>
     <message>
         <source>FILE</source>
-        <extracomment>The placeholder for a file name in --help ("--record &lt;FILE.gif&gt;"); capitals, one word.</extracomment>
+        <extracomment>The placeholder for a file name in --help (&quot;--record &lt;FILE.gif&gt;&quot;); capitals, one word.</extracomment>
         <translation>DATEI</translation>
     </message>
     <message>
         <source>(default: %1)</source>
-        <extracomment>After an option's description in --help; %1 is the value used when it is not given.</extracomment>
+        <extracomment>After an option&apos;s description in --help; %1 is the value used when it is not given.</extracomment>
         <translation>(Vorgabe: %1)</translation>
     </message>
     <message>
@@ -273,36 +274,12 @@ Tasten im Fenster:
 </translation>
     </message>
     <message>
-        <source>velox: %1 and %2 name the same file '%3'</source>
-        <translation>velox: %1 und %2 nennen dieselbe Datei '%3'</translation>
+        <source>velox: %1 and %2 name the same file &apos;%3&apos;</source>
+        <translation>velox: %1 und %2 nennen dieselbe Datei &apos;%3&apos;</translation>
     </message>
     <message>
         <source>velox: the files could take up to %1 GiB, more than 4 GiB; write fewer pictures (--frames, --every) or smaller ones (--size, --zoom)</source>
         <translation>velox: die Dateien könnten bis zu %1 GiB belegen, mehr als 4 GiB; weniger Bilder (--frames, --every) oder kleinere (--size, --zoom) schreiben</translation>
-    </message>
-<message>
-        <source>The ship's speed as a fraction of c (0.6).</source>
-        <translation>Die Geschwindigkeit des Schiffs als Bruchteil von c (0.6).</translation>
-    </message>
-    <message>
-        <source>Animation steps per second (200), or max for as fast as possible.</source>
-        <translation>Animationsschritte pro Sekunde (200) oder max für so schnell wie möglich.</translation>
-    </message>
-    <message>
-        <source>Show each scene pixel as N x N pixels (1).</source>
-        <translation>Jedes Pixel der Szene als N x N Pixel zeigen (1).</translation>
-    </message>
-    <message>
-        <source>Put every K-th step into the animation (4).</source>
-        <translation>Jeden K-ten Schritt in die Animation aufnehmen (4).</translation>
-    </message>
-    <message>
-        <source>The frame the saved diagram is drawn in (parked).</source>
-        <translation>Das Bezugssystem, in dem das gespeicherte Diagramm gezeichnet wird (parked).</translation>
-    </message>
-    <message>
-        <source>Scene size in scene pixels (541x279).</source>
-        <translation>Größe der Szene in Pixeln der Szene (541x279).</translation>
     </message>
     <message>
         <source>none (a transparent background)</source>
@@ -320,7 +297,7 @@ Tasten im Fenster:
         <source>velox: --%1 applies to --save-diagram FILE</source>
         <translation>velox: --%1 gilt für --save-diagram DATEI</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>velox::FigureCommands</name>
     <message>
@@ -566,11 +543,11 @@ Tasten im Fenster:
         <translation>das Bild ließ sich nicht kodieren</translation>
     </message>
     <message>
-        <source>velox: cannot write '%1': %2</source>
-        <translation>velox: '%1' kann nicht geschrieben werden: %2</translation>
+        <source>velox: cannot write &apos;%1&apos;: %2</source>
+        <translation>velox: &apos;%1&apos; kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <source>Cannot write '%1': %2</source>
+        <source>Cannot write &apos;%1&apos;: %2</source>
         <translation>„%1“ kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
@@ -600,7 +577,7 @@ Tasten im Fenster:
         <translation>Pat Example hat dieses Programm am 14. März 1998 geschrieben, an dem Tag des Jahres, an dem Albert Einstein 1879 geboren wurde.</translation>
     </message>
     <message>
-        <source>Albert Einstein, "Relativity", (date of edition), (publisher).</source>
+        <source>Albert Einstein, &quot;Relativity&quot;, (date of edition), (publisher).</source>
         <translation>Albert Einstein, „Relativity“, (Datum der Ausgabe), (Verlag).</translation>
     </message>
     <message>
@@ -616,7 +593,7 @@ Tasten im Fenster:
         <translation>Dieses Programm wendet die Lorentz-Transformationen an, um Ort, Form und Zeit von Uhren zu berechnen, die sich relativ zu einem festen Bezugssystem bewegen. Sie wählen die Geschwindigkeit eines gedachten Raumschiffs und beobachten die Uhr an jedem Ende dieses bewegten Schiffs. Ein zweites, baugleiches Raumschiff ruht und trägt ebenfalls an jedem seiner Enden eine Uhr; von Bord dieses ruhenden Schiffs aus beobachten wir das andere, während es vorbeifliegt. Unser Schiff hat einen Lasersender, der Lichtpulse in zwei Richtungen aussendet, sodass wir damit die Lichtgeschwindigkeit messen können.</translation>
     </message>
     <message>
-        <source>The number at the left end of the main window's status bar is the spaceship's speed as it passes our parked ship. A value of 1.0 would be the speed of light, which can never be reached; the reason why comes later on.</source>
+        <source>The number at the left end of the main window&apos;s status bar is the spaceship&apos;s speed as it passes our parked ship. A value of 1.0 would be the speed of light, which can never be reached; the reason why comes later on.</source>
         <translation>Die Zahl am linken Ende der Statusleiste des Hauptfensters ist die Geschwindigkeit, mit der das Raumschiff an unserem ruhenden Schiff vorbeifliegt. Ein Wert von 1,0 wäre die Lichtgeschwindigkeit, die sich nie erreichen lässt; warum, folgt später.</translation>
     </message>
     <message>
@@ -628,7 +605,7 @@ Tasten im Fenster:
         <translation>Erstens: Die an Bord jedes der beiden Schiffe gemessene Lichtgeschwindigkeit ergibt genau dieselbe Zahl. Das ist ein Glück, denn würde sich die Lichtgeschwindigkeit ändern, könnten Ingenieure mit den Gleichungen des Elektromagnetismus kein Radio konstruieren: Wellenlänge mal Frequenz ergibt die Lichtgeschwindigkeit, und die Dinge würden bald außer Kontrolle geraten.</translation>
     </message>
     <message>
-        <source>Second: think of the clocks as momentum clocks, an almost frictionless mechanism in which masses keep circling around, and picture the clock faces turned at right angles to the direction of travel, that is, ninety degrees away from the way they are drawn here. The masses then move perpendicular to the ship's velocity, and special relativity tells us that their momentum in that direction stays constant. Momentum is mass times velocity. Seen from our ship, the masses inside the moving clocks creep around very slowly, and since their momentum has not changed, we have to conclude that those clock masses must be getting huge, and ever larger as the ship goes faster and faster.</source>
+        <source>Second: think of the clocks as momentum clocks, an almost frictionless mechanism in which masses keep circling around, and picture the clock faces turned at right angles to the direction of travel, that is, ninety degrees away from the way they are drawn here. The masses then move perpendicular to the ship&apos;s velocity, and special relativity tells us that their momentum in that direction stays constant. Momentum is mass times velocity. Seen from our ship, the masses inside the moving clocks creep around very slowly, and since their momentum has not changed, we have to conclude that those clock masses must be getting huge, and ever larger as the ship goes faster and faster.</source>
         <translation>Zweitens: Stellen Sie sich die Uhren als Impulsuhren vor, ein fast reibungsfreies Werk, in dem Massen unablässig im Kreis laufen, und denken Sie sich die Zifferblätter rechtwinklig zur Flugrichtung gedreht, also um neunzig Grad gegenüber der Darstellung hier. Die Massen bewegen sich dann senkrecht zur Geschwindigkeit des Schiffs, und die spezielle Relativitätstheorie sagt uns, dass ihr Impuls in dieser Richtung konstant bleibt. Impuls ist Masse mal Geschwindigkeit. Von unserem Schiff aus gesehen kriechen die Massen in den bewegten Uhren sehr langsam im Kreis, und da sich ihr Impuls nicht geändert hat, müssen wir schließen, dass diese Uhrenmassen riesig werden, und immer größer, je schneller das Schiff fliegt.</translation>
     </message>
     <message>
@@ -648,7 +625,7 @@ Tasten im Fenster:
         <translation>Tasten, die etwas bewirken:</translation>
     </message>
     <message>
-        <source>The Up arrow key increases the spaceship's speed and the Down arrow key decreases it. PgUp and PgDn increase or decrease the speed by a larger amount. Home sets the maximum speed and End sets the minimum speed. Leave the program with the Esc key or by closing its window.</source>
+        <source>The Up arrow key increases the spaceship&apos;s speed and the Down arrow key decreases it. PgUp and PgDn increase or decrease the speed by a larger amount. Home sets the maximum speed and End sets the minimum speed. Leave the program with the Esc key or by closing its window.</source>
         <translation>Die Pfeiltaste nach oben erhöht die Geschwindigkeit des Raumschiffs, die Pfeiltaste nach unten verringert sie. Bild↑ und Bild↓ erhöhen oder verringern die Geschwindigkeit um einen größeren Betrag. Pos1 stellt die höchste Geschwindigkeit ein, Ende die niedrigste. Beenden Sie das Programm mit der Esc-Taste oder indem Sie sein Fenster schließen.</translation>
     </message>
     <message>
@@ -656,7 +633,7 @@ Tasten im Fenster:
         <translation>Die Lichtgeschwindigkeit an Bord jedes der beiden Raumschiffe berechnen:</translation>
     </message>
     <message>
-        <source>Our reference frame is the stationary (lower) clocks. Imagine a row of high-speed cameras that snap pictures of the ship's clocks as they go by.</source>
+        <source>Our reference frame is the stationary (lower) clocks. Imagine a row of high-speed cameras that snap pictures of the ship&apos;s clocks as they go by.</source>
         <translation>Unser Bezugssystem sind die ruhenden (unteren) Uhren. Stellen Sie sich eine Reihe von Hochgeschwindigkeitskameras vor, die die Uhren des Schiffs im Vorbeiflug fotografieren.</translation>
     </message>
     <message>
@@ -688,13 +665,13 @@ Tasten im Fenster:
         <translation>Bessere Schiffe nehmen unterwegs Passagiere auf:</translation>
     </message>
     <message>
-        <source>Suppose a first ship is sent off at high speed on a mission to the stars. More advanced ships may reach it in perhaps weeks of ship time, which is decades of Earth time, and pick up its passengers, who will then be younger than their own great-great-grandchildren riding on the faster ships. The process repeats itself with ever more advanced ships, and the passengers get to see Earth's future in extreme fast forward as they visit the stars.</source>
+        <source>Suppose a first ship is sent off at high speed on a mission to the stars. More advanced ships may reach it in perhaps weeks of ship time, which is decades of Earth time, and pick up its passengers, who will then be younger than their own great-great-grandchildren riding on the faster ships. The process repeats itself with ever more advanced ships, and the passengers get to see Earth&apos;s future in extreme fast forward as they visit the stars.</source>
         <translation>Angenommen, ein erstes Schiff wird mit hoher Geschwindigkeit auf eine Mission zu den Sternen geschickt. Fortschrittlichere Schiffe holen es vielleicht in Wochen ihrer Eigenzeit ein, was Jahrzehnten Erdzeit entspricht, und nehmen seine Passagiere auf, die dann jünger sind als ihre eigenen Ururenkel an Bord der schnelleren Schiffe. Der Vorgang wiederholt sich mit immer fortschrittlicheren Schiffen, und die Passagiere sehen die Zukunft der Erde im extremen Zeitraffer, während sie die Sterne besuchen.</translation>
     </message>
     <message>
-        <source>'VELOX.EXE' - SPECIAL RELATIVITY DEMONSTRATION %1</source>
-        <extracomment>The ReadMe's title line; %1 is the copyright notice, which stays in English.</extracomment>
-        <translation>'VELOX.EXE' - DEMONSTRATION DER SPEZIELLEN RELATIVITÄTSTHEORIE %1</translation>
+        <source>&apos;VELOX.EXE&apos; - SPECIAL RELATIVITY DEMONSTRATION %1</source>
+        <extracomment>The ReadMe&apos;s title line; %1 is the copyright notice, which stays in English.</extracomment>
+        <translation>&apos;VELOX.EXE&apos; - DEMONSTRATION DER SPEZIELLEN RELATIVITÄTSTHEORIE %1</translation>
     </message>
 </context>
 <context>
@@ -736,12 +713,8 @@ Tasten im Fenster:
         <translation>Schiffslänge</translation>
     </message>
     <message>
-        <source>Moving face width</source>
-        <translation>Breite des bewegten Zifferblatts</translation>
-    </message>
-    <message>
         <source>%1:</source>
-        <extracomment>A reading's name before its value in the Readings panel.</extracomment>
+        <extracomment>A reading&apos;s name before its value in the Readings panel.</extracomment>
         <translation>%1:</translation>
     </message>
     <message>
@@ -749,7 +722,7 @@ Tasten im Fenster:
         <translation>Geben Sie einen Wert für %1 ein.</translation>
     </message>
     <message>
-        <source>"%1" is not a number.</source>
+        <source>&quot;%1&quot; is not a number.</source>
         <translation>„%1“ ist keine Zahl.</translation>
     </message>
     <message>
@@ -773,7 +746,7 @@ Tasten im Fenster:
         <translation>Animationsbild</translation>
     </message>
     <message>
-        <source>The animation's step since the crossing began, not a frame of reference. Each step is 1 ns of parked time and shows the clocks at its end: step N shows t = N + 1 ns.</source>
+        <source>The animation&apos;s step since the crossing began, not a frame of reference. Each step is 1 ns of parked time and shows the clocks at its end: step N shows t = N + 1 ns.</source>
         <translation>Der Schritt der Animation seit Beginn des Vorbeiflugs, kein Bezugssystem. Jeder Schritt ist 1 ns Zeit im Ruhesystem und zeigt die Uhren an seinem Ende: Schritt N zeigt t = N + 1 ns.</translation>
     </message>
     <message>
@@ -781,7 +754,7 @@ Tasten im Fenster:
         <translation>v</translation>
     </message>
     <message>
-        <source>The ship's speed in the parked frame</source>
+        <source>The ship&apos;s speed in the parked frame</source>
         <translation>Die Geschwindigkeit des Schiffs im Ruhesystem</translation>
     </message>
     <message>
@@ -805,7 +778,7 @@ Tasten im Fenster:
         <translation>t′ hinten</translation>
     </message>
     <message>
-        <source>The proper time the ship's rear clock shows</source>
+        <source>The proper time the ship&apos;s rear clock shows</source>
         <translation>Die Eigenzeit, die die hintere Uhr des Schiffs zeigt</translation>
     </message>
     <message>
@@ -813,7 +786,7 @@ Tasten im Fenster:
         <translation>t′ vorn</translation>
     </message>
     <message>
-        <source>The proper time the ship's front clock shows</source>
+        <source>The proper time the ship&apos;s front clock shows</source>
         <translation>Die Eigenzeit, die die vordere Uhr des Schiffs zeigt</translation>
     </message>
     <message>
@@ -833,13 +806,9 @@ Tasten im Fenster:
         <extracomment>Elapsed ship time and parked time since the crossing began, then their ratio.</extracomment>
         <translation>%1 / %2 = %3</translation>
     </message>
-<message>
+    <message>
         <source>Frames of this crossing:</source>
         <translation>Bilder dieses Vorbeiflugs:</translation>
-    </message>
-    <message>
-        <source>Speed entry message</source>
-        <translation>Meldung zur Geschwindigkeitseingabe</translation>
     </message>
     <message>
         <source>Set v/c:</source>
@@ -850,34 +819,6 @@ Tasten im Fenster:
         <translation>γ einstellen:</translation>
     </message>
     <message>
-        <source>Frame</source>
-        <translation>Bild</translation>
-    </message>
-    <message>
-        <source>Velocity</source>
-        <translation>Geschwindigkeit</translation>
-    </message>
-    <message>
-        <source>γ (gamma)</source>
-        <translation>γ (Gamma)</translation>
-    </message>
-    <message>
-        <source>Parked clocks</source>
-        <translation>Geparkte Uhren</translation>
-    </message>
-    <message>
-        <source>Rear moving clock</source>
-        <translation>Hintere bewegte Uhr</translation>
-    </message>
-    <message>
-        <source>Front moving clock</source>
-        <translation>Vordere bewegte Uhr</translation>
-    </message>
-    <message>
-        <source>Lag, rear − front</source>
-        <translation>Rückstand, hinten − vorn</translation>
-    </message>
-    <message>
         <source>Rear moving face width</source>
         <translation>Breite des hinteren bewegten Zifferblatts</translation>
     </message>
@@ -885,12 +826,12 @@ Tasten im Fenster:
         <source>Front moving face width</source>
         <translation>Breite des vorderen bewegten Zifferblatts</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>velox::Scene</name>
     <message>
         <source>Relative Velocity: </source>
-        <extracomment>Status bar, before the ship's speed as a fraction of the speed of light ("0.6").</extracomment>
+        <extracomment>Status bar, before the ship&apos;s speed as a fraction of the speed of light (&quot;0.6&quot;).</extracomment>
         <translation>Geschwindigkeit: </translation>
     </message>
 </context>
@@ -913,20 +854,12 @@ Tasten im Fenster:
         <translation>vorn</translation>
     </message>
     <message>
-        <source>now</source>
-        <translation>jetzt</translation>
-    </message>
-    <message>
         <source>lag %1 ns</source>
         <translation>Rückstand %1 ns</translation>
     </message>
     <message>
         <source>x (m)</source>
         <translation>x (m)</translation>
-    </message>
-    <message>
-        <source>ct (m)</source>
-        <translation>ct (m)</translation>
     </message>
     <message>
         <source>Parked frame</source>
@@ -936,7 +869,7 @@ Tasten im Fenster:
         <source>Ship frame</source>
         <translation>Bezugssystem des Schiffs</translation>
     </message>
-<message>
+    <message>
         <source>parked clocks</source>
         <translation>ruhende Uhren</translation>
     </message>
@@ -1064,8 +997,8 @@ Tasten im Fenster:
         <translation>dem Ruhesystem</translation>
     </message>
     <message>
-        <source>The crossing so far in %1: position x across, time c·t upward, the worldlines of the parked clocks and of the ship's clocks passing at %2 c. The front moving clock lags the rear one by %3 ns.</source>
-        <extracomment>The spacetime diagram's description for a screen reader. %1 is "the parked frame" or "the ship frame", %2 the speed as a fraction of c ("0.6"), %3 the lag in ns ("200.138").</extracomment>
+        <source>The crossing so far in %1: position x across, time c·t upward, the worldlines of the parked clocks and of the ship&apos;s clocks passing at %2 c. The front moving clock lags the rear one by %3 ns.</source>
+        <extracomment>The spacetime diagram&apos;s description for a screen reader. %1 is &quot;the parked frame&quot; or &quot;the ship frame&quot;, %2 the speed as a fraction of c (&quot;0.6&quot;), %3 the lag in ns (&quot;200.138&quot;).</extracomment>
         <translation>Der bisherige Vorbeiflug in %1: Ort x nach rechts, Zeit c·t nach oben, die Weltlinien der ruhenden Uhren und der Uhren des Schiffs, das mit %2 c vorbeifliegt. Die vordere bewegte Uhr geht gegenüber der hinteren um %3 ns nach.</translation>
     </message>
     <message>
@@ -1073,7 +1006,7 @@ Tasten im Fenster:
         <extracomment>The file name first offered.</extracomment>
         <translation>raumzeit.svg</translation>
     </message>
-<message>
+    <message>
         <source>t = %1 ns: %2</source>
         <translation>t = %1 ns: %2</translation>
     </message>
@@ -1154,7 +1087,7 @@ Tasten im Fenster:
     </message>
     <message>
         <source>About %1</source>
-        <extracomment>%1 is the program's name, "Velox".</extracomment>
+        <extracomment>%1 is the program&apos;s name, &quot;Velox&quot;.</extracomment>
         <translation>Über %1</translation>
     </message>
     <message>
@@ -1170,7 +1103,7 @@ Tasten im Fenster:
         <translation>Velox-Symbol</translation>
     </message>
     <message>
-        <source>The program's home page; opens in the web browser</source>
+        <source>The program&apos;s home page; opens in the web browser</source>
         <translation>Die Homepage des Programms; öffnet sich im Webbrowser</translation>
     </message>
 </context>
@@ -1225,7 +1158,7 @@ Tasten im Fenster:
         <translation>Relativgeschwindigkeit</translation>
     </message>
     <message>
-        <source>The ship's speed as a fraction of the speed of light</source>
+        <source>The ship&apos;s speed as a fraction of the speed of light</source>
         <translation>Die Geschwindigkeit des Schiffs als Bruchteil der Lichtgeschwindigkeit</translation>
     </message>
     <message>
@@ -1274,7 +1207,7 @@ Tasten im Fenster:
     </message>
     <message>
         <source>Relative velocity %1 c</source>
-        <extracomment>The status bar's speed for a screen reader; %1 is the speed as a fraction of c ("0.6").</extracomment>
+        <extracomment>The status bar&apos;s speed for a screen reader; %1 is the speed as a fraction of c (&quot;0.6&quot;).</extracomment>
         <translation>Relativgeschwindigkeit %1 c</translation>
     </message>
 </context>

@@ -1,9 +1,10 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
     <name>SaveDiagram</name>
     <message>
-        <source>Cannot save the diagram as "%1": the name must end in .svg or .png.</source>
+        <source>Cannot save the diagram as &quot;%1&quot;: the name must end in .svg or .png.</source>
         <translation>No se puede guardar el diagrama como «%1»: el nombre debe terminar en .svg o .png.</translation>
     </message>
 </context>
@@ -56,7 +57,7 @@
     </message>
     <message>
         <source>Lag %1 ns = %2 turns</source>
-        <extracomment>In the status bar: the front moving clock's lag behind the rear one, in ns and in turns of the clock's hand (one turn is 200 ns).</extracomment>
+        <extracomment>In the status bar: the front moving clock&apos;s lag behind the rear one, in ns and in turns of the clock&apos;s hand (one turn is 200 ns).</extracomment>
         <translation>Retraso %1 ns = %2 vueltas</translation>
     </message>
 </context>
@@ -107,7 +108,7 @@
         <translation>un número entero de 1 al número de --frames</translation>
     </message>
     <message>
-        <source>Write the clocks' readings, one row per step.</source>
+        <source>Write the clocks&apos; readings, one row per step.</source>
         <translation>Escribir las lecturas de los relojes, una fila por paso.</translation>
     </message>
     <message>
@@ -136,7 +137,7 @@
     </message>
     <message>
         <source>Usage: velox [options]
-Special relativity demonstration: a ship's two clocks pass two parked clocks.
+Special relativity demonstration: a ship&apos;s two clocks pass two parked clocks.
 With --frames and a file to write, Velox runs without a window or display.
 </source>
         <translation>Uso: velox [opciones]
@@ -163,8 +164,8 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
 </translation>
     </message>
     <message>
-        <source>velox: unknown option '%1%2'</source>
-        <translation>velox: opción desconocida '%1%2'</translation>
+        <source>velox: unknown option &apos;%1%2&apos;</source>
+        <translation>velox: opción desconocida &apos;%1%2&apos;</translation>
     </message>
     <message>
         <source>velox: --%1 needs a value: %2</source>
@@ -195,8 +196,8 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
         <translation>Mostrar el panel de lecturas al empezar.</translation>
     </message>
     <message>
-        <source>velox: unexpected argument '%1'</source>
-        <translation>velox: argumento inesperado '%1'</translation>
+        <source>velox: unexpected argument &apos;%1&apos;</source>
+        <translation>velox: argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>velox: --diagram-frame applies to --save-diagram FILE</source>
@@ -223,7 +224,7 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
         <translation>velox: --zoom acepta de 1 a %1 con --size %2x%3</translation>
     </message>
     <message>
-        <source>The ship's speed as a fraction of c.</source>
+        <source>The ship&apos;s speed as a fraction of c.</source>
         <translation>La velocidad de la nave como fracción de c.</translation>
     </message>
     <message>
@@ -248,12 +249,12 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
     </message>
     <message>
         <source>FILE</source>
-        <extracomment>The placeholder for a file name in --help ("--record &lt;FILE.gif&gt;"); capitals, one word.</extracomment>
+        <extracomment>The placeholder for a file name in --help (&quot;--record &lt;FILE.gif&gt;&quot;); capitals, one word.</extracomment>
         <translation>ARCHIVO</translation>
     </message>
     <message>
         <source>(default: %1)</source>
-        <extracomment>After an option's description in --help; %1 is the value used when it is not given.</extracomment>
+        <extracomment>After an option&apos;s description in --help; %1 is the value used when it is not given.</extracomment>
         <translation>(predeterminado: %1)</translation>
     </message>
     <message>
@@ -273,36 +274,12 @@ Teclas en la ventana:
 </translation>
     </message>
     <message>
-        <source>velox: %1 and %2 name the same file '%3'</source>
-        <translation>velox: %1 y %2 nombran el mismo archivo '%3'</translation>
+        <source>velox: %1 and %2 name the same file &apos;%3&apos;</source>
+        <translation>velox: %1 y %2 nombran el mismo archivo &apos;%3&apos;</translation>
     </message>
     <message>
         <source>velox: the files could take up to %1 GiB, more than 4 GiB; write fewer pictures (--frames, --every) or smaller ones (--size, --zoom)</source>
         <translation>velox: los archivos podrían ocupar hasta %1 GiB, más de 4 GiB; escriba menos imágenes (--frames, --every) o más pequeñas (--size, --zoom)</translation>
-    </message>
-<message>
-        <source>The ship's speed as a fraction of c (0.6).</source>
-        <translation>La velocidad de la nave como fracción de c (0.6).</translation>
-    </message>
-    <message>
-        <source>Animation steps per second (200), or max for as fast as possible.</source>
-        <translation>Pasos de animación por segundo (200), o max para ir lo más rápido posible.</translation>
-    </message>
-    <message>
-        <source>Show each scene pixel as N x N pixels (1).</source>
-        <translation>Mostrar cada píxel de la escena como N x N píxeles (1).</translation>
-    </message>
-    <message>
-        <source>Put every K-th step into the animation (4).</source>
-        <translation>Poner en la animación uno de cada K pasos (4).</translation>
-    </message>
-    <message>
-        <source>The frame the saved diagram is drawn in (parked).</source>
-        <translation>El sistema de referencia en que se dibuja el diagrama guardado (parked).</translation>
-    </message>
-    <message>
-        <source>Scene size in scene pixels (541x279).</source>
-        <translation>Tamaño de la escena en píxeles de la escena (541x279).</translation>
     </message>
     <message>
         <source>none (a transparent background)</source>
@@ -320,7 +297,7 @@ Teclas en la ventana:
         <source>velox: --%1 applies to --save-diagram FILE</source>
         <translation>velox: --%1 se aplica a --save-diagram ARCHIVO</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>velox::FigureCommands</name>
     <message>
@@ -566,11 +543,11 @@ Teclas en la ventana:
         <translation>no se pudo codificar la imagen</translation>
     </message>
     <message>
-        <source>velox: cannot write '%1': %2</source>
-        <translation>velox: no se puede escribir '%1': %2</translation>
+        <source>velox: cannot write &apos;%1&apos;: %2</source>
+        <translation>velox: no se puede escribir &apos;%1&apos;: %2</translation>
     </message>
     <message>
-        <source>Cannot write '%1': %2</source>
+        <source>Cannot write &apos;%1&apos;: %2</source>
         <translation>No se puede escribir «%1»: %2</translation>
     </message>
     <message>
@@ -600,7 +577,7 @@ Teclas en la ventana:
         <translation>Pat Example escribió este programa el 14 de marzo de 1998, el día del año en que nació Albert Einstein, allá por 1879.</translation>
     </message>
     <message>
-        <source>Albert Einstein, "Relativity", (date of edition), (publisher).</source>
+        <source>Albert Einstein, &quot;Relativity&quot;, (date of edition), (publisher).</source>
         <translation>Albert Einstein, «Relativity», (fecha de edición), (editorial).</translation>
     </message>
     <message>
@@ -616,7 +593,7 @@ Teclas en la ventana:
         <translation>Este programa aplica las transformaciones de Lorentz para calcular la posición, la forma y la hora de unos relojes que se mueven respecto a un sistema de referencia fijo. Usted elige la velocidad de una nave espacial imaginaria y observa el reloj situado en cada extremo de esa nave en movimiento. Una segunda nave, idéntica, está en reposo y lleva también un reloj en cada uno de sus extremos; desde esta nave en reposo vemos pasar a la otra. Nuestra nave tiene un emisor láser que dispara pulsos de luz en dos direcciones, así que podemos usarlo para medir la velocidad de la luz.</translation>
     </message>
     <message>
-        <source>The number at the left end of the main window's status bar is the spaceship's speed as it passes our parked ship. A value of 1.0 would be the speed of light, which can never be reached; the reason why comes later on.</source>
+        <source>The number at the left end of the main window&apos;s status bar is the spaceship&apos;s speed as it passes our parked ship. A value of 1.0 would be the speed of light, which can never be reached; the reason why comes later on.</source>
         <translation>El número del extremo izquierdo de la barra de estado de la ventana principal es la velocidad de la nave cuando pasa junto a nuestra nave en reposo. Un valor de 1,0 sería la velocidad de la luz, que nunca se puede alcanzar; más adelante se explica por qué.</translation>
     </message>
     <message>
@@ -628,7 +605,7 @@ Teclas en la ventana:
         <translation>Primero: la velocidad de la luz medida a bordo de cada una de las dos naves resulta ser exactamente el mismo número. Es una suerte, porque si la velocidad de la luz cambiara, los ingenieros no podrían usar las ecuaciones del electromagnetismo para diseñar una radio: la longitud de onda multiplicada por la frecuencia es igual a la velocidad de la luz, y las cosas pronto se descontrolarían.</translation>
     </message>
     <message>
-        <source>Second: think of the clocks as momentum clocks, an almost frictionless mechanism in which masses keep circling around, and picture the clock faces turned at right angles to the direction of travel, that is, ninety degrees away from the way they are drawn here. The masses then move perpendicular to the ship's velocity, and special relativity tells us that their momentum in that direction stays constant. Momentum is mass times velocity. Seen from our ship, the masses inside the moving clocks creep around very slowly, and since their momentum has not changed, we have to conclude that those clock masses must be getting huge, and ever larger as the ship goes faster and faster.</source>
+        <source>Second: think of the clocks as momentum clocks, an almost frictionless mechanism in which masses keep circling around, and picture the clock faces turned at right angles to the direction of travel, that is, ninety degrees away from the way they are drawn here. The masses then move perpendicular to the ship&apos;s velocity, and special relativity tells us that their momentum in that direction stays constant. Momentum is mass times velocity. Seen from our ship, the masses inside the moving clocks creep around very slowly, and since their momentum has not changed, we have to conclude that those clock masses must be getting huge, and ever larger as the ship goes faster and faster.</source>
         <translation>Segundo: piense en los relojes como relojes de momento lineal, un mecanismo casi sin rozamiento en el que unas masas giran sin parar, e imagine las esferas giradas en ángulo recto respecto a la dirección del movimiento, es decir, a noventa grados de como se dibujan aquí. Las masas se mueven entonces perpendicularmente a la velocidad de la nave, y la relatividad especial nos dice que su momento lineal en esa dirección se mantiene constante. El momento lineal es la masa por la velocidad. Vistas desde nuestra nave, las masas de los relojes en movimiento giran muy despacio, y como su momento lineal no ha cambiado, tenemos que concluir que esas masas se están volviendo enormes, y cada vez mayores a medida que la nave va más y más rápido.</translation>
     </message>
     <message>
@@ -648,7 +625,7 @@ Teclas en la ventana:
         <translation>Teclas que hacen algo:</translation>
     </message>
     <message>
-        <source>The Up arrow key increases the spaceship's speed and the Down arrow key decreases it. PgUp and PgDn increase or decrease the speed by a larger amount. Home sets the maximum speed and End sets the minimum speed. Leave the program with the Esc key or by closing its window.</source>
+        <source>The Up arrow key increases the spaceship&apos;s speed and the Down arrow key decreases it. PgUp and PgDn increase or decrease the speed by a larger amount. Home sets the maximum speed and End sets the minimum speed. Leave the program with the Esc key or by closing its window.</source>
         <translation>La tecla de flecha arriba aumenta la velocidad de la nave y la tecla de flecha abajo la reduce. RePág y AvPág aumentan o reducen la velocidad en una cantidad mayor. Inicio fija la velocidad máxima y Fin la velocidad mínima. Salga del programa con la tecla Esc o cerrando su ventana.</translation>
     </message>
     <message>
@@ -656,7 +633,7 @@ Teclas en la ventana:
         <translation>Cálculo de la velocidad de la luz a bordo de cada una de las naves:</translation>
     </message>
     <message>
-        <source>Our reference frame is the stationary (lower) clocks. Imagine a row of high-speed cameras that snap pictures of the ship's clocks as they go by.</source>
+        <source>Our reference frame is the stationary (lower) clocks. Imagine a row of high-speed cameras that snap pictures of the ship&apos;s clocks as they go by.</source>
         <translation>Nuestro sistema de referencia son los relojes en reposo (los de abajo). Imagine una fila de cámaras de alta velocidad que fotografían los relojes de la nave a su paso.</translation>
     </message>
     <message>
@@ -688,13 +665,13 @@ Teclas en la ventana:
         <translation>Naves mejores recogerán pasajeros por el camino:</translation>
     </message>
     <message>
-        <source>Suppose a first ship is sent off at high speed on a mission to the stars. More advanced ships may reach it in perhaps weeks of ship time, which is decades of Earth time, and pick up its passengers, who will then be younger than their own great-great-grandchildren riding on the faster ships. The process repeats itself with ever more advanced ships, and the passengers get to see Earth's future in extreme fast forward as they visit the stars.</source>
+        <source>Suppose a first ship is sent off at high speed on a mission to the stars. More advanced ships may reach it in perhaps weeks of ship time, which is decades of Earth time, and pick up its passengers, who will then be younger than their own great-great-grandchildren riding on the faster ships. The process repeats itself with ever more advanced ships, and the passengers get to see Earth&apos;s future in extreme fast forward as they visit the stars.</source>
         <translation>Supongamos que una primera nave parte a gran velocidad en una misión a las estrellas. Naves más avanzadas podrían alcanzarla quizá en unas semanas de su tiempo propio, que son décadas de tiempo terrestre, y recoger a sus pasajeros, que serán entonces más jóvenes que sus propios tataranietos, que viajan en las naves más rápidas. El proceso se repite con naves cada vez más avanzadas, y los pasajeros llegan a ver el futuro de la Tierra en avance rapidísimo mientras visitan las estrellas.</translation>
     </message>
     <message>
-        <source>'VELOX.EXE' - SPECIAL RELATIVITY DEMONSTRATION %1</source>
-        <extracomment>The ReadMe's title line; %1 is the copyright notice, which stays in English.</extracomment>
-        <translation>'VELOX.EXE' - DEMOSTRACIÓN DE LA RELATIVIDAD ESPECIAL %1</translation>
+        <source>&apos;VELOX.EXE&apos; - SPECIAL RELATIVITY DEMONSTRATION %1</source>
+        <extracomment>The ReadMe&apos;s title line; %1 is the copyright notice, which stays in English.</extracomment>
+        <translation>&apos;VELOX.EXE&apos; - DEMOSTRACIÓN DE LA RELATIVIDAD ESPECIAL %1</translation>
     </message>
 </context>
 <context>
@@ -736,12 +713,8 @@ Teclas en la ventana:
         <translation>Longitud de la nave</translation>
     </message>
     <message>
-        <source>Moving face width</source>
-        <translation>Anchura de la esfera móvil</translation>
-    </message>
-    <message>
         <source>%1:</source>
-        <extracomment>A reading's name before its value in the Readings panel.</extracomment>
+        <extracomment>A reading&apos;s name before its value in the Readings panel.</extracomment>
         <translation>%1:</translation>
     </message>
     <message>
@@ -749,7 +722,7 @@ Teclas en la ventana:
         <translation>Escriba un valor para %1.</translation>
     </message>
     <message>
-        <source>"%1" is not a number.</source>
+        <source>&quot;%1&quot; is not a number.</source>
         <translation>«%1» no es un número.</translation>
     </message>
     <message>
@@ -773,7 +746,7 @@ Teclas en la ventana:
         <translation>Fotograma de la animación</translation>
     </message>
     <message>
-        <source>The animation's step since the crossing began, not a frame of reference. Each step is 1 ns of parked time and shows the clocks at its end: step N shows t = N + 1 ns.</source>
+        <source>The animation&apos;s step since the crossing began, not a frame of reference. Each step is 1 ns of parked time and shows the clocks at its end: step N shows t = N + 1 ns.</source>
         <translation>El paso de la animación desde el comienzo del cruce, no un sistema de referencia. Cada paso dura 1 ns en el sistema en reposo y muestra los relojes al final: el paso N muestra t = N + 1 ns.</translation>
     </message>
     <message>
@@ -781,7 +754,7 @@ Teclas en la ventana:
         <translation>v</translation>
     </message>
     <message>
-        <source>The ship's speed in the parked frame</source>
+        <source>The ship&apos;s speed in the parked frame</source>
         <translation>La velocidad de la nave en el sistema en reposo</translation>
     </message>
     <message>
@@ -805,7 +778,7 @@ Teclas en la ventana:
         <translation>t′ trasero</translation>
     </message>
     <message>
-        <source>The proper time the ship's rear clock shows</source>
+        <source>The proper time the ship&apos;s rear clock shows</source>
         <translation>El tiempo propio que marca el reloj trasero de la nave</translation>
     </message>
     <message>
@@ -813,7 +786,7 @@ Teclas en la ventana:
         <translation>t′ delantero</translation>
     </message>
     <message>
-        <source>The proper time the ship's front clock shows</source>
+        <source>The proper time the ship&apos;s front clock shows</source>
         <translation>El tiempo propio que marca el reloj delantero de la nave</translation>
     </message>
     <message>
@@ -833,13 +806,9 @@ Teclas en la ventana:
         <extracomment>Elapsed ship time and parked time since the crossing began, then their ratio.</extracomment>
         <translation>%1 / %2 = %3</translation>
     </message>
-<message>
+    <message>
         <source>Frames of this crossing:</source>
         <translation>Fotogramas de este paso:</translation>
-    </message>
-    <message>
-        <source>Speed entry message</source>
-        <translation>Mensaje sobre la velocidad introducida</translation>
     </message>
     <message>
         <source>Set v/c:</source>
@@ -850,34 +819,6 @@ Teclas en la ventana:
         <translation>Fijar γ:</translation>
     </message>
     <message>
-        <source>Frame</source>
-        <translation>Fotograma</translation>
-    </message>
-    <message>
-        <source>Velocity</source>
-        <translation>Velocidad</translation>
-    </message>
-    <message>
-        <source>γ (gamma)</source>
-        <translation>γ (gamma)</translation>
-    </message>
-    <message>
-        <source>Parked clocks</source>
-        <translation>Relojes estacionados</translation>
-    </message>
-    <message>
-        <source>Rear moving clock</source>
-        <translation>Reloj móvil trasero</translation>
-    </message>
-    <message>
-        <source>Front moving clock</source>
-        <translation>Reloj móvil delantero</translation>
-    </message>
-    <message>
-        <source>Lag, rear − front</source>
-        <translation>Retraso, trasero − delantero</translation>
-    </message>
-    <message>
         <source>Rear moving face width</source>
         <translation>Anchura de la esfera móvil trasera</translation>
     </message>
@@ -885,12 +826,12 @@ Teclas en la ventana:
         <source>Front moving face width</source>
         <translation>Anchura de la esfera móvil delantera</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>velox::Scene</name>
     <message>
         <source>Relative Velocity: </source>
-        <extracomment>Status bar, before the ship's speed as a fraction of the speed of light ("0.6").</extracomment>
+        <extracomment>Status bar, before the ship&apos;s speed as a fraction of the speed of light (&quot;0.6&quot;).</extracomment>
         <translation>Velocidad relativa: </translation>
     </message>
 </context>
@@ -913,20 +854,12 @@ Teclas en la ventana:
         <translation>delantero</translation>
     </message>
     <message>
-        <source>now</source>
-        <translation>ahora</translation>
-    </message>
-    <message>
         <source>lag %1 ns</source>
         <translation>retraso %1 ns</translation>
     </message>
     <message>
         <source>x (m)</source>
         <translation>x (m)</translation>
-    </message>
-    <message>
-        <source>ct (m)</source>
-        <translation>ct (m)</translation>
     </message>
     <message>
         <source>Parked frame</source>
@@ -936,7 +869,7 @@ Teclas en la ventana:
         <source>Ship frame</source>
         <translation>Sistema de la nave</translation>
     </message>
-<message>
+    <message>
         <source>parked clocks</source>
         <translation>relojes en reposo</translation>
     </message>
@@ -1064,8 +997,8 @@ Teclas en la ventana:
         <translation>el sistema en reposo</translation>
     </message>
     <message>
-        <source>The crossing so far in %1: position x across, time c·t upward, the worldlines of the parked clocks and of the ship's clocks passing at %2 c. The front moving clock lags the rear one by %3 ns.</source>
-        <extracomment>The spacetime diagram's description for a screen reader. %1 is "the parked frame" or "the ship frame", %2 the speed as a fraction of c ("0.6"), %3 the lag in ns ("200.138").</extracomment>
+        <source>The crossing so far in %1: position x across, time c·t upward, the worldlines of the parked clocks and of the ship&apos;s clocks passing at %2 c. The front moving clock lags the rear one by %3 ns.</source>
+        <extracomment>The spacetime diagram&apos;s description for a screen reader. %1 is &quot;the parked frame&quot; or &quot;the ship frame&quot;, %2 the speed as a fraction of c (&quot;0.6&quot;), %3 the lag in ns (&quot;200.138&quot;).</extracomment>
         <translation>El cruce hasta ahora en %1: posición x en horizontal, tiempo c·t hacia arriba, las líneas de universo de los relojes en reposo y de los relojes de la nave que pasa a %2 c. El reloj en movimiento delantero va %3 ns por detrás del trasero.</translation>
     </message>
     <message>
@@ -1073,7 +1006,7 @@ Teclas en la ventana:
         <extracomment>The file name first offered.</extracomment>
         <translation>espacio-tiempo.svg</translation>
     </message>
-<message>
+    <message>
         <source>t = %1 ns: %2</source>
         <translation>t = %1 ns: %2</translation>
     </message>
@@ -1154,7 +1087,7 @@ Teclas en la ventana:
     </message>
     <message>
         <source>About %1</source>
-        <extracomment>%1 is the program's name, "Velox".</extracomment>
+        <extracomment>%1 is the program&apos;s name, &quot;Velox&quot;.</extracomment>
         <translation>Acerca de %1</translation>
     </message>
     <message>
@@ -1170,7 +1103,7 @@ Teclas en la ventana:
         <translation>Icono de Velox</translation>
     </message>
     <message>
-        <source>The program's home page; opens in the web browser</source>
+        <source>The program&apos;s home page; opens in the web browser</source>
         <translation>La página de inicio del programa; se abre en el navegador</translation>
     </message>
 </context>
@@ -1225,7 +1158,7 @@ Teclas en la ventana:
         <translation>Velocidad relativa</translation>
     </message>
     <message>
-        <source>The ship's speed as a fraction of the speed of light</source>
+        <source>The ship&apos;s speed as a fraction of the speed of light</source>
         <translation>La velocidad de la nave como fracción de la velocidad de la luz</translation>
     </message>
     <message>
@@ -1274,7 +1207,7 @@ Teclas en la ventana:
     </message>
     <message>
         <source>Relative velocity %1 c</source>
-        <extracomment>The status bar's speed for a screen reader; %1 is the speed as a fraction of c ("0.6").</extracomment>
+        <extracomment>The status bar&apos;s speed for a screen reader; %1 is the speed as a fraction of c (&quot;0.6&quot;).</extracomment>
         <translation>Velocidad relativa %1 c</translation>
     </message>
 </context>

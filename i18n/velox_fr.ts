@@ -1,10 +1,11 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
     <name>SaveDiagram</name>
     <message>
-        <source>Cannot save the diagram as "%1": the name must end in .svg or .png.</source>
-        <translation>Impossible d’enregistrer le diagramme sous « %1 » : le nom doit se terminer par .svg ou .png.</translation>
+        <source>Cannot save the diagram as &quot;%1&quot;: the name must end in .svg or .png.</source>
+        <translation>Impossible d’enregistrer le diagramme sous «&#xa0;%1&#xa0;»&#xa0;: le nom doit se terminer par .svg ou .png.</translation>
     </message>
 </context>
 <context>
@@ -56,7 +57,7 @@
     </message>
     <message>
         <source>Lag %1 ns = %2 turns</source>
-        <extracomment>In the status bar: the front moving clock's lag behind the rear one, in ns and in turns of the clock's hand (one turn is 200 ns).</extracomment>
+        <extracomment>In the status bar: the front moving clock&apos;s lag behind the rear one, in ns and in turns of the clock&apos;s hand (one turn is 200 ns).</extracomment>
         <translation>Retard %1 ns = %2 tours</translation>
     </message>
 </context>
@@ -80,7 +81,7 @@
     </message>
     <message>
         <source>Colours: dark (as designed) or light (projectors).</source>
-        <translation>Couleurs : dark (d’origine) ou light (pour vidéoprojecteurs).</translation>
+        <translation>Couleurs&#xa0;: dark (d’origine) ou light (pour vidéoprojecteurs).</translation>
     </message>
     <message>
         <source>a whole number from 0 to 1000000</source>
@@ -88,7 +89,7 @@
     </message>
     <message>
         <source>Without a window: run N steps from the start, then write the files asked for.</source>
-        <translation>Sans fenêtre : exécuter N pas depuis le début, puis écrire les fichiers demandés.</translation>
+        <translation>Sans fenêtre&#xa0;: exécuter N pas depuis le début, puis écrire les fichiers demandés.</translation>
     </message>
     <message>
         <source>a file name</source>
@@ -107,7 +108,7 @@
         <translation>un nombre entier de 1 au nombre donné à --frames</translation>
     </message>
     <message>
-        <source>Write the clocks' readings, one row per step.</source>
+        <source>Write the clocks&apos; readings, one row per step.</source>
         <translation>Écrire les lectures des horloges, une ligne par pas.</translation>
     </message>
     <message>
@@ -128,7 +129,7 @@
     </message>
     <message>
         <source>velox: --%1 accepts %2</source>
-        <translation>velox : --%1 accepte %2</translation>
+        <translation>velox&#xa0;: --%1 accepte %2</translation>
     </message>
     <message>
         <source> (see velox --help)</source>
@@ -136,11 +137,11 @@
     </message>
     <message>
         <source>Usage: velox [options]
-Special relativity demonstration: a ship's two clocks pass two parked clocks.
+Special relativity demonstration: a ship&apos;s two clocks pass two parked clocks.
 With --frames and a file to write, Velox runs without a window or display.
 </source>
-        <translation>Utilisation : velox [options]
-Démonstration de la relativité restreinte : les deux horloges d’un vaisseau passent devant deux horloges au repos.
+        <translation>Utilisation&#xa0;: velox [options]
+Démonstration de la relativité restreinte&#xa0;: les deux horloges d’un vaisseau passent devant deux horloges au repos.
 Avec --frames et un fichier à écrire, Velox tourne sans fenêtre ni écran.
 </translation>
     </message>
@@ -154,25 +155,25 @@ Examples:
 Exit status: 0 done, 1 a file could not be written, 2 a bad command line.
 </source>
         <translation>
-Exemples :
+Exemples&#xa0;:
   velox --fullscreen --theme light --speed 0.8
   velox --frames 3000 --speed 0.9 --zoom 2 --save-picture vaisseau.png
   velox --frames 3000 --every 20 --record passage.gif --save-readings t.csv
 
-Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une ligne de commande erronée.
+Code de sortie&#xa0;: 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une ligne de commande erronée.
 </translation>
     </message>
     <message>
-        <source>velox: unknown option '%1%2'</source>
-        <translation>velox : option inconnue « %1%2 »</translation>
+        <source>velox: unknown option &apos;%1%2&apos;</source>
+        <translation>velox&#xa0;: option inconnue «&#xa0;%1%2&#xa0;»</translation>
     </message>
     <message>
         <source>velox: --%1 needs a value: %2</source>
-        <translation>velox : --%1 demande une valeur : %2</translation>
+        <translation>velox&#xa0;: --%1 demande une valeur&#xa0;: %2</translation>
     </message>
     <message>
         <source>velox: %1 takes no value</source>
-        <translation>velox : %1 ne prend pas de valeur</translation>
+        <translation>velox&#xa0;: %1 ne prend pas de valeur</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -195,35 +196,35 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
         <translation>Afficher le panneau des mesures au démarrage.</translation>
     </message>
     <message>
-        <source>velox: unexpected argument '%1'</source>
-        <translation>velox : argument inattendu « %1 »</translation>
+        <source>velox: unexpected argument &apos;%1&apos;</source>
+        <translation>velox&#xa0;: argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>velox: --diagram-frame applies to --save-diagram FILE</source>
-        <translation>velox : --diagram-frame s’applique à --save-diagram FICHIER</translation>
+        <translation>velox&#xa0;: --diagram-frame s’applique à --save-diagram FICHIER</translation>
     </message>
     <message>
         <source>velox: --frames needs a file to write: --save-picture, --record, --save-readings or --save-diagram</source>
-        <translation>velox : --frames demande un fichier à écrire : --save-picture, --record, --save-readings ou --save-diagram</translation>
+        <translation>velox&#xa0;: --frames demande un fichier à écrire&#xa0;: --save-picture, --record, --save-readings ou --save-diagram</translation>
     </message>
     <message>
         <source>velox: files are written after --frames N steps; add --frames</source>
-        <translation>velox : les fichiers sont écrits après --frames N pas ; ajoutez --frames</translation>
+        <translation>velox&#xa0;: les fichiers sont écrits après --frames N pas&#xa0;; ajoutez --frames</translation>
     </message>
     <message>
         <source>velox: --every applies to --record FILE.gif</source>
-        <translation>velox : --every s’applique à --record FICHIER.gif</translation>
+        <translation>velox&#xa0;: --every s’applique à --record FICHIER.gif</translation>
     </message>
     <message>
         <source>velox: --record needs --frames of at least --every (%1)</source>
-        <translation>velox : --record demande un --frames d’au moins --every (%1)</translation>
+        <translation>velox&#xa0;: --record demande un --frames d’au moins --every (%1)</translation>
     </message>
     <message>
         <source>velox: --zoom accepts 1 to %1 at --size %2x%3</source>
-        <translation>velox : --zoom accepte 1 à %1 avec --size %2x%3</translation>
+        <translation>velox&#xa0;: --zoom accepte 1 à %1 avec --size %2x%3</translation>
     </message>
     <message>
-        <source>The ship's speed as a fraction of c.</source>
+        <source>The ship&apos;s speed as a fraction of c.</source>
         <translation>La vitesse du vaisseau en fraction de c.</translation>
     </message>
     <message>
@@ -248,20 +249,20 @@ Code de sortie : 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une lign
     </message>
     <message>
         <source>FILE</source>
-        <extracomment>The placeholder for a file name in --help ("--record &lt;FILE.gif&gt;"); capitals, one word.</extracomment>
+        <extracomment>The placeholder for a file name in --help (&quot;--record &lt;FILE.gif&gt;&quot;); capitals, one word.</extracomment>
         <translation>FICHIER</translation>
     </message>
     <message>
         <source>(default: %1)</source>
-        <extracomment>After an option's description in --help; %1 is the value used when it is not given.</extracomment>
-        <translation>(par défaut : %1)</translation>
+        <extracomment>After an option&apos;s description in --help; %1 is the value used when it is not given.</extracomment>
+        <translation>(par défaut&#xa0;: %1)</translation>
     </message>
     <message>
         <source>
 Options:
 </source>
         <translation>
-Options :
+Options&#xa0;:
 </translation>
     </message>
     <message>
@@ -269,40 +270,16 @@ Options :
 Keys in the window:
 </source>
         <translation>
-Touches dans la fenêtre :
+Touches dans la fenêtre&#xa0;:
 </translation>
     </message>
     <message>
-        <source>velox: %1 and %2 name the same file '%3'</source>
-        <translation>velox : %1 et %2 désignent le même fichier '%3'</translation>
+        <source>velox: %1 and %2 name the same file &apos;%3&apos;</source>
+        <translation>velox&#xa0;: %1 et %2 désignent le même fichier &apos;%3&apos;</translation>
     </message>
     <message>
         <source>velox: the files could take up to %1 GiB, more than 4 GiB; write fewer pictures (--frames, --every) or smaller ones (--size, --zoom)</source>
-        <translation>velox : les fichiers pourraient occuper jusqu’à %1 Gio, plus de 4 Gio ; écrivez moins d’images (--frames, --every) ou de plus petites (--size, --zoom)</translation>
-    </message>
-<message>
-        <source>The ship's speed as a fraction of c (0.6).</source>
-        <translation>La vitesse du vaisseau en fraction de c (0.6).</translation>
-    </message>
-    <message>
-        <source>Animation steps per second (200), or max for as fast as possible.</source>
-        <translation>Pas d’animation par seconde (200), ou max pour aller aussi vite que possible.</translation>
-    </message>
-    <message>
-        <source>Show each scene pixel as N x N pixels (1).</source>
-        <translation>Afficher chaque pixel de la scène en N x N pixels (1).</translation>
-    </message>
-    <message>
-        <source>Put every K-th step into the animation (4).</source>
-        <translation>Mettre un pas sur K dans l’animation (4).</translation>
-    </message>
-    <message>
-        <source>The frame the saved diagram is drawn in (parked).</source>
-        <translation>Le référentiel dans lequel le diagramme enregistré est tracé (parked).</translation>
-    </message>
-    <message>
-        <source>Scene size in scene pixels (541x279).</source>
-        <translation>Taille de la scène en pixels de la scène (541x279).</translation>
+        <translation>velox&#xa0;: les fichiers pourraient occuper jusqu’à %1 Gio, plus de 4 Gio&#xa0;; écrivez moins d’images (--frames, --every) ou de plus petites (--size, --zoom)</translation>
     </message>
     <message>
         <source>none (a transparent background)</source>
@@ -310,17 +287,17 @@ Touches dans la fenêtre :
     </message>
     <message>
         <source>none: the saved diagram without its white background.</source>
-        <translation>none : le diagramme enregistré sans son fond blanc.</translation>
+        <translation>none&#xa0;: le diagramme enregistré sans son fond blanc.</translation>
     </message>
     <message>
         <source>Save the diagram as a worksheet: axes, ticks and worldlines without the numbers.</source>
-        <translation>Enregistrer le diagramme comme fiche d’exercices : axes, graduations et lignes d’univers sans les nombres.</translation>
+        <translation>Enregistrer le diagramme comme fiche d’exercices&#xa0;: axes, graduations et lignes d’univers sans les nombres.</translation>
     </message>
     <message>
         <source>velox: --%1 applies to --save-diagram FILE</source>
-        <translation>velox : --%1 s’applique à --save-diagram FICHIER</translation>
+        <translation>velox&#xa0;: --%1 s’applique à --save-diagram FICHIER</translation>
     </message>
-    </context>
+</context>
 <context>
     <name>velox::FigureCommands</name>
     <message>
@@ -345,7 +322,7 @@ Touches dans la fenêtre :
     </message>
     <message>
         <source>Seconds to record (0 for the next crossing of the ship):</source>
-        <translation>Secondes à capturer (0 pour le prochain passage du vaisseau) :</translation>
+        <translation>Secondes à capturer (0 pour le prochain passage du vaisseau)&#xa0;:</translation>
     </message>
     <message>
         <source>GIF animations (*.gif)</source>
@@ -402,15 +379,15 @@ Touches dans la fenêtre :
     <name>velox::KeyList</name>
     <message>
         <source>Faster: 3 % of the remaining gap closer to the speed of light</source>
-        <translation>Plus vite : 3 % de l’écart restant plus près de la vitesse de la lumière</translation>
+        <translation>Plus vite&#xa0;: 3 % de l’écart restant plus près de la vitesse de la lumière</translation>
     </message>
     <message>
         <source>Slower: 3 % of that gap away from it</source>
-        <translation>Plus lent : 3 % de cet écart plus loin</translation>
+        <translation>Plus lent&#xa0;: 3 % de cet écart plus loin</translation>
     </message>
     <message>
         <source>Much faster, much slower: the same with 30 %</source>
-        <translation>Beaucoup plus vite, beaucoup plus lent : la même chose avec 30 %</translation>
+        <translation>Beaucoup plus vite, beaucoup plus lent&#xa0;: la même chose avec 30 %</translation>
     </message>
     <message>
         <source>The fastest (0.999 c) and the slowest (0.01 c) speed</source>
@@ -430,11 +407,11 @@ Touches dans la fenêtre :
     </message>
     <message>
         <source>One frame forward, pausing first (with Shift: 100 frames)</source>
-        <translation>Une image en avant, après une pause (avec Maj : 100 images)</translation>
+        <translation>Une image en avant, après une pause (avec Maj&#xa0;: 100 images)</translation>
     </message>
     <message>
         <source>One frame back, pausing first (with Shift: 100 frames)</source>
-        <translation>Une image en arrière, après une pause (avec Maj : 100 images)</translation>
+        <translation>Une image en arrière, après une pause (avec Maj&#xa0;: 100 images)</translation>
     </message>
     <message>
         <source>Halve the pace of the animation</source>
@@ -462,7 +439,7 @@ Touches dans la fenêtre :
     </message>
     <message>
         <source>Type a speed: the v/c field of the Readings panel, which opens</source>
-        <translation>Saisir une vitesse : le champ v/c du panneau des mesures, qui s’ouvre</translation>
+        <translation>Saisir une vitesse&#xa0;: le champ v/c du panneau des mesures, qui s’ouvre</translation>
     </message>
     <message>
         <source>Copy the readings of the frame on screen</source>
@@ -478,15 +455,15 @@ Touches dans la fenêtre :
     </message>
     <message>
         <source>On the frame slider: pause, then one or 100 frames back or forward, or the first or the latest frame of the crossing</source>
-        <translation>Sur le curseur des images : pause, puis une ou 100 images en arrière ou en avant, ou la première ou la dernière image du passage</translation>
+        <translation>Sur le curseur des images&#xa0;: pause, puis une ou 100 images en arrière ou en avant, ou la première ou la dernière image du passage</translation>
     </message>
     <message>
         <source>In the v/c or γ field: apply the speed typed</source>
-        <translation>Dans le champ v/c ou γ : appliquer la vitesse saisie</translation>
+        <translation>Dans le champ v/c ou γ&#xa0;: appliquer la vitesse saisie</translation>
     </message>
     <message>
         <source>In a panel: the next or the previous control</source>
-        <translation>Dans un panneau : la commande suivante ou précédente</translation>
+        <translation>Dans un panneau&#xa0;: la commande suivante ou précédente</translation>
     </message>
     <message>
         <source>The list of keys and menu commands (Help &gt; Keys and panels)</source>
@@ -566,12 +543,12 @@ Touches dans la fenêtre :
         <translation>l’image n’a pas pu être encodée</translation>
     </message>
     <message>
-        <source>velox: cannot write '%1': %2</source>
-        <translation>velox : impossible d’écrire « %1 » : %2</translation>
+        <source>velox: cannot write &apos;%1&apos;: %2</source>
+        <translation>velox&#xa0;: impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
-        <source>Cannot write '%1': %2</source>
-        <translation>Impossible d’écrire « %1 » : %2</translation>
+        <source>Cannot write &apos;%1&apos;: %2</source>
+        <translation>Impossible d’écrire «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>not a regular file (name - writes to standard output)</source>
@@ -590,7 +567,7 @@ Touches dans la fenêtre :
     </message>
     <message>
         <source>velox: %1 % done, %2</source>
-        <translation>velox : %1 % fait, %2</translation>
+        <translation>velox&#xa0;: %1&#xa0;% fait, %2</translation>
     </message>
 </context>
 <context>
@@ -600,8 +577,8 @@ Touches dans la fenêtre :
         <translation>Pat Example a écrit ce programme le 14 mars 1998, le jour de l’année où Albert Einstein est né, en 1879.</translation>
     </message>
     <message>
-        <source>Albert Einstein, "Relativity", (date of edition), (publisher).</source>
-        <translation>Albert Einstein, « Relativity », (date de l’édition), (éditeur).</translation>
+        <source>Albert Einstein, &quot;Relativity&quot;, (date of edition), (publisher).</source>
+        <translation>Albert Einstein, «&#xa0;Relativity&#xa0;», (date de l’édition), (éditeur).</translation>
     </message>
     <message>
         <source>The following text was updated on 2/20/99.</source>
@@ -609,15 +586,15 @@ Touches dans la fenêtre :
     </message>
     <message>
         <source>What this program shows you:</source>
-        <translation>Ce que montre ce programme :</translation>
+        <translation>Ce que montre ce programme&#xa0;:</translation>
     </message>
     <message>
         <source>This program applies the Lorentz transformations to work out the position, shape and time of clocks that travel relative to a fixed frame of reference. You choose the speed of an imaginary spaceship and watch the clock at each end of that moving ship. A second, identical spaceship stands parked and also carries a clock at each of its ends; from on board this parked ship we watch the other one as it goes by. Our ship has a laser transmitter that fires light pulses in two directions, so we can use it to measure the speed of light.</source>
-        <translation>Ce programme applique les transformations de Lorentz pour calculer la position, la forme et l’heure d’horloges qui se déplacent par rapport à un référentiel fixe. Vous choisissez la vitesse d’un vaisseau spatial imaginaire et observez l’horloge placée à chaque extrémité de ce vaisseau en mouvement. Un second vaisseau, identique, est au repos et porte lui aussi une horloge à chacune de ses extrémités ; depuis ce vaisseau au repos, nous regardons passer l’autre. Notre vaisseau possède un émetteur laser qui envoie des impulsions lumineuses dans deux directions, ce qui nous permet de mesurer la vitesse de la lumière.</translation>
+        <translation>Ce programme applique les transformations de Lorentz pour calculer la position, la forme et l’heure d’horloges qui se déplacent par rapport à un référentiel fixe. Vous choisissez la vitesse d’un vaisseau spatial imaginaire et observez l’horloge placée à chaque extrémité de ce vaisseau en mouvement. Un second vaisseau, identique, est au repos et porte lui aussi une horloge à chacune de ses extrémités&#xa0;; depuis ce vaisseau au repos, nous regardons passer l’autre. Notre vaisseau possède un émetteur laser qui envoie des impulsions lumineuses dans deux directions, ce qui nous permet de mesurer la vitesse de la lumière.</translation>
     </message>
     <message>
-        <source>The number at the left end of the main window's status bar is the spaceship's speed as it passes our parked ship. A value of 1.0 would be the speed of light, which can never be reached; the reason why comes later on.</source>
-        <translation>Le nombre à l’extrémité gauche de la barre d’état de la fenêtre principale est la vitesse du vaisseau quand il passe devant notre vaisseau au repos. Une valeur de 1,0 serait la vitesse de la lumière, qui ne peut jamais être atteinte ; nous verrons plus loin pourquoi.</translation>
+        <source>The number at the left end of the main window&apos;s status bar is the spaceship&apos;s speed as it passes our parked ship. A value of 1.0 would be the speed of light, which can never be reached; the reason why comes later on.</source>
+        <translation>Le nombre à l’extrémité gauche de la barre d’état de la fenêtre principale est la vitesse du vaisseau quand il passe devant notre vaisseau au repos. Une valeur de 1,0 serait la vitesse de la lumière, qui ne peut jamais être atteinte&#xa0;; nous verrons plus loin pourquoi.</translation>
     </message>
     <message>
         <source>Two things will be evident from this demonstration.</source>
@@ -625,15 +602,15 @@ Touches dans la fenêtre :
     </message>
     <message>
         <source>First: the speed of light measured on board each of the two ships comes out as the very same number. This is lucky, because if the speed of light changed, engineers could not use the equations of electromagnetism to design a radio: the wavelength multiplied by the frequency equals the speed of light, and things would soon get out of control.</source>
-        <translation>Premièrement : la vitesse de la lumière mesurée à bord de chacun des deux vaisseaux donne exactement le même nombre. C’est une chance, car si la vitesse de la lumière changeait, les ingénieurs ne pourraient pas se servir des équations de l’électromagnétisme pour concevoir une radio : la longueur d’onde multipliée par la fréquence est égale à la vitesse de la lumière, et tout deviendrait vite incontrôlable.</translation>
+        <translation>Premièrement&#xa0;: la vitesse de la lumière mesurée à bord de chacun des deux vaisseaux donne exactement le même nombre. C’est une chance, car si la vitesse de la lumière changeait, les ingénieurs ne pourraient pas se servir des équations de l’électromagnétisme pour concevoir une radio&#xa0;: la longueur d’onde multipliée par la fréquence est égale à la vitesse de la lumière, et tout deviendrait vite incontrôlable.</translation>
     </message>
     <message>
-        <source>Second: think of the clocks as momentum clocks, an almost frictionless mechanism in which masses keep circling around, and picture the clock faces turned at right angles to the direction of travel, that is, ninety degrees away from the way they are drawn here. The masses then move perpendicular to the ship's velocity, and special relativity tells us that their momentum in that direction stays constant. Momentum is mass times velocity. Seen from our ship, the masses inside the moving clocks creep around very slowly, and since their momentum has not changed, we have to conclude that those clock masses must be getting huge, and ever larger as the ship goes faster and faster.</source>
-        <translation>Deuxièmement : imaginez les horloges comme des horloges à quantité de mouvement, un mécanisme presque sans frottement dans lequel des masses tournent sans cesse, et figurez-vous les cadrans tournés à angle droit par rapport à la direction du mouvement, c’est-à-dire à quatre-vingt-dix degrés de la façon dont ils sont dessinés ici. Les masses se déplacent alors perpendiculairement à la vitesse du vaisseau, et la relativité restreinte nous dit que leur quantité de mouvement dans cette direction reste constante. La quantité de mouvement est le produit de la masse par la vitesse. Vues de notre vaisseau, les masses à l’intérieur des horloges en mouvement tournent très lentement, et puisque leur quantité de mouvement n’a pas changé, nous devons en conclure que ces masses deviennent énormes, et toujours plus grandes à mesure que le vaisseau va plus vite.</translation>
+        <source>Second: think of the clocks as momentum clocks, an almost frictionless mechanism in which masses keep circling around, and picture the clock faces turned at right angles to the direction of travel, that is, ninety degrees away from the way they are drawn here. The masses then move perpendicular to the ship&apos;s velocity, and special relativity tells us that their momentum in that direction stays constant. Momentum is mass times velocity. Seen from our ship, the masses inside the moving clocks creep around very slowly, and since their momentum has not changed, we have to conclude that those clock masses must be getting huge, and ever larger as the ship goes faster and faster.</source>
+        <translation>Deuxièmement&#xa0;: imaginez les horloges comme des horloges à quantité de mouvement, un mécanisme presque sans frottement dans lequel des masses tournent sans cesse, et figurez-vous les cadrans tournés à angle droit par rapport à la direction du mouvement, c’est-à-dire à quatre-vingt-dix degrés de la façon dont ils sont dessinés ici. Les masses se déplacent alors perpendiculairement à la vitesse du vaisseau, et la relativité restreinte nous dit que leur quantité de mouvement dans cette direction reste constante. La quantité de mouvement est le produit de la masse par la vitesse. Vues de notre vaisseau, les masses à l’intérieur des horloges en mouvement tournent très lentement, et puisque leur quantité de mouvement n’a pas changé, nous devons en conclure que ces masses deviennent énormes, et toujours plus grandes à mesure que le vaisseau va plus vite.</translation>
     </message>
     <message>
         <source>How, then, can the ship be driven forward if it grows so massive? A laser beam pushing the ship along would no longer be able to shove such an enormous mass. And if the ship throws mass or energy out behind it to gain speed, we look at that exhaust, which is slowed down as well in our eyes, and judge that the ship will never get anywhere at all with so tiny an amount of it being pushed out.</source>
-        <translation>Comment, alors, faire avancer le vaisseau s’il devient si massif ? Un faisceau laser qui pousserait le vaisseau ne pourrait plus déplacer une masse aussi énorme. Et si le vaisseau rejette de la masse ou de l’énergie vers l’arrière pour prendre de la vitesse, nous regardons ce jet, lui aussi ralenti à nos yeux, et jugeons que le vaisseau n’arrivera jamais nulle part avec une quantité éjectée aussi infime.</translation>
+        <translation>Comment, alors, faire avancer le vaisseau s’il devient si massif&#xa0;? Un faisceau laser qui pousserait le vaisseau ne pourrait plus déplacer une masse aussi énorme. Et si le vaisseau rejette de la masse ou de l’énergie vers l’arrière pour prendre de la vitesse, nous regardons ce jet, lui aussi ralenti à nos yeux, et jugeons que le vaisseau n’arrivera jamais nulle part avec une quantité éjectée aussi infime.</translation>
     </message>
     <message>
         <source>So the speed of light is a tough obstacle, a speed limit that no ship can cross. On the other hand the limit is rather a nice one, because close to it even a very long-distance trip goes by very fast for the traveller who is on board the ship.</source>
@@ -641,22 +618,22 @@ Touches dans la fenêtre :
     </message>
     <message>
         <source>Special relativity has been put to the test in many experiments; for example, the atomic clocks on board the moving GPS satellites change their rates just as special relativity says they should. Those clocks also change through general relativity, in which mass curves the space-time around it, but such effects are small and this demonstration ignores them.</source>
-        <translation>La relativité restreinte a été mise à l’épreuve dans de nombreuses expériences ; par exemple, les horloges atomiques à bord des satellites GPS en mouvement changent de rythme exactement comme la relativité restreinte le prévoit. Ces horloges changent aussi sous l’effet de la relativité générale, où la masse courbe l’espace-temps autour d’elle, mais ces effets sont faibles et cette démonstration les ignore.</translation>
+        <translation>La relativité restreinte a été mise à l’épreuve dans de nombreuses expériences&#xa0;; par exemple, les horloges atomiques à bord des satellites GPS en mouvement changent de rythme exactement comme la relativité restreinte le prévoit. Ces horloges changent aussi sous l’effet de la relativité générale, où la masse courbe l’espace-temps autour d’elle, mais ces effets sont faibles et cette démonstration les ignore.</translation>
     </message>
     <message>
         <source>Keys that do things:</source>
-        <translation>Les touches qui agissent :</translation>
+        <translation>Les touches qui agissent&#xa0;:</translation>
     </message>
     <message>
-        <source>The Up arrow key increases the spaceship's speed and the Down arrow key decreases it. PgUp and PgDn increase or decrease the speed by a larger amount. Home sets the maximum speed and End sets the minimum speed. Leave the program with the Esc key or by closing its window.</source>
+        <source>The Up arrow key increases the spaceship&apos;s speed and the Down arrow key decreases it. PgUp and PgDn increase or decrease the speed by a larger amount. Home sets the maximum speed and End sets the minimum speed. Leave the program with the Esc key or by closing its window.</source>
         <translation>La touche flèche vers le haut augmente la vitesse du vaisseau et la touche flèche vers le bas la diminue. Page précédente et Page suivante augmentent ou diminuent la vitesse d’un pas plus grand. Début règle la vitesse maximale et Fin la vitesse minimale. Quittez le programme avec la touche Échap ou en fermant sa fenêtre.</translation>
     </message>
     <message>
         <source>Calculating the speed of light on board each of the spaceships:</source>
-        <translation>Calculer la vitesse de la lumière à bord de chacun des vaisseaux :</translation>
+        <translation>Calculer la vitesse de la lumière à bord de chacun des vaisseaux&#xa0;:</translation>
     </message>
     <message>
-        <source>Our reference frame is the stationary (lower) clocks. Imagine a row of high-speed cameras that snap pictures of the ship's clocks as they go by.</source>
+        <source>Our reference frame is the stationary (lower) clocks. Imagine a row of high-speed cameras that snap pictures of the ship&apos;s clocks as they go by.</source>
         <translation>Notre référentiel, ce sont les horloges au repos (celles du bas). Imaginez une rangée de caméras ultrarapides qui photographient les horloges du vaisseau à leur passage.</translation>
     </message>
     <message>
@@ -669,32 +646,32 @@ Touches dans la fenêtre :
     </message>
     <message>
         <source>Set the speed to about 0.6 times the speed of light. In our frame the moving right clock then falls close to one revolution behind the moving left clock, and the pulses heading right take 2.5 revolutions of the moving clocks to cover the distance between them. Now measure on board the ship: the travel time runs from 0, the reading of the moving left clock when the pulse passes it, to the reading of the moving right clock when the pulse reaches it, which is -1.0 (the lag) plus 2.5 revolutions, that is 1.5. This is the same travel time that we found for the stationary clocks. So the crew of the moving ship also gets the distance between clocks per 1.5 revolutions for the speed of light, which is the very same value that we got ourselves.</source>
-        <translation>Réglez la vitesse à environ 0,6 fois la vitesse de la lumière. Dans notre référentiel, l’horloge mobile de droite prend alors près d’un tour de retard sur l’horloge mobile de gauche, et les impulsions qui vont vers la droite mettent 2,5 tours des horloges mobiles à parcourir la distance qui les sépare. Mesurons maintenant à bord du vaisseau : la durée de parcours va de 0, l’indication de l’horloge mobile de gauche quand l’impulsion passe devant elle, à l’indication de l’horloge mobile de droite quand l’impulsion l’atteint, soit -1,0 (le retard) plus 2,5 tours, c’est-à-dire 1,5. C’est la même durée de parcours que celle que nous avons trouvée pour les horloges au repos. L’équipage du vaisseau en mouvement obtient donc lui aussi, pour la vitesse de la lumière, la distance entre les horloges par 1,5 tour, exactement la même valeur que nous.</translation>
+        <translation>Réglez la vitesse à environ 0,6 fois la vitesse de la lumière. Dans notre référentiel, l’horloge mobile de droite prend alors près d’un tour de retard sur l’horloge mobile de gauche, et les impulsions qui vont vers la droite mettent 2,5 tours des horloges mobiles à parcourir la distance qui les sépare. Mesurons maintenant à bord du vaisseau&#xa0;: la durée de parcours va de 0, l’indication de l’horloge mobile de gauche quand l’impulsion passe devant elle, à l’indication de l’horloge mobile de droite quand l’impulsion l’atteint, soit -1,0 (le retard) plus 2,5 tours, c’est-à-dire 1,5. C’est la même durée de parcours que celle que nous avons trouvée pour les horloges au repos. L’équipage du vaisseau en mouvement obtient donc lui aussi, pour la vitesse de la lumière, la distance entre les horloges par 1,5 tour, exactement la même valeur que nous.</translation>
     </message>
     <message>
         <source>It works the other way as well. The pulses heading left reach the moving right clock at time 0 and then reach the moving left clock 0.5 revolutions later. Counting from time 0 at the right clock to the reading of the left clock, which is 1.0 (its lead) plus 0.5 revolutions, the travel time is 1.5, so once again the speed of light comes out as the distance between clocks per 1.5 revolutions.</source>
-        <translation>Cela marche aussi dans l’autre sens. Les impulsions qui vont vers la gauche atteignent l’horloge mobile de droite au temps 0, puis l’horloge mobile de gauche 0,5 tour plus tard. En comptant du temps 0 à l’horloge de droite jusqu’à l’indication de l’horloge de gauche, soit 1,0 (son avance) plus 0,5 tour, la durée de parcours est de 1,5 ; une fois encore, la vitesse de la lumière vaut la distance entre les horloges par 1,5 tour.</translation>
+        <translation>Cela marche aussi dans l’autre sens. Les impulsions qui vont vers la gauche atteignent l’horloge mobile de droite au temps 0, puis l’horloge mobile de gauche 0,5 tour plus tard. En comptant du temps 0 à l’horloge de droite jusqu’à l’indication de l’horloge de gauche, soit 1,0 (son avance) plus 0,5 tour, la durée de parcours est de 1,5&#xa0;; une fois encore, la vitesse de la lumière vaut la distance entre les horloges par 1,5 tour.</translation>
     </message>
     <message>
         <source>Squished slow-running clocks:</source>
-        <translation>Des horloges aplaties qui ralentissent :</translation>
+        <translation>Des horloges aplaties qui ralentissent&#xa0;:</translation>
     </message>
     <message>
         <source>Watch the clocks get squished and run slower as the speed goes up; this is really what we would see. The passengers do not look squished to one another, but they age very slowly compared with us. They reach nearby stars in weeks and could in principle visit anywhere in the universe within their lifetimes, yet when they return to Earth a long time will have passed.</source>
-        <translation>Regardez les horloges s’aplatir et ralentir à mesure que la vitesse augmente ; c’est vraiment ce que nous verrions. Les passagers ne se voient pas aplatis les uns les autres, mais ils vieillissent très lentement par rapport à nous. Ils atteignent les étoiles proches en quelques semaines et pourraient en principe visiter n’importe quel endroit de l’univers au cours de leur vie, mais quand ils reviendront sur Terre, beaucoup de temps se sera écoulé.</translation>
+        <translation>Regardez les horloges s’aplatir et ralentir à mesure que la vitesse augmente&#xa0;; c’est vraiment ce que nous verrions. Les passagers ne se voient pas aplatis les uns les autres, mais ils vieillissent très lentement par rapport à nous. Ils atteignent les étoiles proches en quelques semaines et pourraient en principe visiter n’importe quel endroit de l’univers au cours de leur vie, mais quand ils reviendront sur Terre, beaucoup de temps se sera écoulé.</translation>
     </message>
     <message>
         <source>Better ships will pick passengers up along the way:</source>
-        <translation>De meilleurs vaisseaux prendront des passagers en route :</translation>
+        <translation>De meilleurs vaisseaux prendront des passagers en route&#xa0;:</translation>
     </message>
     <message>
-        <source>Suppose a first ship is sent off at high speed on a mission to the stars. More advanced ships may reach it in perhaps weeks of ship time, which is decades of Earth time, and pick up its passengers, who will then be younger than their own great-great-grandchildren riding on the faster ships. The process repeats itself with ever more advanced ships, and the passengers get to see Earth's future in extreme fast forward as they visit the stars.</source>
+        <source>Suppose a first ship is sent off at high speed on a mission to the stars. More advanced ships may reach it in perhaps weeks of ship time, which is decades of Earth time, and pick up its passengers, who will then be younger than their own great-great-grandchildren riding on the faster ships. The process repeats itself with ever more advanced ships, and the passengers get to see Earth&apos;s future in extreme fast forward as they visit the stars.</source>
         <translation>Supposons qu’un premier vaisseau soit lancé à grande vitesse pour une mission vers les étoiles. Des vaisseaux plus avancés pourront le rejoindre en quelques semaines peut-être de leur temps propre, soit des décennies de temps terrestre, et recueillir ses passagers, qui seront alors plus jeunes que leurs propres arrière-arrière-petits-enfants voyageant à bord des vaisseaux plus rapides. Le processus se répète avec des vaisseaux toujours plus avancés, et les passagers voient l’avenir de la Terre en accéléré extrême tout en visitant les étoiles.</translation>
     </message>
     <message>
-        <source>'VELOX.EXE' - SPECIAL RELATIVITY DEMONSTRATION %1</source>
-        <extracomment>The ReadMe's title line; %1 is the copyright notice, which stays in English.</extracomment>
-        <translation>'VELOX.EXE' - DÉMONSTRATION DE LA RELATIVITÉ RESTREINTE %1</translation>
+        <source>&apos;VELOX.EXE&apos; - SPECIAL RELATIVITY DEMONSTRATION %1</source>
+        <extracomment>The ReadMe&apos;s title line; %1 is the copyright notice, which stays in English.</extracomment>
+        <translation>&apos;VELOX.EXE&apos; - DÉMONSTRATION DE LA RELATIVITÉ RESTREINTE %1</translation>
     </message>
 </context>
 <context>
@@ -745,16 +722,16 @@ Touches dans la fenêtre :
     </message>
     <message>
         <source>%1:</source>
-        <extracomment>A reading's name before its value in the Readings panel.</extracomment>
-        <translation>%1 :</translation>
+        <extracomment>A reading&apos;s name before its value in the Readings panel.</extracomment>
+        <translation>%1&#xa0;:</translation>
     </message>
     <message>
         <source>Type a value for %1.</source>
         <translation>Saisissez une valeur pour %1.</translation>
     </message>
     <message>
-        <source>"%1" is not a number.</source>
-        <translation>« %1 » n’est pas un nombre.</translation>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre.</translation>
     </message>
     <message>
         <source>%1 must be from %2 to %3.</source>
@@ -762,22 +739,22 @@ Touches dans la fenêtre :
     </message>
     <message>
         <source>F&amp;rames of this crossing:</source>
-        <translation>&amp;Images de ce passage :</translation>
+        <translation>&amp;Images de ce passage&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Set v/c:</source>
-        <translation>Régler v/&amp;c :</translation>
+        <translation>Régler v/&amp;c&#xa0;:</translation>
     </message>
     <message>
         <source>Set γ (&amp;gamma):</source>
-        <translation>Régler γ (&amp;gamma) :</translation>
+        <translation>Régler γ (&amp;gamma)&#xa0;:</translation>
     </message>
     <message>
         <source>Animation frame</source>
         <translation>Image de l’animation</translation>
     </message>
     <message>
-        <source>The animation's step since the crossing began, not a frame of reference. Each step is 1 ns of parked time and shows the clocks at its end: step N shows t = N + 1 ns.</source>
+        <source>The animation&apos;s step since the crossing began, not a frame of reference. Each step is 1 ns of parked time and shows the clocks at its end: step N shows t = N + 1 ns.</source>
         <translation>L’étape de l’animation depuis le début du passage, pas un référentiel. Chaque étape dure 1 ns dans le référentiel au repos et montre les horloges à sa fin : l’étape N montre t = N + 1 ns.</translation>
     </message>
     <message>
@@ -785,7 +762,7 @@ Touches dans la fenêtre :
         <translation>v</translation>
     </message>
     <message>
-        <source>The ship's speed in the parked frame</source>
+        <source>The ship&apos;s speed in the parked frame</source>
         <translation>La vitesse du vaisseau dans le référentiel au repos</translation>
     </message>
     <message>
@@ -809,7 +786,7 @@ Touches dans la fenêtre :
         <translation>t′ arrière</translation>
     </message>
     <message>
-        <source>The proper time the ship's rear clock shows</source>
+        <source>The proper time the ship&apos;s rear clock shows</source>
         <translation>Le temps propre qu’affiche l’horloge arrière du vaisseau</translation>
     </message>
     <message>
@@ -817,7 +794,7 @@ Touches dans la fenêtre :
         <translation>t′ avant</translation>
     </message>
     <message>
-        <source>The proper time the ship's front clock shows</source>
+        <source>The proper time the ship&apos;s front clock shows</source>
         <translation>Le temps propre qu’affiche l’horloge avant du vaisseau</translation>
     </message>
     <message>
@@ -837,61 +814,25 @@ Touches dans la fenêtre :
         <extracomment>Elapsed ship time and parked time since the crossing began, then their ratio.</extracomment>
         <translation>%1 / %2 = %3</translation>
     </message>
-<message>
-        <source>Frames of this crossing:</source>
-        <translation>Images de ce passage :</translation>
-    </message>
     <message>
-        <source>Speed entry message</source>
-        <translation>Message sur la vitesse saisie</translation>
+        <source>Frames of this crossing:</source>
+        <translation>Images de ce passage&#xa0;:</translation>
     </message>
     <message>
         <source>Set v/c:</source>
-        <translation>Régler v/c :</translation>
+        <translation>Régler v/c&#xa0;:</translation>
     </message>
     <message>
         <source>Set γ:</source>
-        <translation>Régler γ :</translation>
+        <translation>Régler γ&#xa0;:</translation>
     </message>
-    <message>
-        <source>Frame</source>
-        <translation>Image</translation>
-    </message>
-    <message>
-        <source>Velocity</source>
-        <translation>Vitesse</translation>
-    </message>
-    <message>
-        <source>γ (gamma)</source>
-        <translation>γ (gamma)</translation>
-    </message>
-    <message>
-        <source>Parked clocks</source>
-        <translation>Horloges à l'arrêt</translation>
-    </message>
-    <message>
-        <source>Rear moving clock</source>
-        <translation>Horloge mobile arrière</translation>
-    </message>
-    <message>
-        <source>Front moving clock</source>
-        <translation>Horloge mobile avant</translation>
-    </message>
-    <message>
-        <source>Lag, rear − front</source>
-        <translation>Retard, arrière − avant</translation>
-    </message>
-    <message>
-        <source>Moving face width</source>
-        <translation>Largeur du cadran mobile</translation>
-    </message>
-    </context>
+</context>
 <context>
     <name>velox::Scene</name>
     <message>
         <source>Relative Velocity: </source>
-        <extracomment>Status bar, before the ship's speed as a fraction of the speed of light ("0.6").</extracomment>
-        <translation>Vitesse relative : </translation>
+        <extracomment>Status bar, before the ship&apos;s speed as a fraction of the speed of light (&quot;0.6&quot;).</extracomment>
+        <translation>Vitesse relative&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -913,20 +854,12 @@ Touches dans la fenêtre :
         <translation>avant</translation>
     </message>
     <message>
-        <source>now</source>
-        <translation>maintenant</translation>
-    </message>
-    <message>
         <source>lag %1 ns</source>
         <translation>retard %1 ns</translation>
     </message>
     <message>
         <source>x (m)</source>
         <translation>x (m)</translation>
-    </message>
-    <message>
-        <source>ct (m)</source>
-        <translation>ct (m)</translation>
     </message>
     <message>
         <source>Parked frame</source>
@@ -936,7 +869,7 @@ Touches dans la fenêtre :
         <source>Ship frame</source>
         <translation>Référentiel du vaisseau</translation>
     </message>
-<message>
+    <message>
         <source>parked clocks</source>
         <translation>horloges au repos</translation>
     </message>
@@ -1064,18 +997,18 @@ Touches dans la fenêtre :
         <translation>le référentiel au repos</translation>
     </message>
     <message>
-        <source>The crossing so far in %1: position x across, time c·t upward, the worldlines of the parked clocks and of the ship's clocks passing at %2 c. The front moving clock lags the rear one by %3 ns.</source>
-        <extracomment>The spacetime diagram's description for a screen reader. %1 is "the parked frame" or "the ship frame", %2 the speed as a fraction of c ("0.6"), %3 the lag in ns ("200.138").</extracomment>
-        <translation>Le passage jusqu’ici dans %1 : position x à l’horizontale, temps c·t vers le haut, les lignes d’univers des horloges au repos et des horloges du vaisseau qui passe à %2 c. L’horloge en mouvement de devant retarde de %3 ns sur celle de derrière.</translation>
+        <source>The crossing so far in %1: position x across, time c·t upward, the worldlines of the parked clocks and of the ship&apos;s clocks passing at %2 c. The front moving clock lags the rear one by %3 ns.</source>
+        <extracomment>The spacetime diagram&apos;s description for a screen reader. %1 is &quot;the parked frame&quot; or &quot;the ship frame&quot;, %2 the speed as a fraction of c (&quot;0.6&quot;), %3 the lag in ns (&quot;200.138&quot;).</extracomment>
+        <translation>Le passage jusqu’ici dans %1&#xa0;: position x à l’horizontale, temps c·t vers le haut, les lignes d’univers des horloges au repos et des horloges du vaisseau qui passe à %2 c. L’horloge en mouvement de devant retarde de %3 ns sur celle de derrière.</translation>
     </message>
     <message>
         <source>spacetime.svg</source>
         <extracomment>The file name first offered.</extracomment>
         <translation>espace-temps.svg</translation>
     </message>
-<message>
+    <message>
         <source>t = %1 ns: %2</source>
-        <translation>t = %1 ns : %2</translation>
+        <translation>t = %1 ns&#xa0;: %2</translation>
     </message>
     <message>
         <source>Calibration &amp;hyperbolae</source>
@@ -1087,19 +1020,19 @@ Touches dans la fenêtre :
     </message>
     <message>
         <source>Event &amp;A:</source>
-        <translation>Événement &amp;A :</translation>
+        <translation>Événement &amp;A&#xa0;:</translation>
     </message>
     <message>
         <source>Event &amp;B:</source>
-        <translation>Événement &amp;B :</translation>
+        <translation>Événement &amp;B&#xa0;:</translation>
     </message>
     <message>
         <source>%1: c·t = %2 m, x = %3 m, t = %4 ns</source>
-        <translation>%1 : c·t = %2 m, x = %3 m, t = %4 ns</translation>
+        <translation>%1&#xa0;: c·t = %2 m, x = %3 m, t = %4 ns</translation>
     </message>
     <message>
         <source>%1: c·t′ = %2 m, x′ = %3 m, t′ = %4 ns</source>
-        <translation>%1 : c·t′ = %2 m, x′ = %3 m, t′ = %4 ns</translation>
+        <translation>%1&#xa0;: c·t′ = %2 m, x′ = %3 m, t′ = %4 ns</translation>
     </message>
     <message>
         <source>Δt = %1 ns, Δx = %2 m</source>
@@ -1111,7 +1044,7 @@ Touches dans la fenêtre :
     </message>
     <message>
         <source>(c·Δt)² − Δx² = %1 m² in both frames (ship frame: %2 m²)</source>
-        <translation>(c·Δt)² − Δx² = %1 m² dans les deux référentiels (vaisseau : %2 m²)</translation>
+        <translation>(c·Δt)² − Δx² = %1 m² dans les deux référentiels (vaisseau&#xa0;: %2 m²)</translation>
     </message>
     <message>
         <source>Click an event on the diagram, or choose one above.</source>
@@ -1154,12 +1087,12 @@ Touches dans la fenêtre :
     </message>
     <message>
         <source>About %1</source>
-        <extracomment>%1 is the program's name, "Velox".</extracomment>
+        <extracomment>%1 is the program&apos;s name, &quot;Velox&quot;.</extracomment>
         <translation>À propos de %1</translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation>Version : </translation>
+        <translation>Version&#xa0;: </translation>
     </message>
     <message>
         <source>Special Relativity Demonstration.  This program uses the Lorentz transformations to calculate the position, shape and time of clocks that travel relative to a fixed reference frame.</source>
@@ -1170,8 +1103,8 @@ Touches dans la fenêtre :
         <translation>Icône de Velox</translation>
     </message>
     <message>
-        <source>The program's home page; opens in the web browser</source>
-        <translation>La page d’accueil du programme ; elle s’ouvre dans le navigateur</translation>
+        <source>The program&apos;s home page; opens in the web browser</source>
+        <translation>La page d’accueil du programme&#xa0;; elle s’ouvre dans le navigateur</translation>
     </message>
 </context>
 <context>
@@ -1225,7 +1158,7 @@ Touches dans la fenêtre :
         <translation>Vitesse relative</translation>
     </message>
     <message>
-        <source>The ship's speed as a fraction of the speed of light</source>
+        <source>The ship&apos;s speed as a fraction of the speed of light</source>
         <translation>La vitesse du vaisseau en fraction de la vitesse de la lumière</translation>
     </message>
     <message>
@@ -1250,11 +1183,11 @@ Touches dans la fenêtre :
     </message>
     <message>
         <source>Two parked clocks below; above them the two clocks of a ship passing at %1 of the speed of light</source>
-        <translation>En bas, deux horloges au repos ; au-dessus, les deux horloges d’un vaisseau qui passe à %1 fois la vitesse de la lumière</translation>
+        <translation>En bas, deux horloges au repos&#xa0;; au-dessus, les deux horloges d’un vaisseau qui passe à %1 fois la vitesse de la lumière</translation>
     </message>
     <message>
         <source>Use the cursor keys (Home, PgUp, etc.) to change the Relative Velocity.</source>
-        <translation>Touches de direction (Début, Pg préc., etc.) : modifier la vitesse relative.</translation>
+        <translation>Touches de direction (Début, Pg préc., etc.)&#xa0;: modifier la vitesse relative.</translation>
     </message>
     <message>
         <source>Save &amp;diagram…</source>
@@ -1274,7 +1207,7 @@ Touches dans la fenêtre :
     </message>
     <message>
         <source>Relative velocity %1 c</source>
-        <extracomment>The status bar's speed for a screen reader; %1 is the speed as a fraction of c ("0.6").</extracomment>
+        <extracomment>The status bar&apos;s speed for a screen reader; %1 is the speed as a fraction of c (&quot;0.6&quot;).</extracomment>
         <translation>Vitesse relative %1 c</translation>
     </message>
 </context>
@@ -1356,11 +1289,11 @@ Touches dans la fenêtre :
     </message>
     <message>
         <source>Arrow keys, PgUp, PgDn, Home and End change the speed; space pauses; comma and period step.</source>
-        <translation>Les flèches, Page préc., Page suiv., Début et Fin changent la vitesse ; la barre d’espace met en pause ; la virgule et le point avancent image par image.</translation>
+        <translation>Les flèches, Page préc., Page suiv., Début et Fin changent la vitesse&#xa0;; la barre d’espace met en pause&#xa0;; la virgule et le point avancent image par image.</translation>
     </message>
     <message>
         <source>Velox cannot start from a file: put its folder on a web server, or run ./run.sh web.</source>
-        <translation>Velox ne peut pas démarrer depuis un fichier : placez son dossier sur un serveur web, ou lancez ./run.sh web.</translation>
+        <translation>Velox ne peut pas démarrer depuis un fichier&#xa0;: placez son dossier sur un serveur web, ou lancez ./run.sh web.</translation>
     </message>
     <message>
         <source>Velox cannot start in this browser.</source>

@@ -33,7 +33,8 @@ Readings AtPointSix() {
     r.lag = 200.138;
     r.lag_closed_form = 200.138;
     r.ship_length = 160.0;
-    r.face_width = 80;
+    r.rear_face_width = 80;
+    r.front_face_width = 79;
     return r;
 }
 
@@ -81,7 +82,8 @@ TEST_F(ReadingsPanelTest, EachRowNamesItsSymbolAndShowsItsValueWithUnitToEyeAndS
         {"lag", "Lag, t′ rear − t′ front", "200,138 ns"},
         {"lag_closed_form", "Lag, v·L/c² (L = 100 m)", "200,138 ns"},
         {"ship_length", "Ship length", "160,00 m (200 m at rest)"},
-        {"face_width", "Moving face width", "80 px"},
+        {"rear_face_width", "Rear moving face width", "80 px"},
+        {"front_face_width", "Front moving face width", "79 px"},
     };
     for (const RowCase& row : rows) {
         SCOPED_TRACE(row.field);

@@ -239,7 +239,8 @@
   // How the Readings panel shows each field: its label and the decimals, as the desktop's.
   var kFieldDecimals = {frame: 0, v_over_c: 4, velocity: 0, gamma: 5, parked_clock: 3,
                         rear_clock: 3, front_clock: 3, lag: 3, lag_closed_form: 3,
-                        ship_length: 2, face_width: 0};
+                        ship_length: 2, rear_face_width: 0,
+                        front_face_width: 0};
   function fieldLabel(name) {
     var labels = {
       frame: qsTranslate("velox::ReadingsPanel", "Animation frame"),
@@ -252,7 +253,8 @@
       lag: qsTranslate("velox::ReadingsPanel", "Lag, t′ rear − t′ front"),
       lag_closed_form: qsTranslate("velox::ReadingsPanel", "Lag, v·L/c² (L = 100 m)"),
       ship_length: qsTranslate("velox::ReadingsPanel", "Ship length"),
-      face_width: qsTranslate("velox::ReadingsPanel", "Moving face width")
+      rear_face_width: qsTranslate("velox::ReadingsPanel", "Rear moving face width"),
+      front_face_width: qsTranslate("velox::ReadingsPanel", "Front moving face width")
     };
     return labels[name] || name.replace(/_/g, " ");
   }
