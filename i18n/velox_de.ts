@@ -49,7 +49,7 @@
     <name>velox::ClockReadings</name>
     <message>
         <source>&amp;Clock readings</source>
-        <translation>&amp;Uhrzeiten</translation>
+        <translation>Uhrzei&amp;ten</translation>
     </message>
     <message>
         <source>Lag of the front clock</source>

@@ -15,6 +15,7 @@
 
 #include "accessible_role.h"
 
+#include "panel_scroll_area.h"
 #include "reading_text.h"
 #include "reading_value_label.h"
 
@@ -88,25 +89,6 @@ QString LimitText(const QLocale& here, double limit) {
     return here.toString(limit, 'g', QLocale::FloatingPointShortest);
 }
 
-// A panel's body scrolls where the window cannot give it its height (a small screen, large
-// text), and otherwise asks for all of it.
-class PanelScrollArea final : public QScrollArea {
-  public:
-    explicit PanelScrollArea(QWidget* parent) : QScrollArea(parent) {
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-    QSize sizeHint() const override {
-        const QSize body = widget() != nullptr ? widget()->sizeHint() : QSize();
-        return body + QSize(verticalScrollBar()->sizeHint().width(), 0);
-    }
-    QSize minimumSizeHint() const override {
-        const QSize body = widget() != nullptr ? widget()->minimumSizeHint() : QSize();
-        return QSize(body.width() + verticalScrollBar()->sizeHint().width(),
-                     4 * fontMetrics().height());
-    }
-};
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "spacetime_diagram_panel.h"
 
+#include "panel_scroll_area.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
@@ -115,8 +117,13 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     hyperbolaeButton->setDefaultAction(hyperbolaeAction_);
     hyperbolaeButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     switchRow->addStretch(1);
-    switchRow->addWidget(hyperbolaeButton);
     column->addLayout(switchRow);
+    // A row of its own, so that the panel stays narrow enough for a small screen.
+    auto* hyperbolaeRow = new QHBoxLayout;
+    hyperbolaeRow->setContentsMargins(4, 0, 4, 2);
+    hyperbolaeRow->addWidget(hyperbolaeButton);
+    hyperbolaeRow->addStretch(1);
+    column->addLayout(hyperbolaeRow);
     canvas_ = new DiagramCanvas(*this);
     column->addWidget(canvas_, 1);
 
@@ -128,7 +135,7 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
         auto* list = new QComboBox(body);
         list->setObjectName(QLatin1String(names[i]));
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        list->setMinimumContentsLength(16);
+        list->setMinimumContentsLength(8);
         list->addItem(tr("none"));
         eventLists_[i] = list;
         connect(list, &QComboBox::currentIndexChanged, this, [this] { ShowChoices(); });
@@ -144,8 +151,11 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     // choosing an event never resizes the diagram under the pointer.
     readout_->setMinimumHeight(kReadoutLines * readout_->fontMetrics().lineSpacing() + 6);
     readout_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    readout_->setWordWrap(true);  // a narrow panel wraps its lines rather than widening
     column->addWidget(readout_);
-    setWidget(body);
+    auto* scroll = new PanelScrollArea(this);
+    scroll->setWidget(body);
+    setWidget(scroll);
     baseFont_ = body->font();
     ShowChoices();
     Describe();

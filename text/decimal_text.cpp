@@ -17,13 +17,22 @@ std::string_view LocalePoint() {
     return point != nullptr && *point != '\0' ? point : ".";
 }
 
+// Built piece by piece rather than with std::string::replace, which GCC 12 at -O3 warns about
+// (a false -Wrestrict).
 std::string WithPoint(std::string text) {
     const std::string_view point = LocalePoint();
-    if (point != ".") {
-        const auto at = text.find(point);
-        if (at != std::string::npos) text.replace(at, point.size(), ".");
+    const auto at = point == "." ? std::string::npos : text.find(point);
+    if (at == std::string::npos) return text;
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i == at) {
+            out.push_back('.');
+            i += point.size() - 1;
+        } else {
+            out.push_back(text[i]);
+        }
     }
-    return text;
+    return out;
 }
 
 std::string Printed(const char* format, int precision, double value) {
@@ -35,11 +44,18 @@ std::string Printed(const char* format, int precision, double value) {
 
 std::string WithLocalePoint(std::string text) {
     const std::string_view point = LocalePoint();
-    if (point != ".") {
-        const auto at = text.find('.');
-        if (at != std::string::npos) text.replace(at, 1, point);
+    if (point == "." || text.find('.') == std::string::npos) return text;
+    std::string out;
+    bool replaced = false;
+    for (const char c : text) {
+        if (c == '.' && !replaced) {
+            out.append(point.data(), point.size());
+            replaced = true;
+        } else {
+            out.push_back(c);
+        }
     }
-    return text;
+    return out;
 }
 
 double ReadBack(const std::string& withPoint) {

@@ -27,7 +27,7 @@ struct Page {
     PixelCanvas canvas;
     WebHost host;
     Scene scene{canvas, host, "."};
-    Timeline timeline{scene};
+    Timeline timeline{scene, canvas};
     Theme theme = Theme::Dark;
     // The picture as the page's canvas takes it: bytes R, G, B, A.
     std::vector<std::uint32_t> rgba;

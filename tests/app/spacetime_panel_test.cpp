@@ -129,6 +129,8 @@ TEST_F(SpacetimePanelTest, EventsChosenByListOrClickAreReadAndCopied) {
     Action("Pause").trigger();
     panel.show();
     ASSERT_TRUE(RunEventLoopUntil([&] { return panel.isVisible(); }));
+    // The docked panel widens the window, whose new layout shows the paused frame once more.
+    RunEventLoopFor(200);
     DiagramInput input = DiagramInputFromScene(form_.scene());
     input.FrameCount = 1200;
     panel.ShowFrame(input);

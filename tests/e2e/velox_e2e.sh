@@ -310,15 +310,24 @@ case "$case_name" in
         xdotool key Return
         sleep 0.3
         [ "$(reading v_over_c "$(copy_readings)")" = 0.8 ] || fail "a refused 7 changed the speed"
+        ;;
     diagram-events)
         start_xvfb "$work" 1280x800x24
         start_velox
         sleep 2  # a crossing long enough for pulses and ticks
         xdotool key Pause
         xdotool key F3
-        panel=$(timeout 20 xdotool search --sync --onlyvisible --name '^Spacetime diagram$' | head -n1)
-        [ -n "$panel" ] || fail "F3 opened no spacetime diagram"
-        xdotool windowfocus --sync "$panel" || fail "cannot focus the diagram"
+        # Docked: the window grows by the panel's width, and the panel's keys reach it there.
+        for _ in $(seq 50); do
+            win_w=$(xwininfo -id "$window" | awk '/^ *Width:/ {print $2}')
+            [ "$win_w" -gt 700 ] && break
+            sleep 0.1
+        done
+        [ "$win_w" -gt 700 ] || fail "F3 opened no spacetime diagram beside the scene"
+        win_h=$(xwininfo -id "$window" | awk '/^ *Height:/ {print $2}')
+        panel_area="$((win_w - 545))x$((win_h - 44))+545+22"
+        sleep 0.5
+        focus_main
         xdotool key alt+a Down Down Down
         shoot_panel chosen
         # The chosen event's mark is a black disc: the first thing below the title bar and the
@@ -330,16 +339,16 @@ case "$case_name" in
         [ -n "$mark" ] || fail "no mark on the chosen event"
         focus_main
         listed=$(copy_readings event_a_t) || fail "Copy readings gave no event"
-        xdotool windowfocus --sync "$panel"
+        focus_main
         xdotool key alt+a Home  # none chosen
         read -r mark_x mark_y <<<"$mark"
-        xdotool mousemove --window "$panel" "$mark_x" "$mark_y" click 1
+        xdotool mousemove --window "$window" "$((mark_x + 545))" "$((mark_y + 22))" click 1
         sleep 0.5
         focus_main
         clicked=$(copy_readings event_a_t) || fail "clicking the mark chose no event"
         [ "$(grep '^event_a_' <<<"$clicked")" = "$(grep '^event_a_' <<<"$listed")" ] ||
             fail "the clicked event (at $mark) differs from the listed one: $clicked / $listed"
-        xdotool windowfocus --sync "$panel"
+        focus_main
         xdotool key alt+b Down Down Down Down Down Down Down
         sleep 0.5
         focus_main
@@ -354,7 +363,10 @@ case "$case_name" in
                 d1 = s - v["interval"]; d2 = p - v["interval"]
                 exit !((d1 < 0 ? -d1 : d1) < tol && (d2 < 0 ? -d2 : d2) < tol && v["event_b_t"] != v["event_a_t"])
             }' <<<"$both" || fail "the copied interval disagrees with the copied coordinates"
+        # The keyboard is in the docked panel, where Esc gives it back to the scene; then Esc ends.
         focus_main
+        xdotool key Escape
+        sleep 0.3
         xdotool key Escape
         expect_exit_status 0
         ;;
