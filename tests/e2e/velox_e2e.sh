@@ -327,15 +327,21 @@ case "$case_name" in
         win_h=$(xwininfo -id "$window" | awk '/^ *Height:/ {print $2}')
         panel_area="$((win_w - 545))x$((win_h - 44))+545+22"
         sleep 0.5
-        focus_main
-        xdotool key alt+a Down Down Down
-        shoot_panel chosen
         # The chosen event's mark is a black disc: the first thing below the title bar and the
-        # frame buttons that stays black once thin strokes are worn away; its middle.
-        mark=$(convert "$work/chosen.png" -fill white +opaque black -morphology Dilate Disk:2 txt:- |
-            awk -F'[,: ]+' '/#000000/ && $2 > 50 && (!n || $2 < top + 12) {
-                    if (!n) top = $2; x += $1; y += $2; n++}
-                END {if (n) printf "%d %d\n", x / n + 0.5, y / n + 0.5}')
+        # frame buttons that stays black once thin strokes are worn away; its middle. A loaded
+        # machine may take the keys late: choose again until the mark shows.
+        mark=""
+        for _ in 1 2 3 4 5; do
+            focus_main
+            xdotool key alt+a Home Down Down Down
+            shoot_panel chosen
+            mark=$(convert "$work/chosen.png" -fill white +opaque black -morphology Dilate Disk:2 txt:- |
+                awk -F'[,: ]+' '/#000000/ && $2 > 50 && (!n || $2 < top + 12) {
+                        if (!n) top = $2; x += $1; y += $2; n++}
+                    END {if (n) printf "%d %d\n", x / n + 0.5, y / n + 0.5}')
+            [ -n "$mark" ] && break
+            sleep 1
+        done
         [ -n "$mark" ] || fail "no mark on the chosen event"
         focus_main
         listed=$(copy_readings event_a_t) || fail "Copy readings gave no event"
