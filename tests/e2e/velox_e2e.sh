@@ -145,6 +145,19 @@ differing_pixels() {
 
 # The docked panel's part of the window: right of the 541-pixel scene, between the menu bar and
 # the status bar ($panel_area, set once the panel is open).
+# After F3: waits until the window has grown by the docked diagram, and sets panel_area to it.
+wait_for_docked_diagram() {
+    local win_w win_h
+    for _ in $(seq 50); do
+        win_w=$(xwininfo -id "$window" | awk '/^ *Width:/ {print $2}')
+        [ "$win_w" -gt 700 ] && break
+        sleep 0.1
+    done
+    [ "$win_w" -gt 700 ] || fail "F3 opened no spacetime diagram beside the scene"
+    win_h=$(xwininfo -id "$window" | awk '/^ *Height:/ {print $2}')
+    panel_area="$((win_w - 545))x$((win_h - 44))+545+22"
+}
+
 shoot_panel() {
     sleep 0.5  # the panel repaints at most every 25 ms; leave it ample time on a loaded machine
     import -window "$window" "$work/$1-window.png" || fail "cannot take a screenshot of the window"
@@ -257,14 +270,7 @@ case "$case_name" in
         start_velox
         xdotool key F3
         # Docked: the window grows by the panel's width.
-        for _ in $(seq 50); do
-            win_w=$(xwininfo -id "$window" | awk '/^ *Width:/ {print $2}')
-            [ "$win_w" -gt 700 ] && break
-            sleep 0.1
-        done
-        [ "$win_w" -gt 700 ] || fail "F3 opened no spacetime diagram beside the scene"
-        win_h=$(xwininfo -id "$window" | awk '/^ *Height:/ {print $2}')
-        panel_area="$((win_w - 545))x$((win_h - 44))+545+22"
+        wait_for_docked_diagram
         shoot_panel running1
         sleep 1
         shoot_panel running2
@@ -318,14 +324,7 @@ case "$case_name" in
         xdotool key Pause
         xdotool key F3
         # Docked: the window grows by the panel's width, and the panel's keys reach it there.
-        for _ in $(seq 50); do
-            win_w=$(xwininfo -id "$window" | awk '/^ *Width:/ {print $2}')
-            [ "$win_w" -gt 700 ] && break
-            sleep 0.1
-        done
-        [ "$win_w" -gt 700 ] || fail "F3 opened no spacetime diagram beside the scene"
-        win_h=$(xwininfo -id "$window" | awk '/^ *Height:/ {print $2}')
-        panel_area="$((win_w - 545))x$((win_h - 44))+545+22"
+        wait_for_docked_diagram
         sleep 0.5
         # The chosen event's mark is a black disc: the first thing below the title bar and the
         # frame buttons that stays black once thin strokes are worn away; its middle. A loaded
