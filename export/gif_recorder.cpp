@@ -206,6 +206,13 @@ bool GifRecorder::AddPicture(const std::uint32_t* pixels, int delayCentiseconds)
         }
     }
 
+    // giflib keeps a copy of the last local map and forgets it, unfreed, when a later picture
+    // has none; free it here so a long recording does not leak a map per change.
+    if (localMap == nullptr && gif_->Image.ColorMap != nullptr) {
+        GifFreeMapObject(gif_->Image.ColorMap);
+        gif_->Image.ColorMap = nullptr;
+    }
+
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT;
     control.DelayTime = std::clamp(delayCentiseconds, 0, 65535);

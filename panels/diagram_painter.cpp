@@ -178,9 +178,16 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
     painter.setPen(Qt::NoPen);
     painter.setBrush(ColorOf(kShipFill));
     // The band of a long crossing reaches far past the area, and the antialiasing rasterizer
-    // pays for every row of it; cut to the area, it costs a fifth.
-    painter.drawPolygon(ClippedTo(ship, area));
+    // pays for every row of it; cut to the area, it costs a fifth. Filled without antialiasing
+    // (a fifth of the drawing's time less again), its two slanted sides then drawn smooth.
+    const QPolygonF band = ClippedTo(ship, area);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.drawPolygon(band);
+    painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ColorOf(kShipFill), 1.0));
+    painter.drawLine(to(d.ship[0]), to(d.ship[3]));
+    painter.drawLine(to(d.ship[1]), to(d.ship[2]));
 
     // The axes: the other frame's first, under the frame's own.
     for (const bool other : {true, false}) {

@@ -1,6 +1,8 @@
 #include "spacetime_diagram.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <cmath>
 
 #include "decimal_text.h"
@@ -55,8 +57,11 @@ class Builder {
 
         ParkedClock(leftX_, DiagramPart::ParkedLeft);
         ParkedClock(rightX_, DiagramPart::ParkedRight);
+        runCount_ = 0;
         MovingClock(kRearClockShipX, DiagramPart::RearClock);
+        EndRun();
         MovingClock(kFrontClockShipX, DiagramPart::FrontClock);
+        EndRun();
         out_.ship = {ShipEnd(0.0, t0_), ShipEnd(kShipLength, t0_), ShipEnd(kShipLength, tn_),
                      ShipEnd(0.0, tn_)};
         for (const DiagramPoint& p : out_.ship) Grow(p);
@@ -64,13 +69,7 @@ class Builder {
         Line(minX_, tn_, maxX_, tn_, DiagramPart::NowParked);
         ShipSimultaneity();
         Passings();
-        // Ties broken by kind and place, so that the order never depends on the sort.
-        std::sort(out_.events.begin(), out_.events.end(),
-                  [](const NotableEvent& a, const NotableEvent& b) {
-                      if (a.t != b.t) return a.t < b.t;
-                      if (a.kind != b.kind) return a.kind < b.kind;
-                      return a.x < b.x;
-                  });
+        OrderEvents();
         out_.origin = Map(0.0, 0.0);
         Grow(out_.origin);
         Labels();
@@ -145,17 +144,48 @@ class Builder {
             const double from = std::max(sent, t0_);
             const double toRight = std::min(tn_, sent + reachRight);
             const double toLeft = std::min(tn_, sent + reachLeft);
-            using K = NotableEvent::Kind;
-            if (sent >= t0_) out_.events.push_back({K::LightLeaves, leftX_, sent, 0.0});
-            const double arrives = sent + (rightX_ - leftX_) / c_;
-            if (arrives >= t0_ && arrives <= tn_ && rightX_ > leftX_)
-                out_.events.push_back({K::LightArrives, rightX_, arrives, 0.0});
+            if (sent >= t0_) out_.events.push_back({NotableEvent::Kind::LightLeaves, leftX_, sent, 0.0});
             if (toRight > from)
                 Line(leftX_ + c_ * (from - sent), from, leftX_ + c_ * (toRight - sent), toRight,
                      DiagramPart::Light);
             if (toLeft > from)
                 Line(leftX_ - c_ * (from - sent), from, leftX_ - c_ * (toLeft - sent), toLeft,
                      DiagramPart::Light);
+        }
+        EndRun();
+        for (double k = 0; rightX_ > leftX_ && k * kTurnPeriod <= tn_; ++k) {
+            const double arrives = k * kTurnPeriod + (rightX_ - leftX_) / c_;
+            if (arrives >= t0_ && arrives <= tn_)
+                out_.events.push_back({NotableEvent::Kind::LightArrives, rightX_, arrives, 0.0});
+        }
+        EndRun();
+    }
+
+    // Earliest parked time first, ties broken by kind and place so that the order never
+    // depends on how it was reached. The events came in runs already in that order (each
+    // clock's ticks, the pulses leaving, the pulses arriving) and the few passings last: merged
+    // run by run through storage kept from one frame to the next, they cost a fraction of a sort.
+    void EndRun() { runs_[runCount_++] = out_.events.size(); }
+
+    void OrderEvents() {
+        const auto earlier = [](const NotableEvent& a, const NotableEvent& b) {
+            if (a.t != b.t) return a.t < b.t;
+            if (a.kind != b.kind) return a.kind < b.kind;
+            return a.x < b.x;
+        };
+        std::vector<NotableEvent>& events = out_.events;
+        std::sort(events.begin() + static_cast<std::ptrdiff_t>(runs_[runCount_ - 1]), events.end(),
+                  earlier);
+        EndRun();
+        std::vector<NotableEvent>& merged = out_.eventStorage;
+        for (std::size_t r = 1; r < runCount_; ++r) {
+            const auto begin = events.begin();
+            merged.clear();
+            std::merge(begin, begin + static_cast<std::ptrdiff_t>(runs_[r - 1]),
+                       begin + static_cast<std::ptrdiff_t>(runs_[r - 1]),
+                       begin + static_cast<std::ptrdiff_t>(runs_[r]), std::back_inserter(merged),
+                       earlier);
+            std::copy(merged.begin(), merged.end(), begin);
         }
     }
 
@@ -337,6 +367,9 @@ class Builder {
     double minX_ = 0.0;
     double maxX_ = 0.0;
     bool first_ = true;
+    // Where each run of already ordered events ends.
+    std::array<std::size_t, 5> runs_{};
+    std::size_t runCount_ = 0;
 };
 
 }  // namespace

@@ -140,6 +140,8 @@ struct SpacetimeDiagram {
     DiagramPoint origin;
     // The crossing's notable events so far, earliest parked time first.
     std::vector<NotableEvent> events;
+    // Storage the building reuses to put the events in order.
+    std::vector<NotableEvent> eventStorage;
     double velocity = 0.0;     // m/s, as used
     double lightSpeed = 0.0;   // m/s, as used
 };

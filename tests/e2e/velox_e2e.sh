@@ -325,25 +325,26 @@ case "$case_name" in
         xdotool key F3
         # Docked: the window grows by the panel's width, and the panel's keys reach it there.
         wait_for_docked_diagram
-        sleep 0.5
+        # Tall enough for the whole panel, so that no scrolling hides the drawing's lower part.
+        xdotool windowsize --sync "$window" "$(xwininfo -id "$window" | awk '/^ *Width:/ {print $2}')" 760
+        wait_for_docked_diagram
+        focus_main
+        xdotool key alt+a Home Down Down Down
+        # Chosen once the copied readings name it, whenever a loaded machine handles the keys.
+        focus_main
+        listed=$(copy_readings event_a_t) || fail "the keys chose no event"
         # The chosen event's mark is a black disc: the first thing below the title bar and the
-        # frame buttons that stays black once thin strokes are worn away; its middle. A loaded
-        # machine may take the keys late: choose again until the mark shows.
+        # frame buttons that stays black once thin strokes are worn away; its middle.
         mark=""
-        for _ in 1 2 3 4 5; do
-            focus_main
-            xdotool key alt+a Home Down Down Down
+        for _ in $(seq 10); do
             shoot_panel chosen
             mark=$(convert "$work/chosen.png" -fill white +opaque black -morphology Dilate Disk:2 txt:- |
                 awk -F'[,: ]+' '/#000000/ && $2 > 50 && (!n || $2 < top + 12) {
                         if (!n) top = $2; x += $1; y += $2; n++}
                     END {if (n) printf "%d %d\n", x / n + 0.5, y / n + 0.5}')
             [ -n "$mark" ] && break
-            sleep 1
         done
         [ -n "$mark" ] || fail "no mark on the chosen event"
-        focus_main
-        listed=$(copy_readings event_a_t) || fail "Copy readings gave no event"
         focus_main
         xdotool key alt+a Home  # none chosen
         read -r mark_x mark_y <<<"$mark"
