@@ -31,5 +31,6 @@ supp="$PWD/tests/sanitizers"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# The page's browser test compares the page with the program; the ordinary run has done that.
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE web
+# The page's browser test compares the page with the program, and the package test makes its own
+# Release build, not a sanitized one: the ordinary run has done both.
+ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE web -E '^packaging[.]deb$'

@@ -220,11 +220,17 @@ bool PanelDocking::eventFilter(QObject* watched, QEvent* event) {
             QTimer::singleShot(0, this, [this, panel] { Refit(*panel); });
         }
     }
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        window_.activateWindow();
-        scene_.setFocus(Qt::OtherFocusReason);
-        return true;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            window_.activateWindow();
+            scene_.setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        // The space bar ends Velox from the scene only. In a panel it belongs to the control
+        // with the focus (a button presses with it); one that has no use for it, a slider, lets
+        // it rise to the window, where it would end the program under the user's hands.
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) return true;
     }
     return QObject::eventFilter(watched, event);
 }

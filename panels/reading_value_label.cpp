@@ -33,7 +33,12 @@ ReadingValueLabel::ReadingValueLabel(const QString& rowName, QWidget* parent) : 
     }();
     (void)installed;
     setAccessibleName(rowName);
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    SetHeld(true);
+}
+
+void ReadingValueLabel::SetHeld(bool held) {
+    const Qt::TextInteractionFlags flags = held ? Qt::TextSelectableByMouse : Qt::NoTextInteraction;
+    if (textInteractionFlags() != flags) setTextInteractionFlags(flags);
 }
 
 void ReadingValueLabel::Announce() {

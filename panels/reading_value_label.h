@@ -17,6 +17,11 @@ class ReadingValueLabel final : public QLabel {
     // Tells assistive technology that the value is now text().
     void Announce();
 
+    // Held still, the value can be selected with the mouse. While it changes with every frame
+    // it is drawn as plain text: a selectable label lays out a whole text document for each new
+    // value, and a value that changes at every refresh cannot be selected anyway.
+    void SetHeld(bool held);
+
   signals:
     // An announcement was made (whether or not assistive technology listens).
     void Announced();

@@ -256,6 +256,7 @@ void ReadingsPanel::ShowReadings(const Readings& r, const ElapsedTimes& elapsed,
                                  int latest, bool announce) {
     const auto texts = Texts(r, elapsed);
     for (std::size_t i = 0; i < texts.size(); ++i) {
+        values_[i]->SetHeld(announce);
         if (values_[i]->text() == texts[i]) continue;
         values_[i]->setText(texts[i]);
         if (announce) values_[i]->Announce();

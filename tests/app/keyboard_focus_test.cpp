@@ -195,11 +195,25 @@ TEST_F(KeyboardFocusTest, SliderStaysStillWhileRunningAndFollowsWhenPaused) {
 
     Press(Qt::Key_P);
     ASSERT_TRUE(Driver().IsPaused());
-    RunEventLoopFor(30);
-    EXPECT_EQ(Slider().value(), form_.scene().FrameCount);
+    const auto follows = [&] { return Slider().value() == form_.scene().FrameCount; };
+    EXPECT_TRUE(RunEventLoopUntil(follows)) << Slider().value() << " / " << form_.scene().FrameCount;
+    const int paused = form_.scene().FrameCount;
     Press(Qt::Key_Period);
-    RunEventLoopFor(30);
-    EXPECT_EQ(Slider().value(), form_.scene().FrameCount);
+    EXPECT_TRUE(RunEventLoopUntil(follows)) << Slider().value() << " / " << form_.scene().FrameCount;
+    EXPECT_EQ(form_.scene().FrameCount, paused + 1);
+}
+
+TEST_F(KeyboardFocusTest, SpaceInAPanelEndsNothingAndFromTheSceneEndsVelox) {
+    Open(Readings());
+    Slider().setFocus();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return QApplication::focusWidget() == &Slider(); }));
+    Press(Qt::Key_Space);
+    RunEventLoopUntil([&] { return !form_.isVisible(); }, 200);
+    EXPECT_TRUE(form_.isVisible()) << "space on the frame slider ended Velox";
+    Press(Qt::Key_Escape);  // back to the scene, where the space bar still ends Velox
+    ASSERT_TRUE(RunEventLoopUntil([&] { return FocusIn() == "scene"; }));
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return !form_.isVisible(); }));
 }
 
 TEST_F(KeyboardFocusTest, RefusedSpeedIsAnAlertShownAgainForEachRefusal) {

@@ -161,6 +161,18 @@ TEST_F(ReadingsPanelTest, PausedChangesAreAnnouncedAndARunningAnimationIsQuiet) 
     EXPECT_EQ(heard.announced.size(), 2u);
 }
 
+TEST_F(ReadingsPanelTest, HeldValuesCanBeSelectedAndRunningOnesAreDrawnPlain) {
+    Readings r = AtPointSix();
+    r.frame = 1019;
+    panel_.ShowReadings(r, ElapsedAtPointSix(), 1, 1019, false);
+    for (const char* field : {"frame", "parked_clock", "lag"})
+        EXPECT_EQ(Value(field).textInteractionFlags(), Qt::NoTextInteraction) << field;
+    panel_.ShowReadings(r, ElapsedAtPointSix(), 1, 1019, true);
+    for (const char* field : {"frame", "parked_clock", "lag"})
+        EXPECT_EQ(Value(field).textInteractionFlags(), Qt::TextSelectableByMouse) << field;
+    EXPECT_EQ(Value("frame").text(), "1019");
+}
+
 struct ScientificCase {
     double value;
     QLocale::Language language;
