@@ -220,36 +220,40 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
         if (!curve.isEmpty()) painter.drawPolyline(curve);
     }
 
+    // One pass over the lines and one over the ticks, sorted into a batch per part; the parts
+    // then drawn in their order.
+    for (auto& batch : lineBatches_) batch.clear();
+    for (auto& batch : tickBatches_) batch.clear();
+    for (const DiagramLine& line : d.lines) {
+        const QLineF onScreen(to(line.from), to(line.to));
+        // Lines scrolled away entirely cost the rasterizer nearly as much as drawn ones.
+        if (std::min(onScreen.y1(), onScreen.y2()) > area.bottom() ||
+            std::max(onScreen.y1(), onScreen.y2()) < area.top())
+            continue;
+        lineBatches_[static_cast<std::size_t>(line.part)].push_back(onScreen);
+    }
+    // A clock's ticks in its own colour, across its worldline, one pixel wide: the rasterizer's
+    // fast path, which matters for the thousands of a long crossing. Where the crossing packs
+    // them closer than that they would paint one solid bar many times over, so ticks too close
+    // to the last one drawn of their clock are left out, and those scrolled away.
+    std::array<QPointF, kPartCount> last;
+    last.fill(QPointF(-1e9, -1e9));
+    for (const DiagramTick& tick : d.ticks) {
+        const auto part = static_cast<std::size_t>(tick.clock);
+        const QPointF at = to(tick.at);
+        if ((at - last[part]).manhattanLength() < kMinTickGap || !area.contains(at)) continue;
+        tickBatches_[part].emplace_back(at.x() - kTickHalfLength, at.y(), at.x() + kTickHalfLength,
+                                        at.y());
+        last[part] = at;
+    }
     for (const DiagramPart part : kDrawOrder) {
         const PartStyle style = StyleOf(part);
-        batch_.clear();
-        for (const DiagramLine& line : d.lines) {
-            if (line.part != part) continue;
-            const QLineF onScreen(to(line.from), to(line.to));
-            // Lines scrolled away entirely cost the rasterizer nearly as much as drawn ones.
-            if (std::min(onScreen.y1(), onScreen.y2()) > area.bottom() ||
-                std::max(onScreen.y1(), onScreen.y2()) < area.top())
-                continue;
-            batch_.push_back(onScreen);
-        }
+        const auto& lines = lineBatches_[static_cast<std::size_t>(part)];
         painter.setPen(PenOf(style, style.width));
-        painter.drawLines(batch_.data(), static_cast<int>(batch_.size()));
-
-        // A clock's ticks in its own colour, across its worldline, one pixel wide: the
-        // rasterizer's fast path, which matters for the thousands of a long crossing. Where the
-        // crossing packs them closer than that they would paint one solid bar many times over,
-        // so ticks too close to the last one drawn are left out, and those scrolled away.
-        batch_.clear();
-        QPointF last(-1e9, -1e9);
-        for (const DiagramTick& tick : d.ticks) {
-            if (tick.clock != part) continue;
-            const QPointF at = to(tick.at);
-            if ((at - last).manhattanLength() < kMinTickGap || !area.contains(at)) continue;
-            batch_.emplace_back(at.x() - kTickHalfLength, at.y(), at.x() + kTickHalfLength, at.y());
-            last = at;
-        }
+        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+        const auto& ticks = tickBatches_[static_cast<std::size_t>(part)];
         painter.setPen(PenOf(style, kTickWidth));
-        painter.drawLines(batch_.data(), static_cast<int>(batch_.size()));
+        painter.drawLines(ticks.data(), static_cast<int>(ticks.size()));
     }
 
     // The ship clocks' events at the same parked time, between which the lag holds.

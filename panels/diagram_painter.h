@@ -61,7 +61,10 @@ class DiagramPainter {
     const DiagramLayout& Layout() const { return layout_; }
 
   private:
+    static constexpr std::size_t kPartCount = static_cast<std::size_t>(DiagramPart::Axis) + 1;
     std::vector<QLineF> batch_;
+    std::array<std::vector<QLineF>, kPartCount> lineBatches_;
+    std::array<std::vector<QLineF>, kPartCount> tickBatches_;
     DiagramTextCache texts_;
     LabelPlacer placer_;
     DiagramLayout layout_;

@@ -10,4 +10,10 @@ namespace velox {
 // T and ShipX are copied unchanged; in.X and in.ShipT are never read.
 ShipEvent LorentzTransform(ShipEvent in, double velocity, double lightSpeed);
 
+// s = sqrt(1 - v^2/c^2) = 1/gamma, formed as LorentzTransform forms it.
+double InverseGamma(double velocity, double lightSpeed);
+// LorentzTransform with s = InverseGamma(velocity, lightSpeed) given, to the last bit the same:
+// for transforming many events at one speed without forming s again for each.
+ShipEvent LorentzTransformAt(ShipEvent in, double velocity, double lightSpeed, double s);
+
 }  // namespace velox

@@ -27,6 +27,13 @@ double FrameTime(int frame) {
     return (frame + 1) * kSecondsPerFrame;
 }
 
+// MapEvent with s = InverseGamma(velocity, lightSpeed) formed once for all events.
+DiagramPoint MapEventAt(double x, double t, double v, double c, double s, DiagramFrame frame) {
+    if (frame == DiagramFrame::Parked) return {x, c * t};
+    const double shipX = (x - v * t) / s;
+    return {shipX, c * LorentzTransformAt(ShipEvent{0.0, t, shipX, 0.0}, v, c, s).ShipT};
+}
+
 // Parked-frame builder: every event goes through Map on its way into out.
 class Builder {
   public:
@@ -35,7 +42,7 @@ class Builder {
         c_ = std::isfinite(in.LightSpeed) && in.LightSpeed > 0 ? in.LightSpeed : kDefaultLightSpeed;
         v_ = std::isfinite(in.Velocity) ? std::clamp(in.Velocity, -kMaxRatio * c_, kMaxRatio * c_)
                                         : 0.0;
-        s_ = std::sqrt(1.0 - (v_ * v_) / (c_ * c_));
+        s_ = InverseGamma(v_, c_);
         const int now = std::clamp(in.FrameCount, 0, kFrameLimit - 1);
         t0_ = FrameTime(std::clamp(in.FirstFrame, 0, now));
         tn_ = FrameTime(now);
@@ -79,10 +86,10 @@ class Builder {
 
   private:
     ShipEvent Ship(double shipX, double t) const {
-        return LorentzTransform(ShipEvent{0.0, t, shipX, 0.0}, v_, c_);
+        return LorentzTransformAt(ShipEvent{0.0, t, shipX, 0.0}, v_, c_, s_);
     }
 
-    DiagramPoint Map(double x, double t) const { return MapEvent(x, t, v_, c_, frame_); }
+    DiagramPoint Map(double x, double t) const { return MapEventAt(x, t, v_, c_, s_, frame_); }
 
     void Grow(DiagramPoint p) {
         DiagramBounds& b = out_.bounds;
@@ -123,12 +130,13 @@ class Builder {
         Line(start.X, t0_, now.X, tn_, part);
         const double first = std::ceil(start.ShipT / kTickInterval);
         const double last = std::floor(now.ShipT / kTickInterval);
+        const auto kind = part == DiagramPart::RearClock ? NotableEvent::Kind::RearTick
+                                                         : NotableEvent::Kind::FrontTick;
         for (double k = first; k <= last; ++k) {
             const double t = TimeOfReading(shipX, k * kTickInterval);
-            out_.ticks.push_back({Map(Ship(shipX, t).X, t), part, k * kTickInterval});
-            const auto kind = part == DiagramPart::RearClock ? NotableEvent::Kind::RearTick
-                                                             : NotableEvent::Kind::FrontTick;
-            out_.events.push_back({kind, Ship(shipX, t).X, t, k * kTickInterval});
+            const double x = Ship(shipX, t).X;
+            out_.ticks.push_back({Map(x, t), part, k * kTickInterval});
+            out_.events.push_back({kind, x, t, k * kTickInterval});
         }
     }
 
@@ -397,9 +405,9 @@ const char* DiagramPartClass(DiagramPart part) {
 }
 
 EventCoordinates CoordinatesOf(double x, double t, double velocity, double lightSpeed) {
-    const double s = std::sqrt(1.0 - (velocity * velocity) / (lightSpeed * lightSpeed));
+    const double s = InverseGamma(velocity, lightSpeed);
     const double shipX = (x - velocity * t) / s;
-    return {t, x, LorentzTransform(ShipEvent{0.0, t, shipX, 0.0}, velocity, lightSpeed).ShipT,
+    return {t, x, LorentzTransformAt(ShipEvent{0.0, t, shipX, 0.0}, velocity, lightSpeed, s).ShipT,
             shipX};
 }
 
@@ -438,12 +446,7 @@ const char* EventDescription(NotableEvent::Kind kind) {
 }
 
 DiagramPoint MapEvent(double x, double t, double velocity, double lightSpeed, DiagramFrame frame) {
-    if (frame == DiagramFrame::Parked) return {x, lightSpeed * t};
-    const double v = velocity;
-    const double c = lightSpeed;
-    const double s = std::sqrt(1.0 - (v * v) / (c * c));
-    const double shipX = (x - v * t) / s;
-    return {shipX, c * LorentzTransform(ShipEvent{0.0, t, shipX, 0.0}, v, c).ShipT};
+    return MapEventAt(x, t, velocity, lightSpeed, InverseGamma(velocity, lightSpeed), frame);
 }
 
 void BuildDiagram(const DiagramInput& in, DiagramFrame frame, SpacetimeDiagram& out) {
