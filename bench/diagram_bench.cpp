@@ -1,5 +1,5 @@
-// Time to draw the spacetime diagram for one presented frame: its geometry built anew and
-// painted, antialiased, into an image of the panel's size. Worst cases: a whole crossing at
+// Time to draw the spacetime diagram for one presented frame: its geometry extended from the
+// last repaint's and painted, antialiased, into an image of the panel's size. Worst cases: a whole crossing at
 // 0.6c (frame 3000) and the longest one the frame counter allows, at 0.01c (frame 32759,
 // the most ticks and pulses), in both frames.
 #include <benchmark/benchmark.h>
@@ -14,6 +14,8 @@
 namespace {
 
 constexpr double kC = 299792458.0;
+// Frames between two repaints of the panel: 200 steps a second, a repaint at most every 25 ms.
+constexpr int kFramesPerRepaint = 5;
 
 void DrawDiagram(benchmark::State& state) {
     velox::DiagramInput input;
@@ -25,7 +27,14 @@ void DrawDiagram(benchmark::State& state) {
     velox::DiagramPainter painter;
     velox::DiagramLook look;
     look.fit = velox::DiagramFit::PresentReadable;
+    const int now = input.FrameCount;
     for (auto _ : state) {
+        // The panel's diagram as the last repaint left it, kFramesPerRepaint frames before.
+        state.PauseTiming();
+        input.FrameCount = now - kFramesPerRepaint;
+        velox::BuildDiagram(input, frame, diagram);
+        input.FrameCount = now;
+        state.ResumeTiming();
         velox::BuildDiagram(input, frame, diagram);
         QPainter onImage(&image);
         painter.Paint(onImage, QRectF(image.rect()), diagram, look);
@@ -40,6 +49,7 @@ void BuildDiagramOnly(benchmark::State& state) {
     input.FrameCount = static_cast<int>(state.range(1));
     velox::SpacetimeDiagram diagram;
     for (auto _ : state) {
+        diagram.built = false;  // built anew, as for a new speed
         velox::BuildDiagram(input, velox::DiagramFrame::Parked, diagram);
         benchmark::DoNotOptimize(diagram.lines.data());
     }

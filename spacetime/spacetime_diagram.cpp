@@ -38,7 +38,7 @@ DiagramPoint MapEventAt(double x, double t, double v, double c, double s, Diagra
 class Builder {
   public:
     Builder(const DiagramInput& in, DiagramFrame frame, SpacetimeDiagram& out)
-        : frame_(frame), out_(out) {
+        : in_(in), frame_(frame), out_(out) {
         c_ = std::isfinite(in.LightSpeed) && in.LightSpeed > 0 ? in.LightSpeed : kDefaultLightSpeed;
         v_ = std::isfinite(in.Velocity) ? std::clamp(in.Velocity, -kMaxRatio * c_, kMaxRatio * c_)
                                         : 0.0;
@@ -53,21 +53,36 @@ class Builder {
     }
 
     void Build() {
+        // A later frame of the crossing last built keeps its ticks and events, which all come
+        // before the new ones, and adds those; everything else is built anew.
+        DiagramInput earlier = out_.builtFrom;
+        earlier.FrameCount = in_.FrameCount;
+        extending_ = out_.built && out_.frame == frame_ && earlier == in_ &&
+                     out_.builtStart == t0_ && out_.builtNow <= tn_;
+        if (extending_ && out_.builtNow == tn_) {
+            out_.builtFrom = in_;
+            return;
+        }
+        before_ = extending_ ? out_.builtNow : -1.0;
+        if (!extending_) {
+            out_.ticks.clear();
+            out_.tickEnds.fill(0);
+            out_.events.clear();
+        }
         out_.frame = frame_;
         out_.lines.clear();
-        out_.ticks.clear();
         out_.labels.clear();
-        out_.events.clear();
         out_.velocity = v_;
         out_.lightSpeed = c_;
         first_ = true;
 
-        ParkedClock(leftX_, DiagramPart::ParkedLeft);
-        ParkedClock(rightX_, DiagramPart::ParkedRight);
+        ParkedClock(leftX_, DiagramPart::ParkedLeft, 0);
+        ParkedClock(rightX_, DiagramPart::ParkedRight, 1);
+        eventsBefore_ = out_.events.size();
         runCount_ = 0;
-        MovingClock(kRearClockShipX, DiagramPart::RearClock);
+        MovingClock(kRearClockShipX, DiagramPart::RearClock, 2);
         EndRun();
-        MovingClock(kFrontClockShipX, DiagramPart::FrontClock);
+        MovingClock(kFrontClockShipX, DiagramPart::FrontClock, 3);
         EndRun();
         out_.ship = {ShipEnd(0.0, t0_), ShipEnd(kShipLength, t0_), ShipEnd(kShipLength, tn_),
                      ShipEnd(0.0, tn_)};
@@ -82,6 +97,10 @@ class Builder {
         Labels();
         LightToTheEdge();
         Axes();
+        out_.built = true;
+        out_.builtFrom = in_;
+        out_.builtStart = t0_;
+        out_.builtNow = tn_;
     }
 
   private:
@@ -111,12 +130,25 @@ class Builder {
         out_.lines.push_back(line);
     }
 
-    void ParkedClock(double x, DiagramPart part) {
+    // The first tick's number of a clock whose ticks run from first to the reading at each
+    // moment: the one after the last built when extending.
+    double FirstNewTick(double first, double readingBefore) const {
+        return extending_ ? std::max(first, std::floor(readingBefore / kTickInterval) + 1) : first;
+    }
+
+    // Puts a tick after the clock's (the clock-th) last one: each clock's ticks stay together.
+    void AddTick(std::size_t clock, const DiagramTick& tick) {
+        auto& ends = out_.tickEnds;
+        out_.ticks.insert(out_.ticks.begin() + static_cast<std::ptrdiff_t>(ends[clock]), tick);
+        for (std::size_t later = clock; later < ends.size(); ++later) ++ends[later];
+    }
+
+    void ParkedClock(double x, DiagramPart part, std::size_t clock) {
         Line(x, t0_, x, tn_, part);
-        const double first = std::ceil(t0_ / kTickInterval);
+        const double first = FirstNewTick(std::ceil(t0_ / kTickInterval), before_);
         const double last = std::floor(tn_ / kTickInterval);
         for (double k = first; k <= last; ++k)
-            out_.ticks.push_back({Map(x, k * kTickInterval), part, k * kTickInterval});
+            AddTick(clock, {Map(x, k * kTickInterval), part, k * kTickInterval});
     }
 
     // Parked time at which the ship clock at shipX reads reading: ShipT = T s - ShipX v / c^2.
@@ -124,18 +156,19 @@ class Builder {
         return (reading + shipX * v_ / (c_ * c_)) / s_;
     }
 
-    void MovingClock(double shipX, DiagramPart part) {
+    void MovingClock(double shipX, DiagramPart part, std::size_t clock) {
         const ShipEvent start = Ship(shipX, t0_);
         const ShipEvent now = Ship(shipX, tn_);
         Line(start.X, t0_, now.X, tn_, part);
-        const double first = std::ceil(start.ShipT / kTickInterval);
+        const double first = FirstNewTick(std::ceil(start.ShipT / kTickInterval),
+                                          extending_ ? Ship(shipX, before_).ShipT : 0.0);
         const double last = std::floor(now.ShipT / kTickInterval);
         const auto kind = part == DiagramPart::RearClock ? NotableEvent::Kind::RearTick
                                                          : NotableEvent::Kind::FrontTick;
         for (double k = first; k <= last; ++k) {
             const double t = TimeOfReading(shipX, k * kTickInterval);
             const double x = Ship(shipX, t).X;
-            out_.ticks.push_back({Map(x, t), part, k * kTickInterval});
+            AddTick(clock, {Map(x, t), part, k * kTickInterval});
             out_.events.push_back({kind, x, t, k * kTickInterval});
         }
     }
@@ -152,7 +185,8 @@ class Builder {
             const double from = std::max(sent, t0_);
             const double toRight = std::min(tn_, sent + reachRight);
             const double toLeft = std::min(tn_, sent + reachLeft);
-            if (sent >= t0_) out_.events.push_back({NotableEvent::Kind::LightLeaves, leftX_, sent, 0.0});
+            if (sent >= t0_ && sent > before_)
+                out_.events.push_back({NotableEvent::Kind::LightLeaves, leftX_, sent, 0.0});
             if (toRight > from)
                 Line(leftX_ + c_ * (from - sent), from, leftX_ + c_ * (toRight - sent), toRight,
                      DiagramPart::Light);
@@ -163,7 +197,7 @@ class Builder {
         EndRun();
         for (double k = 0; rightX_ > leftX_ && k * kTurnPeriod <= tn_; ++k) {
             const double arrives = k * kTurnPeriod + (rightX_ - leftX_) / c_;
-            if (arrives >= t0_ && arrives <= tn_)
+            if (arrives >= t0_ && arrives <= tn_ && arrives > before_)
                 out_.events.push_back({NotableEvent::Kind::LightArrives, rightX_, arrives, 0.0});
         }
         EndRun();
@@ -175,26 +209,33 @@ class Builder {
     // run by run through storage kept from one frame to the next, they cost a fraction of a sort.
     void EndRun() { runs_[runCount_++] = out_.events.size(); }
 
-    void OrderEvents() {
-        const auto earlier = [](const NotableEvent& a, const NotableEvent& b) {
-            if (a.t != b.t) return a.t < b.t;
-            if (a.kind != b.kind) return a.kind < b.kind;
-            return a.x < b.x;
+    static bool Earlier(const NotableEvent& a, const NotableEvent& b) {
+        if (a.t != b.t) return a.t < b.t;
+        if (a.kind != b.kind) return a.kind < b.kind;
+        return a.x < b.x;
+    }
+
+    // Merges the ordered events [from, middle) and [middle, to), through storage kept.
+    void Merge(std::size_t from, std::size_t middle, std::size_t to) {
+        const auto at = [this](std::size_t i) {
+            return out_.events.begin() + static_cast<std::ptrdiff_t>(i);
         };
+        std::vector<NotableEvent>& merged = out_.eventStorage;
+        merged.clear();
+        std::merge(at(from), at(middle), at(middle), at(to), std::back_inserter(merged), Earlier);
+        std::copy(merged.begin(), merged.end(), at(from));
+    }
+
+    void OrderEvents() {
         std::vector<NotableEvent>& events = out_.events;
         std::sort(events.begin() + static_cast<std::ptrdiff_t>(runs_[runCount_ - 1]), events.end(),
-                  earlier);
+                  Earlier);
         EndRun();
-        std::vector<NotableEvent>& merged = out_.eventStorage;
-        for (std::size_t r = 1; r < runCount_; ++r) {
-            const auto begin = events.begin();
-            merged.clear();
-            std::merge(begin, begin + static_cast<std::ptrdiff_t>(runs_[r - 1]),
-                       begin + static_cast<std::ptrdiff_t>(runs_[r - 1]),
-                       begin + static_cast<std::ptrdiff_t>(runs_[r]), std::back_inserter(merged),
-                       earlier);
-            std::copy(merged.begin(), merged.end(), begin);
-        }
+        for (std::size_t r = 1; r < runCount_; ++r) Merge(eventsBefore_, runs_[r - 1], runs_[r]);
+        // The new events come after those kept, unless rounding put one a hair before.
+        const std::size_t kept = eventsBefore_;
+        if (kept > 0 && kept < events.size() && Earlier(events[kept], events[kept - 1]))
+            Merge(0, kept, events.size());
     }
 
     // Where the scene's edge stops a pulse before the present, the drawing may reach farther (in
@@ -261,7 +302,7 @@ class Builder {
                     {kFrontClockShipX, rightX_, K::FrontPassesRight}};
         for (const auto& row : rows) {
             const double t = (row.x - s_ * row.shipX) / v_;
-            if (t >= t0_ && t <= tn_) out_.events.push_back({row.kind, row.x, t, 0.0});
+            if (t >= t0_ && t <= tn_ && t > before_) out_.events.push_back({row.kind, row.x, t, 0.0});
         }
     }
 
@@ -363,6 +404,7 @@ class Builder {
               A::Start, K::Title);
     }
 
+    const DiagramInput& in_;
     DiagramFrame frame_;
     SpacetimeDiagram& out_;
     double c_ = 0.0;
@@ -375,6 +417,9 @@ class Builder {
     double minX_ = 0.0;
     double maxX_ = 0.0;
     bool first_ = true;
+    bool extending_ = false;
+    double before_ = -1.0;  // the parked time built up to before, when extending
+    std::size_t eventsBefore_ = 0;
     // Where each run of already ordered events ends.
     std::array<std::size_t, 5> runs_{};
     std::size_t runCount_ = 0;

@@ -142,6 +142,13 @@ struct SpacetimeDiagram {
     std::vector<NotableEvent> events;
     // Storage the building reuses to put the events in order.
     std::vector<NotableEvent> eventStorage;
+    // What the last building was of, for a later frame of the same crossing to extend it:
+    // its input, its first and last parked times (s), where each clock's ticks end in ticks.
+    bool built = false;
+    DiagramInput builtFrom;
+    double builtStart = 0.0;
+    double builtNow = 0.0;
+    std::array<std::size_t, 4> tickEnds{};
     double velocity = 0.0;     // m/s, as used
     double lightSpeed = 0.0;   // m/s, as used
 };

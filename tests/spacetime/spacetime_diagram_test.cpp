@@ -219,5 +219,67 @@ TEST(SpacetimeDiagram, StartsAtTheCrossingsFirstFrame) {
     }
 }
 
+// The panel keeps its diagram from one repaint to the next: a later frame of the same crossing
+// adds the new ticks and events to it. Whatever frames it went through, it must be exactly the
+// diagram built anew for the frame on screen, the events in the same order.
+void ExpectSameDiagram(const SpacetimeDiagram& kept, const SpacetimeDiagram& anew,
+                       const std::string& where) {
+    const auto samePoint = [](DiagramPoint a, DiagramPoint b) { return a.x == b.x && a.ct == b.ct; };
+    ASSERT_EQ(kept.ticks.size(), anew.ticks.size()) << where;
+    for (std::size_t i = 0; i < anew.ticks.size(); ++i)
+        ASSERT_TRUE(samePoint(kept.ticks[i].at, anew.ticks[i].at) &&
+                    kept.ticks[i].clock == anew.ticks[i].clock &&
+                    kept.ticks[i].reading == anew.ticks[i].reading)
+            << where << ", tick " << i;
+    ASSERT_EQ(kept.events.size(), anew.events.size()) << where;
+    for (std::size_t i = 0; i < anew.events.size(); ++i)
+        ASSERT_TRUE(kept.events[i].kind == anew.events[i].kind && kept.events[i].t == anew.events[i].t &&
+                    kept.events[i].x == anew.events[i].x &&
+                    kept.events[i].reading == anew.events[i].reading)
+            << where << ", event " << i;
+    ASSERT_EQ(kept.lines.size(), anew.lines.size()) << where;
+    for (std::size_t i = 0; i < anew.lines.size(); ++i)
+        ASSERT_TRUE(samePoint(kept.lines[i].from, anew.lines[i].from) &&
+                    samePoint(kept.lines[i].to, anew.lines[i].to) &&
+                    kept.lines[i].part == anew.lines[i].part)
+            << where << ", line " << i;
+    ASSERT_EQ(kept.labels.size(), anew.labels.size()) << where;
+    EXPECT_TRUE(kept.bounds.minX == anew.bounds.minX && kept.bounds.maxX == anew.bounds.maxX &&
+                kept.bounds.minCt == anew.bounds.minCt && kept.bounds.maxCt == anew.bounds.maxCt)
+        << where;
+    EXPECT_EQ(kept.lag, anew.lag) << where;
+}
+
+TEST(SpacetimeDiagram, ALaterFrameAddedToAKeptDiagramGivesTheDiagramBuiltAnew) {
+    struct Path {
+        double ratio;
+        std::vector<int> frames;  // the frames shown one after the other
+    };
+    const Path paths[] = {
+        {0.6, {1, 2, 3, 8, 200, 201, 700, 3000}},
+        {0.01, {1, 500, 20000, 20005, 32759}},
+        {0.999, {1, 40, 41, 600, 1968}},
+        {0.6, {3000, 100, 2000, 2000, 2001}},  // back to an earlier frame, then on
+    };
+    for (const Path& path : paths) {
+        for (const DiagramFrame which : {DiagramFrame::Parked, DiagramFrame::Ship}) {
+            SpacetimeDiagram kept;
+            for (const int frame : path.frames) {
+                BuildDiagram(AtSpeed(path.ratio, frame), which, kept);
+                ExpectSameDiagram(kept, Build(path.ratio, frame, which),
+                                  std::to_string(path.ratio) + "c, frame " + std::to_string(frame) +
+                                      (which == DiagramFrame::Ship ? ", ship frame" : ""));
+            }
+        }
+    }
+    // A new speed or frame of reference is a diagram of another crossing: built anew.
+    SpacetimeDiagram kept;
+    BuildDiagram(AtSpeed(0.6, 1000), DiagramFrame::Parked, kept);
+    BuildDiagram(AtSpeed(0.3, 1200), DiagramFrame::Parked, kept);
+    ExpectSameDiagram(kept, Build(0.3, 1200, DiagramFrame::Parked), "new speed");
+    BuildDiagram(AtSpeed(0.3, 1300), DiagramFrame::Ship, kept);
+    ExpectSameDiagram(kept, Build(0.3, 1300, DiagramFrame::Ship), "other frame");
+}
+
 }  // namespace
 }  // namespace velox
