@@ -3,13 +3,16 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "decimal_text.h"
 #include "diagram_input.h"
+#include "diagram_layout.h"
 #include "diagram_svg.h"
 #include "pixel_canvas.h"
 #include "readings.h"
@@ -34,6 +37,7 @@ struct Page {
     TRect changed;  // of rgba, since the page last took it
     std::string text;  // the last text handed to the page
     std::vector<std::pair<std::string, std::string>> labelTexts;  // English -> shown
+    std::string decimalPoint = ".";  // the page's language's
     SpacetimeDiagram diagram;
 };
 
@@ -71,12 +75,25 @@ const char* Handed(std::string text) {
     return page->text.c_str();
 }
 
+// A diagram text (its English text or pattern) in the page's language.
+std::string Shown(const std::string& english) {
+    for (const auto& [source, shown] : page->labelTexts)
+        if (source == english) return shown;
+    return english;
+}
+
+// A label as the desktop writes it in the same language: its number with the language's decimal
+// point and no grouping.
 std::string Translated(const DiagramLabel& label) {
-    std::string text = label.source;
-    for (const auto& [english, shown] : page->labelTexts)
-        if (english == label.source) text = shown;
+    std::string text = Shown(label.source);
+    std::string argument = label.argument;
+    if (!argument.empty() && std::isfinite(label.number)) {
+        argument.clear();
+        for (const char c : FixedDecimal(label.number, label.decimals))
+            c == '.' ? argument += page->decimalPoint : argument += c;
+    }
     if (const auto mark = text.find("%1"); mark != std::string::npos)
-        text.replace(mark, 2, label.argument);
+        text.replace(mark, 2, argument);
     return text;
 }
 
@@ -217,13 +234,20 @@ EMSCRIPTEN_KEEPALIVE void velox_set_label_text(const char* english, const char* 
 
 EMSCRIPTEN_KEEPALIVE void velox_clear_label_texts() { page->labelTexts.clear(); }
 
+// The decimal point of the page's language, for the diagram's numbers.
+EMSCRIPTEN_KEEPALIVE void velox_set_decimal_point(const char* point) { page->decimalPoint = point; }
+
 // The spacetime diagram of the frame on screen, in the parked (0) or ship (1) frame, as the
 // desktop's --save-diagram writes it.
 EMSCRIPTEN_KEEPALIVE const char* velox_diagram_svg(int shipFrame) {
     BuildDiagram(DiagramInputFromScene(page->scene),
                  shipFrame == 1 ? DiagramFrame::Ship : DiagramFrame::Parked, page->diagram);
     for (DiagramLabel& label : page->diagram.labels) label.text = Translated(label);
-    return Handed(DiagramSvg(page->diagram));
+    SvgOptions options;
+    options.decimalPoint = page->decimalPoint;
+    const auto& entries = LegendEntries(page->diagram.frame);
+    for (std::size_t i = 0; i < entries.size(); ++i) options.legend[i] = Shown(entries[i].source);
+    return Handed(DiagramSvg(page->diagram, options));
 }
 
 EMSCRIPTEN_KEEPALIVE void velox_set_theme(int light) {

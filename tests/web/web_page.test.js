@@ -88,14 +88,17 @@ async function openPage(query, {width = 1280, height = 900, languages = null} = 
 
 // Runs the desktop program without a window; returns the folder its files went to.
 let runs = 0;
-function desktopRun(args) {
+// The program in English, or in another language with that language's locale (its decimal point).
+const kLocales = {de: "de_DE.UTF-8", fr: "fr_FR.UTF-8", es: "es_ES.UTF-8"};
+function desktopRun(args, language = "en") {
   const folder = path.join(work, `run${++runs}`);
   fs.mkdirSync(folder);
-  return {folder, filled: args.map((arg) => arg.replace("@", folder + path.sep)),
-          env: {...process.env, LANGUAGE: "en"}};
+  const env = language === "en" ? {...process.env, LANGUAGE: "en"}
+                                : {...process.env, LANGUAGE: language, LC_ALL: kLocales[language]};
+  return {folder, filled: args.map((arg) => arg.replace("@", folder + path.sep)), env};
 }
-function desktop(args) {
-  const {folder, filled, env} = desktopRun(args);
+function desktop(args, language = "en") {
+  const {folder, filled, env} = desktopRun(args, language);
   childProcess.execFileSync(program, filled, {env, stdio: ["ignore", "ignore", "inherit"]});
   return folder;
 }
@@ -289,27 +292,15 @@ function translation(language, context, text) {
   return catalog[context][text];
 }
 
-// English only for now: the command line's diagram now speaks the user's language and places
-// its labels by their translated widths, which the page's translated copy does not yet follow.
+// The command line writes its diagram in the user's language, placing the labels by their
+// translated widths; the page hands its language to the same writer.
 const kDiagramCases = [
   {language: "en", frame: "parked", speed: "0.6", frames: 3000},
   {language: "en", frame: "ship", speed: "0.9", frames: 2000},
   {language: "en", frame: "ship", speed: "0.3", frames: 12000},
+  {language: "de", frame: "parked", speed: "0.6", frames: 3000},
+  {language: "fr", frame: "ship", speed: "0.9", frames: 2000},
 ];
-
-// The command line writes its figures in English wherever it runs; the desktop window's Save
-// diagram writes the same drawing with the labels in the user's language.
-function translatedLabels(svg, language) {
-  if (language === "en") return svg;
-  const escaped = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
-  return svg.replace(/(<text class="label"[^>]*>)([^<]*)(<\/text>)/g, (all, open, text, close) => {
-    const lag = /^lag (.*) ns$/.exec(text);
-    const shown = lag ? translation(language, "velox::SpacetimeDiagram", "lag %1 ns").replace("%1", lag[1])
-                      : translation(language, "velox::SpacetimeDiagram", text);
-    assert.ok(shown, `"${text}" has a translation`);
-    return open + escaped(shown) + close;
-  });
-}
 
 for (const c of kDiagramCases) {
   test(`the diagram in the ${c.frame} frame (${c.language}) is the desktop's --save-diagram SVG`, async () => {
@@ -318,8 +309,8 @@ for (const c of kDiagramCases) {
     const shownTitle = await page.$eval("#diagram svg title", (title) => title.textContent);
     await page.close();
     const folder = desktop(["--frames", String(c.frames), "--speed", c.speed, "--save-diagram", "@d.svg",
-                            "--diagram-frame", c.frame]);
-    assert.equal(svg, translatedLabels(fs.readFileSync(path.join(folder, "d.svg"), "utf8"), c.language));
+                            "--diagram-frame", c.frame], c.language);
+    assert.equal(svg, fs.readFileSync(path.join(folder, "d.svg"), "utf8"));
     assert.match(shownTitle, c.frame === "ship" ? /ship frame/ : /parked frame/);
   });
 }

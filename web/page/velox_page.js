@@ -103,6 +103,7 @@
     c("velox_crossing_csv", "string", []);
     c("velox_set_label_text", null, ["string", "string"]);
     c("velox_clear_label_texts", null, []);
+    c("velox_set_decimal_point", null, ["string"]);
     c("velox_diagram_svg", "string", ["number"]);
     c("velox_set_theme", null, ["number"]);
     c("velox_pixels", "number", []);
@@ -428,6 +429,10 @@
     api.velox_clear_label_texts();
     var labels = catalog["velox::SpacetimeDiagram"] || {};
     Object.keys(labels).forEach(function (english) { api.velox_set_label_text(english, labels[english]); });
+    var decimal = new Intl.NumberFormat(language).formatToParts(1.5).filter(function (part) {
+      return part.type === "decimal";
+    });
+    api.velox_set_decimal_point(decimal.length ? decimal[0].value : ".");
     lastSvg = "";
     refreshStatus();
   }
