@@ -61,9 +61,12 @@ void FramePresenter::PresentWhenAllowed(bool atOnce) {
         }
     }
     timer_.stop();
-    const bool changed = view_.PresentCollected();
+    const bool changed = view_.PrepareCollected();
     scheduler_.Presented(now);
+    // Told before the scene is painted, the panels' new values are painted with it and handed
+    // to the window system in the same flush.
     if (changed) emit Presented();
+    view_.PaintPrepared();
 }
 
 }  // namespace velox

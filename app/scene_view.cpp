@@ -43,14 +43,14 @@ void SceneView::ResizeShown() {
     shown_.fill(QColor::fromRgb(ShownColor(kBlack, theme_)));
 }
 
-bool SceneView::PresentCollected() {
+bool SceneView::PrepareCollected() {
     // A new zoom or theme that left the scene's size as it was needs a picture of the new size.
     if (!PaintsFromCanvas() &&
         shown_.size() != QSize(canvas_.Width() * zoom_, canvas_.Height() * zoom_)) {
         ResizeShown();
         CollectAll();
     }
-    QRegion region;
+    QRegion& region = prepared_;
     for (const TRect& touched : collected_) {
         const QRect r = ToQRect(touched) & CanvasRect();
         if (r.isEmpty()) continue;
@@ -62,10 +62,14 @@ bool SceneView::PresentCollected() {
         region += QRect(r.topLeft() * zoom_, r.size() * zoom_);
     }
     collected_.Clear();
-    if (region.isEmpty()) return false;
+    return !region.isEmpty();
+}
+
+void SceneView::PaintPrepared() {
+    if (prepared_.isEmpty()) return;
     // Painted and handed to the window system before this returns, unlike update().
-    repaint(region);
-    return true;
+    repaint(prepared_);
+    prepared_ = QRegion();
 }
 
 void SceneView::SetZoom(int zoomChoice) {

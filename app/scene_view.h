@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 #include <utility>
@@ -41,9 +42,13 @@ class SceneView final : public QWidget {
     // Adds what was drawn on the canvas since the last call to what the next present shows.
     void Collect(TouchRecorder& drawing) { drawing.TakeTouched(collected_); }
     bool HasCollected() const { return !collected_.IsEmpty(); }
-    // Shows what was collected, now, and returns whether anything was. Call only while the
-    // canvas holds a whole frame.
-    bool PresentCollected();
+    // Makes the picture of what was collected and returns whether anything was; PaintPrepared
+    // shows it. Call only while the canvas holds a whole frame.
+    bool PrepareCollected();
+    // Shows the prepared picture now, painted and handed to the window system before this
+    // returns together with whatever else in the window waits to be painted (a panel told of the
+    // frame in between): one hand-over rather than one for each.
+    void PaintPrepared();
     // Tells whether the canvas holds half a frame, for paints the window system asks for.
     void SetDrawingInProgress(std::function<bool()> inProgress) {
         drawingInProgress_ = std::move(inProgress);
@@ -92,6 +97,7 @@ class SceneView final : public QWidget {
     QImage canvasImage_;      // the canvas's own pixels, not a copy
     QImage shown_;            // the light theme's picture of the canvas as last presented, zoomed
     TouchedRects collected_;  // drawn on the canvas since, in scene pixels
+    QRegion prepared_;        // what the next PaintPrepared shows, in widget pixels
     std::function<bool()> drawingInProgress_;
     int zoomChoice_ = 1;
     int zoom_ = 1;

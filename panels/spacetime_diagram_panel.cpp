@@ -31,7 +31,9 @@ namespace {
 
 // The scene may step 200 or thousands of times a second; the diagram need not follow faster
 // than the eye does.
+// At most this often; a frame that no later present brings within kLatestRepaintMs is shown then.
 constexpr int kRepaintIntervalMs = 25;
+constexpr int kLatestRepaintMs = 50;
 constexpr QSize kCanvasHint{360, 400};
 constexpr QSize kCanvasMinimum{160, 140};
 constexpr int kReadoutLines = 7;
@@ -161,11 +163,13 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     Describe();
 
     repaint_.setSingleShot(true);
-    repaint_.setInterval(kRepaintIntervalMs);
+    repaint_.setInterval(kLatestRepaintMs);
     connect(&repaint_, &QTimer::timeout, this, &SpacetimeDiagramPanel::Repaint);
 }
 
 void SpacetimeDiagramPanel::Repaint() {
+    repaint_.stop();
+    sinceRepaint_.start();
     SyncEvents();
     canvas_->update();
 }
@@ -369,6 +373,13 @@ void SpacetimeDiagramPanel::Describe() {
 }
 
 void SpacetimeDiagramPanel::ScheduleRepaint() {
+    // Told of a frame as it is presented, the panel repaints at once when its last repaint is
+    // old enough: painted then, it reaches the screen in the same flush as the scene. Otherwise a
+    // later present brings it, or the timer when none comes (a step while paused).
+    if (!sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= kRepaintIntervalMs) {
+        Repaint();
+        return;
+    }
     if (!repaint_.isActive()) repaint_.start();
 }
 

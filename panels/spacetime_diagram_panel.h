@@ -3,6 +3,7 @@
 #include "docked_panel.h"
 #include <QFont>
 #include <QList>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <array>
 #include <string>
@@ -84,6 +85,7 @@ class SpacetimeDiagramPanel final : public DockedPanel {
     QAction* parkedAction_ = nullptr;
     QAction* shipAction_ = nullptr;
     QTimer repaint_;
+    QElapsedTimer sinceRepaint_;
     DiagramInput input_;
     DiagramFrame frame_ = DiagramFrame::Parked;
     SpacetimeDiagram diagram_;
