@@ -337,12 +337,8 @@ QList<QAction*> SpacetimeDiagramPanel::FrameActions() const {
 }
 
 const SpacetimeDiagram& SpacetimeDiagramPanel::Diagram() {
-    if (!built_ || !(builtInput_ == input_) || builtFrame_ != frame_) {
-        BuildDiagram(input_, frame_, diagram_);
-        builtInput_ = input_;
-        builtFrame_ = frame_;
-        built_ = true;
-    }
+    // Unchanged for the input it was built from; extended for a later frame of its crossing.
+    BuildDiagram(input_, frame_, diagram_);
     return diagram_;
 }
 

@@ -89,9 +89,6 @@ class SpacetimeDiagramPanel final : public DockedPanel {
     DiagramInput input_;
     DiagramFrame frame_ = DiagramFrame::Parked;
     SpacetimeDiagram diagram_;
-    DiagramInput builtInput_;
-    DiagramFrame builtFrame_ = DiagramFrame::Parked;
-    bool built_ = false;
     bool placed_ = false;
     DiagramPainter painter_;
     double textScale_ = 1.0;

@@ -27,6 +27,17 @@ double FrameTime(int frame) {
     return (frame + 1) * kSecondsPerFrame;
 }
 
+// The parked times a diagram of in runs from and to: the crossing's first frame, the frame on
+// screen.
+struct CrossingTimes {
+    double start;
+    double now;
+};
+CrossingTimes TimesOf(const DiagramInput& in) {
+    const int now = std::clamp(in.FrameCount, 0, kFrameLimit - 1);
+    return {FrameTime(std::clamp(in.FirstFrame, 0, now)), FrameTime(now)};
+}
+
 // MapEvent with s = InverseGamma(velocity, lightSpeed) formed once for all events.
 DiagramPoint MapEventAt(double x, double t, double v, double c, double s, DiagramFrame frame) {
     if (frame == DiagramFrame::Parked) return {x, c * t};
@@ -43,9 +54,9 @@ class Builder {
         v_ = std::isfinite(in.Velocity) ? std::clamp(in.Velocity, -kMaxRatio * c_, kMaxRatio * c_)
                                         : 0.0;
         s_ = InverseGamma(v_, c_);
-        const int now = std::clamp(in.FrameCount, 0, kFrameLimit - 1);
-        t0_ = FrameTime(std::clamp(in.FirstFrame, 0, now));
-        tn_ = FrameTime(now);
+        const CrossingTimes times = TimesOf(in);
+        t0_ = times.start;
+        tn_ = times.now;
         leftX_ = in.StationaryX;
         rightX_ = static_cast<double>(in.StationaryX) + in.ClockSpacing;
         minX_ = std::min({0.0, leftX_, rightX_});
@@ -57,13 +68,14 @@ class Builder {
         // before the new ones, and adds those; everything else is built anew.
         DiagramInput earlier = out_.builtFrom;
         earlier.FrameCount = in_.FrameCount;
+        const CrossingTimes built = TimesOf(out_.builtFrom);
         extending_ = out_.built && out_.frame == frame_ && earlier == in_ &&
-                     out_.builtStart == t0_ && out_.builtNow <= tn_;
-        if (extending_ && out_.builtNow == tn_) {
+                     built.start == t0_ && built.now <= tn_;
+        if (extending_ && built.now == tn_) {
             out_.builtFrom = in_;
             return;
         }
-        before_ = extending_ ? out_.builtNow : -1.0;
+        before_ = extending_ ? built.now : -1.0;
         if (!extending_) {
             out_.ticks.clear();
             out_.tickEnds.fill(0);
@@ -99,8 +111,6 @@ class Builder {
         Axes();
         out_.built = true;
         out_.builtFrom = in_;
-        out_.builtStart = t0_;
-        out_.builtNow = tn_;
     }
 
   private:

@@ -142,12 +142,10 @@ struct SpacetimeDiagram {
     std::vector<NotableEvent> events;
     // Storage the building reuses to put the events in order.
     std::vector<NotableEvent> eventStorage;
-    // What the last building was of, for a later frame of the same crossing to extend it:
-    // its input, its first and last parked times (s), where each clock's ticks end in ticks.
+    // What the last building was of, for a later frame of the same crossing to extend it (the
+    // same input again changes nothing): its input, where each clock's ticks end in ticks.
     bool built = false;
     DiagramInput builtFrom;
-    double builtStart = 0.0;
-    double builtNow = 0.0;
     std::array<std::size_t, 4> tickEnds{};
     double velocity = 0.0;     // m/s, as used
     double lightSpeed = 0.0;   // m/s, as used
@@ -163,7 +161,9 @@ constexpr double kTurnPeriod = 200e-9;
 
 // Fills out (reusing its storage) with the diagram of in, seen from frame. Everything is built
 // in the parked frame, clipped there to the crossing's time (frame 0 to the frame on screen)
-// and light to the scene's width, then mapped into frame event by event.
+// and light to the scene's width, then mapped into frame event by event. out as last built
+// from the same input is left as it is; from an earlier frame of the same crossing, it is
+// extended to the diagram built anew.
 void BuildDiagram(const DiagramInput& in, DiagramFrame frame, SpacetimeDiagram& out);
 
 // The event at parked position x (m) and parked time t (s) in frame, by the scene's own
