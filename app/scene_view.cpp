@@ -3,8 +3,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
+
+#include "x11_pixel_putter.h"
 
 namespace velox {
 
@@ -14,6 +17,22 @@ QRect ToQRect(const TRect& r) {
     return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
 }
 
+// Draws the source area of image, each pixel as a zoom x zoom block at the same place times zoom,
+// in bands of at most 64 rows on the screen: Qt's raster engine hands a drawing of more than about
+// 96 rows to its thread pool in pieces, and for the few small areas of a present waking those
+// threads costs more than the copy itself.
+void DrawInBands(QPainter& painter, const QImage& image, const QRect& source, int zoom) {
+    const int bandRows = std::max(1, 64 / zoom);
+    for (int top = source.top(); top <= source.bottom(); top += bandRows) {
+        const QRect band(source.left(), top, source.width(),
+                         std::min(bandRows, source.bottom() + 1 - top));
+        if (zoom == 1)
+            painter.drawImage(band.topLeft(), image, band);
+        else
+            painter.drawImage(QRect(band.topLeft() * zoom, band.size() * zoom), image, band);
+    }
+}
+
 }  // namespace
 
 SceneView::SceneView(const PixelCanvas& canvas, QWidget* parent)
@@ -21,7 +40,10 @@ SceneView::SceneView(const PixelCanvas& canvas, QWidget* parent)
     setObjectName("SceneView");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    putter_ = X11PixelPutter::ForApplication();
 }
+
+SceneView::~SceneView() = default;
 
 void SceneView::CanvasResized() {
     collected_.Clear();
@@ -60,6 +82,7 @@ bool SceneView::PrepareCollected() {
                         reinterpret_cast<std::uint32_t*>(shown_.bits()), shown_.width());
         }
         region += QRect(r.topLeft() * zoom_, r.size() * zoom_);
+        preparedScene_.Add({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
     }
     collected_.Clear();
     return !region.isEmpty();
@@ -68,8 +91,45 @@ bool SceneView::PrepareCollected() {
 void SceneView::PaintPrepared() {
     if (prepared_.isEmpty()) return;
     // Painted and handed to the window system before this returns, unlike update().
-    repaint(prepared_);
+    if (!PutPrepared()) repaint(prepared_);
     prepared_ = QRegion();
+    preparedScene_.Clear();
+}
+
+bool SceneView::PutPrepared() {
+    if (putter_ == nullptr || !isVisible() || !updatesEnabled() || devicePixelRatio() != 1)
+        return false;
+    QWidget* top = window();
+    QWindow* handle = top->windowHandle();
+    if (handle == nullptr || !handle->isExposed() || handle->format().hasAlpha()) return false;
+    // A widget over the scene (the clock readings) is painted by Qt over the scene's pixels.
+    for (const QObject* child : children()) {
+        if (const auto* widget = qobject_cast<const QWidget*>(child); widget && widget->isVisible())
+            return false;
+    }
+    if (!putter_->Put(static_cast<xcb_window_t>(top->winId()), mapTo(top, QPoint(0, 0)),
+                      canvas_.Pixels(), canvas_.Width(), preparedScene_.begin(),
+                      preparedScene_.end(), theme_, zoom_)) {
+        return false;
+    }
+    if (watchedWindow_ != handle) {
+        if (watchedWindow_ != nullptr) watchedWindow_->removeEventFilter(this);
+        handle->installEventFilter(this);
+        watchedWindow_ = handle;
+    }
+    putSincePainted_ |= prepared_.boundingRect();
+    return true;
+}
+
+bool SceneView::eventFilter(QObject* watched, QEvent* event) {
+    // Seen before Qt repairs the window from its backing store: the areas put straight into the
+    // window are painted there anew first.
+    if (watched == watchedWindow_ && event->type() == QEvent::Expose &&
+        !putSincePainted_.isNull()) {
+        update(putSincePainted_);
+        putSincePainted_ = QRect();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void SceneView::SetZoom(int zoomChoice) {
@@ -99,6 +159,7 @@ void SceneView::paintEvent(QPaintEvent* event) {
     if (fromCanvas && drawingInProgress_ && drawingInProgress_()) {
         // The canvas holds half a frame. The widget paints opaque, so leaving the paint out
         // leaves the window showing what it showed; the step's present shows the area.
+        putSincePainted_ |= event->region().boundingRect();
         for (const QRect& r : event->region()) {
             const QRect scene = ToScene(r);
             if (!scene.isEmpty())
@@ -116,7 +177,7 @@ void SceneView::paintEvent(QPaintEvent* event) {
             if (fromCanvas)
                 PaintFromCanvas(painter, shown);
             else
-                painter.drawImage(shown.topLeft(), shown_, shown);
+                DrawInBands(painter, shown_, shown, 1);
         }
         // Outside the picture (while a resize is being handled, and the rest of a size that the
         // zoom does not divide) the window shows the background.
@@ -134,13 +195,12 @@ void SceneView::PaintFromCanvas(QPainter& painter, const QRect& r) {
         WrapCanvas();
     }
     if (zoom_ == 1) {
-        painter.drawImage(r.topLeft(), canvasImage_, r);
+        DrawInBands(painter, canvasImage_, r, 1);
         return;
     }
     // Whole scene pixels, each a zoom x zoom block: Qt scales by a whole factor without
     // smoothing exactly so, and the paint's clip cuts the blocks to r.
-    const QRect scene = ToScene(r);
-    painter.drawImage(QRect(scene.topLeft() * zoom_, scene.size() * zoom_), canvasImage_, scene);
+    DrawInBands(painter, canvasImage_, ToScene(r), zoom_);
 }
 
 void SceneView::resizeEvent(QResizeEvent* event) {

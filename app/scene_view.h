@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "geometry.h"
@@ -12,7 +14,11 @@
 #include "touch_recorder.h"
 #include "touched_rects.h"
 
+class QWindow;
+
 namespace velox {
+
+class X11PixelPutter;
 
 // Shows the scene's pixel buffer. It never draws the scene itself: painting copies pixels to
 // the screen for the area asked for, nothing more, so presenting our own image can never lead
@@ -36,6 +42,7 @@ class SceneView final : public QWidget {
     static constexpr int kFit = 0;
 
     SceneView(const PixelCanvas& canvas, QWidget* parent);
+    ~SceneView() override;
 
     // Call after the canvas changed size; the picture is the background until the next present.
     void CanvasResized();
@@ -72,6 +79,7 @@ class SceneView final : public QWidget {
     void PresentWanted();
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // A focus change repaints the whole widget by default; the scene's picture does not depend
@@ -92,12 +100,22 @@ class SceneView final : public QWidget {
     void WrapCanvas();
     // Brings the picture for the light theme to the canvas's size at the zoom, all background.
     void ResizeShown();
+    // Puts the prepared areas straight into the window on an X server, where nothing of Qt's
+    // covers them; false when that cannot be done and Qt must paint them.
+    bool PutPrepared();
 
     const PixelCanvas& canvas_;
     QImage canvasImage_;      // the canvas's own pixels, not a copy
     QImage shown_;            // the light theme's picture of the canvas as last presented, zoomed
     TouchedRects collected_;  // drawn on the canvas since, in scene pixels
     QRegion prepared_;        // what the next PaintPrepared shows, in widget pixels
+    TouchedRects preparedScene_;  // the same, in scene pixels
+    // Put straight into the window on an X server (null elsewhere), and the widget area so put
+    // since Qt last painted it: Qt's backing store holds an older picture there, which it must
+    // not show when the window system asks for the window again.
+    std::unique_ptr<X11PixelPutter> putter_;
+    QRect putSincePainted_;
+    QPointer<QWindow> watchedWindow_;
     std::function<bool()> drawingInProgress_;
     int zoomChoice_ = 1;
     int zoom_ = 1;

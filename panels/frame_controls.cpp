@@ -17,7 +17,8 @@ namespace {
 
 // While the animation runs, the panel is brought up to date at most this often: numbers
 // changing hundreds of times a second can be read by nobody. Paused, it follows every change.
-constexpr qint64 kRunningRefreshMs = 50;
+// The diagram repaints as often, so that the two are painted and handed over together.
+constexpr qint64 kRunningRefreshMs = 200;
 
 }  // namespace
 

@@ -30,10 +30,11 @@ namespace velox {
 namespace {
 
 // The scene may step 200 or thousands of times a second; the diagram need not follow faster
-// than the eye does.
-// At most this often; a frame that no later present brings within kLatestRepaintMs is shown then.
-constexpr int kRepaintIntervalMs = 25;
-constexpr int kLatestRepaintMs = 50;
+// than the eye reads it. Every repaint draws the whole diagram anew (its scale follows the
+// crossing), which costs more than all the scene's steps between two repaints: at most five a
+// second, and the frame on screen at the latest when the interval is over.
+constexpr int kRepaintIntervalMs = 200;
+constexpr int kRefreshMs = 17;
 constexpr QSize kCanvasHint{360, 400};
 constexpr QSize kCanvasMinimum{160, 140};
 constexpr int kReadoutLines = 7;
@@ -163,7 +164,6 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     Describe();
 
     repaint_.setSingleShot(true);
-    repaint_.setInterval(kLatestRepaintMs);
     connect(&repaint_, &QTimer::timeout, this, &SpacetimeDiagramPanel::Repaint);
 }
 
@@ -344,8 +344,13 @@ const SpacetimeDiagram& SpacetimeDiagramPanel::Diagram() {
 
 void SpacetimeDiagramPanel::ShowFrame(const DiagramInput& input) {
     if (input == input_) return;
+    // The description names the speed and the lag, not the moment: a new frame of the same
+    // crossing leaves it as it is.
+    const bool sameSpeed = input.Velocity == input_.Velocity &&
+                           input.LightSpeed == input_.LightSpeed &&
+                           input.ClockSpacing == input_.ClockSpacing;
     input_ = input;
-    Describe();
+    if (!sameSpeed) Describe();
     if (isVisible()) ScheduleRepaint();
 }
 
@@ -370,13 +375,16 @@ void SpacetimeDiagramPanel::Describe() {
 
 void SpacetimeDiagramPanel::ScheduleRepaint() {
     // Told of a frame as it is presented, the panel repaints at once when its last repaint is
-    // old enough: painted then, it reaches the screen in the same flush as the scene. Otherwise a
-    // later present brings it, or the timer when none comes (a step while paused).
-    if (!sinceRepaint_.isValid() || sinceRepaint_.elapsed() >= kRepaintIntervalMs) {
+    // old enough: then the readings panel, on the same interval, is painted and handed to the
+    // window system with it. Otherwise a later present brings it, or the timer when none comes
+    // (a step while paused), a refresh after the interval is over.
+    const qint64 since = sinceRepaint_.isValid() ? sinceRepaint_.elapsed() : kRepaintIntervalMs;
+    if (since >= kRepaintIntervalMs) {
         Repaint();
         return;
     }
-    if (!repaint_.isActive()) repaint_.start();
+    if (!repaint_.isActive())
+        repaint_.start(static_cast<int>(kRepaintIntervalMs - since) + kRefreshMs);
 }
 
 void SpacetimeDiagramPanel::PaintOn(QPainter& painter, const QRectF& area) {

@@ -151,13 +151,6 @@ void PixelCanvas::Resize(int width, int height) {
     touched_ = clip_;
 }
 
-Color PixelCanvas::PixelAt(int x, int y) const {
-    if (x < 0 || x >= width_ || y < 0 || y >= height_) return kBlack;
-    return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                   static_cast<std::size_t>(x)] &
-           0xFFFFFFu;
-}
-
 TRect PixelCanvas::TakeTouchedRect() {
     const TRect r = touched_;
     touched_ = TRect{};

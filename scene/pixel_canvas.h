@@ -30,7 +30,13 @@ class PixelCanvas final : public DrawingSurface {
     // How many pixels the buffer holds memory for (at least Width() * Height()).
     std::size_t PixelsReserved() const { return pixels_.capacity(); }
     // The colour (0xRRGGBB) at (x, y), which must lie on the canvas.
-    Color PixelAt(int x, int y) const;
+    // Inline: the timeline reads every white pixel back after each step.
+    Color PixelAt(int x, int y) const {
+        if (x < 0 || x >= width_ || y < 0 || y >= height_) return kBlack;
+        return pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                       static_cast<std::size_t>(x)] &
+               0xFFFFFFu;
+    }
 
     // The bounding rectangle of every pixel written since the last call (empty if none);
     // starts afresh.

@@ -8,7 +8,7 @@ set -euo pipefail
 
 build_and_run=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libxcb1-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libxcb1-dev libxcb-shm0-dev
     qt6-tools-dev qt6-l10n-tools libgif-dev
     fonts-dejavu-core
 )

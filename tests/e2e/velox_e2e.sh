@@ -126,6 +126,15 @@ reading() {
     awk -F'\t' -v name="$1" '$1 == name {print $2}' <<<"$2"
 }
 
+# Finds the scene in a screenshot of the window; sets sx, sy, sw, sh.
+locate_scene() {
+    screenshot start
+    local scene
+    scene=$("$probe" locate "$work/start.png" "$win_x" "$win_y" "$win_w" "$win_h") ||
+        fail "cannot find the scene"
+    read -r sx sy sw sh <<<"$scene"
+}
+
 # crop NAME: the scene part of screenshot NAME, as NAME-scene.png.
 crop() {
     convert "$work/$1.png" -crop "${sw}x${sh}+${sx}+${sy}" +repage "$work/$1-scene.png" ||
@@ -159,7 +168,7 @@ wait_for_docked_diagram() {
 }
 
 shoot_panel() {
-    sleep 0.5  # the panel repaints at most every 25 ms; leave it ample time on a loaded machine
+    sleep 0.5  # the panel repaints at most every 200 ms; leave it ample time on a loaded machine
     import -window "$window" "$work/$1-window.png" || fail "cannot take a screenshot of the window"
     convert "$work/$1-window.png" -crop "$panel_area" +repage "$work/$1.png" ||
         fail "cannot crop the panel"
@@ -241,6 +250,34 @@ case "$case_name" in
         differing=$(compare -metric AE "$work/paused-scene.png" "$work/back-scene.png" null: 2>&1)
         echo "pixels differing after . and ,: $differing"
         [ "$differing" = 0 ] || fail "$differing pixels differ after stepping forward and back"
+        ;;
+    window-repair)
+        # The running scene reaches the window straight from its canvas, past Qt's own copy of
+        # the window. Paused, the window must show the frame on the canvas also after another
+        # window covered it and went away (the X server then asks for it again), not an older
+        # frame. The repair may put new stars into the damaged area (single pixels); an older
+        # frame would show the clocks elsewhere, hundreds of pixels.
+        start_xvfb "$work"
+        start_velox
+        locate_scene
+        sleep 1.5
+        xdotool key p
+        copy_readings >/dev/null || fail "no readings copied after pausing"
+        screenshot paused
+        crop paused
+        xmessage -geometry "$((sw - 40))x$((sh - 40))+$((sx + 20))+$((sy + 20))" "covering" &
+        cover=$!
+        sleep 1
+        kill "$cover"
+        wait "$cover" 2>/dev/null
+        sleep 0.5
+        screenshot repaired
+        crop repaired
+        differing=$(differing_pixels "$work/paused-scene.png" "$work/repaired-scene.png")
+        echo "pixels differing after another window covered the scene and left: $differing"
+        [ "$differing" -le 500 ] || fail "the repaired window shows another frame: $differing pixels differ"
+        xdotool key Escape
+        expect_exit_status 0
         ;;
     classroom)
         # Full screen is the window manager's to grant, and Xvfb runs none; the widget tests
