@@ -72,7 +72,6 @@ bool SceneView::PrepareCollected() {
         ResizeShown();
         CollectAll();
     }
-    QRegion& region = prepared_;
     for (const TRect& touched : collected_) {
         const QRect r = ToQRect(touched) & CanvasRect();
         if (r.isEmpty()) continue;
@@ -81,19 +80,26 @@ bool SceneView::PrepareCollected() {
                         {r.left(), r.top(), r.right() + 1, r.bottom() + 1}, theme_, zoom_,
                         reinterpret_cast<std::uint32_t*>(shown_.bits()), shown_.width());
         }
-        region += QRect(r.topLeft() * zoom_, r.size() * zoom_);
-        preparedScene_.Add({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+        prepared_.Add({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
     }
     collected_.Clear();
-    return !region.isEmpty();
+    return !prepared_.IsEmpty();
 }
 
 void SceneView::PaintPrepared() {
-    if (prepared_.isEmpty()) return;
+    if (prepared_.IsEmpty()) return;
     // Painted and handed to the window system before this returns, unlike update().
-    if (!PutPrepared()) repaint(prepared_);
-    prepared_ = QRegion();
-    preparedScene_.Clear();
+    if (!PutPrepared()) {
+        QRegion region;
+        for (const TRect& r : prepared_) region += ToWidget(r);
+        repaint(region);
+    }
+    prepared_.Clear();
+}
+
+QRect SceneView::ToWidget(const TRect& sceneRect) const {
+    const QRect r = ToQRect(sceneRect);
+    return QRect(r.topLeft() * zoom_, r.size() * zoom_);
 }
 
 bool SceneView::PutPrepared() {
@@ -108,8 +114,8 @@ bool SceneView::PutPrepared() {
             return false;
     }
     if (!putter_->Put(static_cast<xcb_window_t>(top->winId()), mapTo(top, QPoint(0, 0)),
-                      canvas_.Pixels(), canvas_.Width(), preparedScene_.begin(),
-                      preparedScene_.end(), theme_, zoom_)) {
+                      canvas_.Pixels(), canvas_.Width(), prepared_.begin(), prepared_.end(),
+                      theme_, zoom_)) {
         return false;
     }
     if (watchedWindow_ != handle) {
@@ -117,7 +123,7 @@ bool SceneView::PutPrepared() {
         handle->installEventFilter(this);
         watchedWindow_ = handle;
     }
-    putSincePainted_ |= prepared_.boundingRect();
+    for (const TRect& r : prepared_) putSincePainted_ |= ToWidget(r);
     return true;
 }
 

@@ -91,6 +91,8 @@ class SceneView final : public QWidget {
     // Lays the scene out for a widget of widgetSize at the zoom in effect.
     void LayOutScene(const QSize& widgetSize);
     QRect CanvasRect() const { return QRect(0, 0, canvas_.Width(), canvas_.Height()); }
+    // The widget area that shows sceneRect at the zoom in effect.
+    QRect ToWidget(const TRect& sceneRect) const;
     void CollectAll() { collected_.Add({0, 0, canvas_.Width(), canvas_.Height()}); }
     // The dark theme shows the canvas's colours as they are: no picture of our own is needed.
     bool PaintsFromCanvas() const { return theme_ == Theme::Dark; }
@@ -108,8 +110,7 @@ class SceneView final : public QWidget {
     QImage canvasImage_;      // the canvas's own pixels, not a copy
     QImage shown_;            // the light theme's picture of the canvas as last presented, zoomed
     TouchedRects collected_;  // drawn on the canvas since, in scene pixels
-    QRegion prepared_;        // what the next PaintPrepared shows, in widget pixels
-    TouchedRects preparedScene_;  // the same, in scene pixels
+    TouchedRects prepared_;   // what the next PaintPrepared shows, in scene pixels
     // Put straight into the window on an X server (null elsewhere), and the widget area so put
     // since Qt last painted it: Qt's backing store holds an older picture there, which it must
     // not show when the window system asks for the window again.
