@@ -16,9 +16,9 @@ namespace {
 constexpr std::uint32_t kMaxBandBytes = 1u << 20;
 // A PutImage request's fixed part.
 constexpr std::uint32_t kPutImageHeaderBytes = 24;
-// Each shared half holds a present's areas up to the whole designed scene at zoom 2, or a step's
-// usual changes at zoom 4.
-constexpr std::size_t kSharedHalfPixels = std::size_t{1} << 20;
+// A quarter of the shared ring holds a present's areas up to the whole designed scene at zoom
+// 1, or a step's usual changes at zoom 4 (about 330,000 pixels).
+constexpr std::size_t kQuarterPixels = std::size_t{1} << 19;
 
 bool TakesScenePixels(xcb_connection_t* connection) {
     const xcb_setup_t* setup = xcb_get_setup(connection);
@@ -72,8 +72,8 @@ X11PixelPutter::X11PixelPutter(xcb_connection_t* connection, std::uint32_t maxRe
 X11PixelPutter::~X11PixelPutter() {
     // The connection closes with the application, which frees what the server holds anyway.
     if (qGuiApp != nullptr) {
-        for (const Pending& p : pending_) {
-            if (p.waiting) xcb_discard_reply(connection_, p.cookie.sequence);
+        for (const Fence& f : fences_) {
+            if (f.waiting) xcb_discard_reply(connection_, f.cookie.sequence);
         }
         if (segment_ != XCB_NONE) xcb_shm_detach(connection_, segment_);
         if (gc_ != XCB_NONE) xcb_free_gc(connection_, gc_);
@@ -86,7 +86,7 @@ void X11PixelPutter::AttachSharedMemory() {
     if (std::getenv("QT_XCB_NO_MITSHM") != nullptr) return;  // as Qt itself is told
     const xcb_query_extension_reply_t* shm = xcb_get_extension_data(connection_, &xcb_shm_id);
     if (shm == nullptr || shm->present == 0) return;
-    const int id = shmget(IPC_PRIVATE, 2 * kSharedHalfPixels * 4, IPC_CREAT | 0600);
+    const int id = shmget(IPC_PRIVATE, kQuarters * kQuarterPixels * 4, IPC_CREAT | 0600);
     if (id == -1) return;
     void* address = shmat(id, nullptr, 0);
     if (address == reinterpret_cast<void*>(-1)) {
@@ -138,8 +138,8 @@ bool X11PixelPutter::Put(xcb_window_t window, QPoint offset, const std::uint32_t
                   static_cast<std::size_t>(zoom);
     }
     UseGcFor(window);
-    if (shared_ != nullptr && pixels <= kSharedHalfPixels)
-        PutShared(window, offset, src, srcWidth, first, last, theme, zoom);
+    if (shared_ != nullptr && pixels <= kQuarterPixels)
+        PutShared(window, offset, src, srcWidth, first, last, theme, zoom, pixels);
     else
         PutInRequests(window, offset, src, srcWidth, first, last, theme, zoom);
     xcb_flush(connection_);
@@ -148,15 +148,20 @@ bool X11PixelPutter::Put(xcb_window_t window, QPoint offset, const std::uint32_t
 
 void X11PixelPutter::PutShared(xcb_window_t window, QPoint offset, const std::uint32_t* src,
                                int srcWidth, const TRect* first, const TRect* last, Theme theme,
-                               int zoom) {
-    half_ = 1 - half_;
-    Pending& pending = pending_[half_];
-    if (pending.waiting) {
-        // The server answers in order: once this reply is in, it has read the half.
-        std::free(xcb_get_input_focus_reply(connection_, pending.cookie, nullptr));
-        pending.waiting = false;
+                               int zoom, std::size_t pixels) {
+    if (used_ + pixels > kQuarterPixels) {
+        // Into the next quarter, fenced off from the one left: the server answers in order, so
+        // once this request's answer is in, it has read all that was put from there.
+        fences_[quarter_] = {true, xcb_get_input_focus(connection_)};
+        quarter_ = (quarter_ + 1) % kQuarters;
+        used_ = 0;
+        Fence& fence = fences_[quarter_];
+        if (fence.waiting) {
+            std::free(xcb_get_input_focus_reply(connection_, fence.cookie, nullptr));
+            fence.waiting = false;
+        }
     }
-    std::size_t at = static_cast<std::size_t>(half_) * kSharedHalfPixels;
+    std::size_t at = static_cast<std::size_t>(quarter_) * kQuarterPixels + used_;
     for (const TRect* r = first; r != last; ++r) {
         if (r->IsEmpty()) continue;
         const int width = r->Right - r->Left;
@@ -172,8 +177,7 @@ void X11PixelPutter::PutShared(xcb_window_t window, QPoint offset, const std::ui
                           static_cast<std::uint32_t>(at * 4));
         at += static_cast<std::size_t>(zoomedWidth) * zoomedHeight;
     }
-    pending.cookie = xcb_get_input_focus(connection_);
-    pending.waiting = true;
+    used_ += pixels;
 }
 
 void X11PixelPutter::PutInRequests(xcb_window_t window, QPoint offset, const std::uint32_t* src,
