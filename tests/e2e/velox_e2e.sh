@@ -251,12 +251,15 @@ case "$case_name" in
         echo "pixels differing after . and ,: $differing"
         [ "$differing" = 0 ] || fail "$differing pixels differ after stepping forward and back"
         ;;
-    window-repair)
+    window-repair | window-repair-requests)
         # The running scene reaches the window straight from its canvas, past Qt's own copy of
-        # the window. Paused, the window must show the frame on the canvas also after another
-        # window covered it and went away (the X server then asks for it again), not an older
-        # frame. The repair may put new stars into the damaged area (single pixels); an older
-        # frame would show the clocks elsewhere, hundreds of pixels.
+        # the window: from memory shared with the X server, or (window-repair-requests) in
+        # requests that carry the pixels. Paused, the window must show the frame on the canvas
+        # also after another window covered it and went away (the X server then asks for it
+        # again, and Velox paints it from the canvas), not an older frame. The repair may put
+        # new stars into the damaged area (single pixels); an older frame would show the clocks
+        # elsewhere, hundreds of pixels.
+        [ "$case_name" = window-repair-requests ] && export QT_XCB_NO_MITSHM=1
         start_xvfb "$work"
         start_velox
         locate_scene
