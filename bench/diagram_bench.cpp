@@ -14,8 +14,9 @@
 namespace {
 
 constexpr double kC = 299792458.0;
-// Frames between two repaints of the panel: 200 steps a second, a repaint at most every 25 ms.
-constexpr int kFramesPerRepaint = 5;
+// Frames between two repaints of the panel while the animation runs: 200 steps a second, a
+// repaint at most every 200 ms.
+constexpr int kFramesPerRepaint = 40;
 
 void DrawDiagram(benchmark::State& state) {
     velox::DiagramInput input;
