@@ -114,8 +114,8 @@ bool SceneView::PutPrepared() {
             return false;
     }
     if (!putter_->Put(static_cast<xcb_window_t>(top->winId()), mapTo(top, QPoint(0, 0)),
-                      canvas_.Pixels(), canvas_.Width(), prepared_.begin(), prepared_.end(),
-                      theme_, zoom_)) {
+                      canvas_.Pixels(), canvas_.Width(), prepared_.begin(), prepared_.end(), theme_,
+                      zoom_)) {
         return false;
     }
     if (watchedWindow_ != handle) {

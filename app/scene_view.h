@@ -27,9 +27,11 @@ class X11PixelPutter;
 // between. A paint asked for while a frame is half drawn (from an event pump inside a step, say)
 // leaves the window's picture as it was, the last whole frame, and its area goes out with the
 // next present. In the light theme it paints from its own picture of the canvas in that
-// theme's colours, brought up to date at each present. It holds the keyboard focus so that the menu
-// bar, leaving keyboard mode, has a widget to hand it back to (else the menu bar keeps it and
-// swallows Esc); keys it does not use go on to the main window.
+// theme's colours, brought up to date at each present. On an X server that takes the scene's
+// pixels as they are, a present skips Qt's paint altogether and puts the areas into the window
+// itself (X11PixelPutter), unless a widget lies over the scene. It holds the keyboard focus so
+// that the menu bar, leaving keyboard mode, has a widget to hand it back to (else the menu bar
+// keeps it and swallows Esc); keys it does not use go on to the main window.
 //
 // At a zoom above 1 each scene pixel is shown as a zoom x zoom block, and the scene is laid out
 // at the widget's size divided by the zoom; in the light theme its colours are shown as that

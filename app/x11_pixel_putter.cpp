@@ -35,9 +35,8 @@ bool TakesScenePixels(xcb_connection_t* connection) {
     for (auto d = xcb_screen_allowed_depths_iterator(screen); d.rem > 0; xcb_depth_next(&d)) {
         for (auto v = xcb_depth_visuals_iterator(d.data); v.rem > 0; xcb_visualtype_next(&v)) {
             if (v.data->visual_id != screen->root_visual) continue;
-            return v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR &&
-                   v.data->red_mask == 0xFF0000u && v.data->green_mask == 0x00FF00u &&
-                   v.data->blue_mask == 0x0000FFu;
+            return v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v.data->red_mask == 0xFF0000u &&
+                   v.data->green_mask == 0x00FF00u && v.data->blue_mask == 0x0000FFu;
         }
     }
     return false;
@@ -58,8 +57,7 @@ std::unique_ptr<X11PixelPutter> X11PixelPutter::ForApplication() {
     const std::uint64_t maxRequest = 4ull * xcb_get_maximum_request_length(connection);
     if (maxRequest <= kPutImageHeaderBytes) return nullptr;
     return std::make_unique<X11PixelPutter>(
-        connection,
-        static_cast<std::uint32_t>(std::min<std::uint64_t>(maxRequest, kMaxBandBytes)));
+        connection, static_cast<std::uint32_t>(std::min<std::uint64_t>(maxRequest, kMaxBandBytes)));
 }
 
 X11PixelPutter::X11PixelPutter(xcb_connection_t* connection, std::uint32_t maxRequestBytes)
@@ -96,7 +94,8 @@ void X11PixelPutter::AttachSharedMemory() {
     const xcb_shm_seg_t segment = xcb_generate_id(connection_);
     // Waits once for the server's answer: a server on another machine cannot attach.
     xcb_generic_error_t* error = xcb_request_check(
-        connection_, xcb_shm_attach_checked(connection_, segment, static_cast<std::uint32_t>(id), 1));
+        connection_,
+        xcb_shm_attach_checked(connection_, segment, static_cast<std::uint32_t>(id), 1));
     // Gone once both sides have let go of it, whatever happens to the program.
     shmctl(id, IPC_RMID, nullptr);
     if (error != nullptr) {
@@ -118,17 +117,15 @@ void X11PixelPutter::UseGcFor(xcb_window_t window) {
 }
 
 int X11PixelPutter::BandRows(const TRect& r, int zoom) const {
-    const std::size_t zoomedRow =
-        static_cast<std::size_t>(r.Right - r.Left) * static_cast<std::size_t>(zoom) *
-        static_cast<std::size_t>(zoom);
+    const std::size_t zoomedRow = static_cast<std::size_t>(r.Right - r.Left) *
+                                  static_cast<std::size_t>(zoom) * static_cast<std::size_t>(zoom);
     if (zoomedRow == 0) return 0;
-    return static_cast<int>(std::min<std::size_t>(maxPixels_ / zoomedRow,
-                                                  static_cast<std::size_t>(r.Bottom - r.Top)));
+    return static_cast<int>(
+        std::min<std::size_t>(maxPixels_ / zoomedRow, static_cast<std::size_t>(r.Bottom - r.Top)));
 }
 
-bool X11PixelPutter::Put(xcb_window_t window, QPoint offset, const std::uint32_t* src,
-                         int srcWidth, const TRect* first, const TRect* last, Theme theme,
-                         int zoom) {
+bool X11PixelPutter::Put(xcb_window_t window, QPoint offset, const std::uint32_t* src, int srcWidth,
+                         const TRect* first, const TRect* last, Theme theme, int zoom) {
     std::size_t pixels = 0;
     for (const TRect* r = first; r != last; ++r) {
         if (r->IsEmpty()) continue;
@@ -181,8 +178,8 @@ void X11PixelPutter::PutShared(xcb_window_t window, QPoint offset, const std::ui
 }
 
 void X11PixelPutter::PutInRequests(xcb_window_t window, QPoint offset, const std::uint32_t* src,
-                                   int srcWidth, const TRect* first, const TRect* last,
-                                   Theme theme, int zoom) {
+                                   int srcWidth, const TRect* first, const TRect* last, Theme theme,
+                                   int zoom) {
     for (const TRect* r = first; r != last; ++r) {
         if (r->IsEmpty()) continue;
         const int width = r->Right - r->Left;

@@ -47,9 +47,8 @@ class X11PixelPutter {
     void PutShared(xcb_window_t window, QPoint offset, const std::uint32_t* src, int srcWidth,
                    const TRect* first, const TRect* last, Theme theme, int zoom,
                    std::size_t pixels);
-    void PutInRequests(xcb_window_t window, QPoint offset, const std::uint32_t* src,
-                       int srcWidth, const TRect* first, const TRect* last, Theme theme,
-                       int zoom);
+    void PutInRequests(xcb_window_t window, QPoint offset, const std::uint32_t* src, int srcWidth,
+                       const TRect* first, const TRect* last, Theme theme, int zoom);
 
     xcb_connection_t* connection_;
     std::size_t maxPixels_;  // in one request, and the size of band_
@@ -62,7 +61,7 @@ class X11PixelPutter {
     static constexpr int kQuarters = 4;
     xcb_shm_seg_t segment_ = XCB_NONE;
     std::uint32_t* shared_ = nullptr;
-    int quarter_ = 0;      // the quarter being written
+    int quarter_ = 0;       // the quarter being written
     std::size_t used_ = 0;  // pixels of it written since it was entered
     struct Fence {
         bool waiting = false;

@@ -1,7 +1,7 @@
 // Time to draw the spacetime diagram for one presented frame: its geometry extended from the
-// last repaint's and painted, antialiased, into an image of the panel's size. Worst cases: a whole crossing at
-// 0.6c (frame 3000) and the longest one the frame counter allows, at 0.01c (frame 32759,
-// the most ticks and pulses), in both frames.
+// last repaint's and painted, antialiased, into an image of the panel's size. Worst cases: a whole
+// crossing at 0.6c (frame 3000) and the longest one the frame counter allows, at 0.01c (frame
+// 32759, the most ticks and pulses), in both frames.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -22,7 +22,8 @@ void DrawDiagram(benchmark::State& state) {
     velox::DiagramInput input;
     input.Velocity = static_cast<double>(state.range(0)) / 100 * kC;
     input.FrameCount = static_cast<int>(state.range(1));
-    const auto frame = state.range(2) == 0 ? velox::DiagramFrame::Parked : velox::DiagramFrame::Ship;
+    const auto frame =
+        state.range(2) == 0 ? velox::DiagramFrame::Parked : velox::DiagramFrame::Ship;
     QImage image(360, 400, QImage::Format_ARGB32_Premultiplied);
     velox::SpacetimeDiagram diagram;
     velox::DiagramPainter painter;

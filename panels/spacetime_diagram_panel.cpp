@@ -1,21 +1,18 @@
 #include "spacetime_diagram_panel.h"
 
-#include "panel_scroll_area.h"
-
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFormLayout>
-#include <QLabel>
-#include <QLocale>
-#include <QMouseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLocale>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolButton>
@@ -24,6 +21,7 @@
 
 #include "diagram_file.h"
 #include "event_readings.h"
+#include "panel_scroll_area.h"
 
 namespace velox {
 
@@ -50,10 +48,10 @@ QString Fixed(double value) {
 QString EventName(const NotableEvent& e) {
     const QString what =
         QCoreApplication::translate("velox::SpacetimeDiagram", EventDescription(e.kind));
-    const QString named = what.contains(QLatin1String("%1")) ? what.arg(Fixed(e.reading * 1e9)) : what;
+    const QString named =
+        what.contains(QLatin1String("%1")) ? what.arg(Fixed(e.reading * 1e9)) : what;
     return SpacetimeDiagramPanel::tr("t = %1 ns: %2").arg(Fixed(e.t * 1e9), named);
 }
-
 
 }  // namespace
 
@@ -209,7 +207,8 @@ void SpacetimeDiagramPanel::SyncEvents() {
     for (std::size_t i = 0; i < eventLists_.size(); ++i) {
         int index = 0;
         for (std::size_t k = 0; had[i] && k < listed_.size(); ++k)
-            if (listed_[k].kind == kept[i].kind && listed_[k].t == kept[i].t && listed_[k].x == kept[i].x)
+            if (listed_[k].kind == kept[i].kind && listed_[k].t == kept[i].t &&
+                listed_[k].x == kept[i].x)
                 index = static_cast<int>(k) + 1;
         const QSignalBlocker quiet(eventLists_[i]);
         eventLists_[i]->setCurrentIndex(index);
@@ -239,7 +238,8 @@ void SpacetimeDiagramPanel::ShowChoices() {
         const EventCoordinates* e = chosen[i];
         if (e == nullptr) continue;
         lines << tr("%1: c\u00b7t = %2 m, x = %3 m, t = %4 ns")
-                     .arg(QLatin1String(letters[i]), Fixed(c * e->t), Fixed(e->x), Fixed(e->t * 1e9))
+                     .arg(QLatin1String(letters[i]), Fixed(c * e->t), Fixed(e->x),
+                          Fixed(e->t * 1e9))
               << tr("%1: c\u00b7t\u2032 = %2 m, x\u2032 = %3 m, t\u2032 = %4 ns")
                      .arg(QLatin1String(letters[i]), Fixed(c * e->tPrime), Fixed(e->xPrime),
                           Fixed(e->tPrime * 1e9));
@@ -262,8 +262,7 @@ std::string SpacetimeDiagramPanel::EventReadings() const {
     EventCoordinates a;
     EventCoordinates b;
     const EventCoordinates* first = Chosen(0, a);
-    return EventReadingsText(first, first != nullptr ? Chosen(1, b) : nullptr,
-                             diagram_.lightSpeed);
+    return EventReadingsText(first, first != nullptr ? Chosen(1, b) : nullptr, diagram_.lightSpeed);
 }
 
 bool SpacetimeDiagramPanel::ChooseEventAt(QPointF at) {
@@ -273,7 +272,8 @@ bool SpacetimeDiagramPanel::ChooseEventAt(QPointF at) {
     int nearest = -1;
     double best = kPickDistance;
     for (std::size_t i = 0; i < listed_.size(); ++i) {
-        const DiagramPoint p = MapEvent(listed_[i].x, listed_[i].t, d.velocity, d.lightSpeed, frame_);
+        const DiagramPoint p =
+            MapEvent(listed_[i].x, listed_[i].t, d.velocity, d.lightSpeed, frame_);
         const double distance = std::hypot(m.ToX(p.x) - at.x(), m.ToY(p.ct) - at.y());
         if (distance <= best) {
             best = distance;
@@ -291,7 +291,9 @@ bool SpacetimeDiagramPanel::ChooseEventAt(QPointF at) {
     return true;
 }
 
-QWidget& SpacetimeDiagramPanel::Canvas() const { return *canvas_; }
+QWidget& SpacetimeDiagramPanel::Canvas() const {
+    return *canvas_;
+}
 
 void SpacetimeDiagramPanel::SetTextScale(double factor) {
     if (!(factor > 0) || !std::isfinite(factor)) return;
@@ -359,9 +361,10 @@ void SpacetimeDiagramPanel::Describe() {
     // every step of the animation.
     const QLocale here = locale();
     const double ratio = input_.Velocity / input_.LightSpeed;
-    const double lagNs = input_.Velocity * input_.ClockSpacing /
-                         (input_.LightSpeed * input_.LightSpeed) * 1e9;
-    const QString frame = frame_ == DiagramFrame::Ship ? tr("the ship frame") : tr("the parked frame");
+    const double lagNs =
+        input_.Velocity * input_.ClockSpacing / (input_.LightSpeed * input_.LightSpeed) * 1e9;
+    const QString frame =
+        frame_ == DiagramFrame::Ship ? tr("the ship frame") : tr("the parked frame");
     //: The spacetime diagram's description for a screen reader. %1 is "the parked frame" or
     //: "the ship frame", %2 the speed as a fraction of c ("0.6"), %3 the lag in ns ("200.138").
     const QString description =
@@ -421,11 +424,10 @@ void SpacetimeDiagramPanel::showEvent(QShowEvent* event) {
 void SpacetimeDiagramPanel::SaveAs(QWidget* dialogParent) {
     QString chosenFilter;
     const QString svgFilter = tr("SVG drawing (*.svg)");
-    QString path = QFileDialog::getSaveFileName(dialogParent, tr("Save diagram"),
-                                                //: The file name first offered.
-                                                tr("spacetime.svg"),
-                                                svgFilter + ";;" + tr("PNG image (*.png)"),
-                                                &chosenFilter);
+    QString path = QFileDialog::getSaveFileName(
+        dialogParent, tr("Save diagram"),
+        //: The file name first offered.
+        tr("spacetime.svg"), svgFilter + ";;" + tr("PNG image (*.png)"), &chosenFilter);
     if (path.isEmpty()) return;
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("svg") && suffix != QLatin1String("png"))
