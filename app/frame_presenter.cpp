@@ -63,8 +63,8 @@ void FramePresenter::PresentWhenAllowed(bool atOnce) {
     timer_.stop();
     const bool changed = view_.PrepareCollected();
     scheduler_.Presented(now);
-    // Told before the scene is painted, the panels' new values are painted with it and handed
-    // to the window system in the same flush.
+    // Told before the scene is painted: where Qt paints the scene, the panels' new values are
+    // painted with it and handed to the window system in the same flush.
     if (changed) emit Presented();
     view_.PaintPrepared();
 }

@@ -54,9 +54,9 @@ class SceneView final : public QWidget {
     // Makes the picture of what was collected and returns whether anything was; PaintPrepared
     // shows it. Call only while the canvas holds a whole frame.
     bool PrepareCollected();
-    // Shows the prepared picture now, painted and handed to the window system before this
-    // returns together with whatever else in the window waits to be painted (a panel told of the
-    // frame in between): one hand-over rather than one for each.
+    // Shows the prepared picture now, handed to the window system before this returns: put
+    // straight into the window, or painted by Qt together with whatever else in the window waits
+    // to be painted (a panel told of the frame in between), one hand-over rather than one each.
     void PaintPrepared();
     // Tells whether the canvas holds half a frame, for paints the window system asks for.
     void SetDrawingInProgress(std::function<bool()> inProgress) {

@@ -11,16 +11,9 @@
 #include "frame_keys.h"
 #include "readings.h"
 #include "readings_panel.h"
+#include "running_refresh.h"
 
 namespace velox {
-namespace {
-
-// While the animation runs, the panel is brought up to date at most this often: numbers
-// changing hundreds of times a second can be read by nobody. Paused, it follows every change.
-// The diagram repaints as often, so that the two are painted and handed over together.
-constexpr qint64 kRunningRefreshMs = 200;
-
-}  // namespace
 
 FrameControls::FrameControls(Scene& scene, Timeline& timeline, Window window,
                              QMainWindow* mainWindow)

@@ -22,16 +22,14 @@
 #include "diagram_file.h"
 #include "event_readings.h"
 #include "panel_scroll_area.h"
+#include "running_refresh.h"
 
 namespace velox {
 
 namespace {
 
-// The scene may step 200 or thousands of times a second; the diagram need not follow faster
-// than the eye reads it. Every repaint draws the whole diagram anew (its scale follows the
-// crossing), which costs more than all the scene's steps between two repaints: at most five a
-// second, and the frame on screen at the latest when the interval is over.
-constexpr int kRepaintIntervalMs = 200;
+// How much later than the interval the timer repaints, when no present came to do it: about a
+// refresh.
 constexpr int kRefreshMs = 17;
 constexpr QSize kCanvasHint{360, 400};
 constexpr QSize kCanvasMinimum{160, 140};
@@ -381,13 +379,13 @@ void SpacetimeDiagramPanel::ScheduleRepaint() {
     // old enough: then the readings panel, on the same interval, is painted and handed to the
     // window system with it. Otherwise a later present brings it, or the timer when none comes
     // (a step while paused), a refresh after the interval is over.
-    const qint64 since = sinceRepaint_.isValid() ? sinceRepaint_.elapsed() : kRepaintIntervalMs;
-    if (since >= kRepaintIntervalMs) {
+    const qint64 since = sinceRepaint_.isValid() ? sinceRepaint_.elapsed() : kRunningRefreshMs;
+    if (since >= kRunningRefreshMs) {
         Repaint();
         return;
     }
     if (!repaint_.isActive())
-        repaint_.start(static_cast<int>(kRepaintIntervalMs - since) + kRefreshMs);
+        repaint_.start(static_cast<int>(kRunningRefreshMs - since) + kRefreshMs);
 }
 
 void SpacetimeDiagramPanel::PaintOn(QPainter& painter, const QRectF& area) {
