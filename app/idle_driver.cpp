@@ -1,5 +1,6 @@
 #include "idle_driver.h"
 
+#include <QTimerEvent>
 #include <chrono>
 #include <utility>
 
@@ -7,10 +8,6 @@ namespace velox {
 
 IdleDriver::IdleDriver(std::function<void()> step, QObject* parent)
     : QObject(parent), step_(std::move(step)) {
-    // Millisecond timers of the coarse kind may fire up to 5 % late; the pace needs the
-    // precise kind. The due times themselves are kept in nanoseconds by the pacer.
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &IdleDriver::OnTimer);
     steadyClock_.start();
 }
 
@@ -23,6 +20,13 @@ void IdleDriver::Start() {
 void IdleDriver::Stop() {
     running_ = false;
     timer_.stop();
+}
+
+void IdleDriver::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == timer_.timerId())
+        OnTimer();
+    else
+        QObject::timerEvent(event);
 }
 
 void IdleDriver::SetFramesPerSecond(int framesPerSecond) {
@@ -90,14 +94,22 @@ void IdleDriver::RunStep() {
 void IdleDriver::Schedule() {
     if (!running_ || paused_) {
         timer_.stop();
+        timerInterval_ = -1;
         return;
     }
     // Round the wait up: woken early, the pass would find nothing due and wait again.
     const auto wait = pacer_.TimeToWake(Now());
     const auto ms = static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait).count());
-    // A repeating timer already set to the same wait goes on as it is: restarting it at every
-    // pass would cost more than the unpaced step itself.
-    if (!timer_.isActive() || timer_.interval() != ms) timer_.start(ms);
+    // Between steps a repeating timer already set to the same wait goes on as it is: restarting
+    // it at every pass would cost more than the unpaced step itself. At the refresh it is set
+    // again at every pass: repeating, it would keep a grid of whole milliseconds measured from
+    // when it fired, not from the refresh, and wake the loop early for nothing about ten times a
+    // second. Millisecond timers of the coarse kind may fire up to 5 % late; the pace needs the
+    // precise kind. The due times themselves are kept in nanoseconds by the pacer.
+    if (pacer_.WakesAtRefresh() || !timer_.isActive() || timerInterval_ != ms) {
+        timer_.start(ms, Qt::PreciseTimer, this);
+        timerInterval_ = ms;
+    }
 }
 
 FramePacer::Duration IdleDriver::Now() const {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 #include <functional>
 #include <utility>
 
@@ -59,6 +59,9 @@ class IdleDriver final : public QObject {
     // Wake-ups of the loop since construction, those that found no step due included.
     long long PassesRun() const { return passesRun_; }
 
+  protected:
+    void timerEvent(QTimerEvent* event) override;
+
   private:
     void OnTimer();
     // Runs one step, keeping count of the depth.
@@ -68,7 +71,10 @@ class IdleDriver final : public QObject {
 
     std::function<void()> step_;
     std::function<void()> afterSteps_;
-    QTimer timer_;
+    // A basic timer, not a QTimer: its event reaches the driver without a signal's dispatch, which
+    // at 60 or more wake-ups a second is a measurable share of the running program.
+    QBasicTimer timer_;
+    int timerInterval_ = -1;
     QElapsedTimer steadyClock_;
     Clock clock_;
     FramePacer pacer_;

@@ -136,6 +136,7 @@ void PixelCanvas::Resize(int width, int height) {
     const int newHeight = std::max(height, 0);
     const std::size_t count =
         static_cast<std::size_t>(newWidth) * static_cast<std::size_t>(newHeight);
+    writtenColumns_.reserve(static_cast<std::size_t>(newHeight));  // the one step that may throw
     if (count > pixels_.capacity() || count < pixels_.capacity() / kShrinkFactor) {
         // A fresh buffer: either more is needed, or most of the old one would lie idle (a huge
         // window made small again). Built aside, so that a failed allocation leaves the canvas
@@ -149,6 +150,16 @@ void PixelCanvas::Resize(int width, int height) {
     height_ = newHeight;
     ClearClip();
     touched_ = clip_;
+    writtenColumns_.assign(static_cast<std::size_t>(newHeight), Columns{0, newWidth});
+    writtenTop_ = 0;
+    writtenBottom_ = newHeight;
+}
+
+void PixelCanvas::ForgetWritten() {
+    for (int y = writtenTop_; y < writtenBottom_; ++y)
+        writtenColumns_[static_cast<std::size_t>(y)] = Columns{};
+    writtenTop_ = 0;
+    writtenBottom_ = 0;
 }
 
 TRect PixelCanvas::TakeTouchedRect() {
@@ -321,6 +332,19 @@ void PixelCanvas::FillSpan(int y, std::int64_t x0, std::int64_t x1, std::uint32_
 }
 
 void PixelCanvas::Touch(const TRect& r) {
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        Columns& columns = writtenColumns_[static_cast<std::size_t>(y)];
+        columns = columns.begin >= columns.end
+                      ? Columns{r.Left, r.Right}
+                      : Columns{std::min(columns.begin, r.Left), std::max(columns.end, r.Right)};
+    }
+    if (writtenTop_ >= writtenBottom_) {
+        writtenTop_ = r.Top;
+        writtenBottom_ = r.Bottom;
+    } else {
+        writtenTop_ = std::min(writtenTop_, r.Top);
+        writtenBottom_ = std::max(writtenBottom_, r.Bottom);
+    }
     if (touched_.IsEmpty()) {
         touched_ = r;
         return;

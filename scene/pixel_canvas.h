@@ -14,6 +14,12 @@ namespace velox {
 // has written to since it was last asked, so a window can present just that. It allocates only
 // in Resize.
 class PixelCanvas final : public DrawingSurface {
+    // Columns begin to end - 1 of a row; none when begin >= end.
+    struct Columns {
+        int begin = 0;
+        int end = 0;
+    };
+
   public:
     PixelCanvas() = default;
     PixelCanvas(int width, int height);
@@ -42,6 +48,18 @@ class PixelCanvas final : public DrawingSurface {
     // starts afresh.
     TRect TakeTouchedRect();
 
+    // False when no pixel of row y was written since ForgetWritten (or the last Resize) in the
+    // columns from the first to the last written on that row: (x, y) then holds what it held.
+    // Lets a reader that follows a few pixels look again only where something was drawn, instead
+    // of reading them all from memory long gone cold.
+    bool MayHaveWritten(int x, int y) const {
+        if (y < 0 || y >= height_) return false;
+        const Columns& columns = writtenColumns_[static_cast<std::size_t>(y)];
+        return x >= columns.begin && x < columns.end;
+    }
+    // Starts MayHaveWritten afresh.
+    void ForgetWritten();
+
     void SetPenColor(Color color) override;
     void SetFillColor(Color color) override;
     void FillRect(const TRect& r) override;
@@ -64,7 +82,8 @@ class PixelCanvas final : public DrawingSurface {
     // Writes argb to columns x0 to x1 - 1 of row y (a row inside the clip), cut to the clip; the
     // caller records what it touched.
     void FillSpan(int y, std::int64_t x0, std::int64_t x1, std::uint32_t argb);
-    // Grows the touched rectangle to cover r (not empty).
+    // Grows the touched rectangle, and the written columns of r's rows, to cover r (not empty,
+    // on the canvas).
     void Touch(const TRect& r);
 
     int width_ = 0;
@@ -76,6 +95,10 @@ class PixelCanvas final : public DrawingSurface {
     // Where drawing may reach: the clip rectangle cut to the canvas, or the whole canvas.
     TRect clip_;
     TRect touched_;
+    std::vector<Columns> writtenColumns_;  // one for each row
+    // The rows that may hold written columns: writtenTop_ to writtenBottom_ - 1.
+    int writtenTop_ = 0;
+    int writtenBottom_ = 0;
     EllipseInsets ellipseInsets_;
 };
 

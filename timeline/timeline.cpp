@@ -55,9 +55,8 @@ int Timeline::ShowFrame(int frame) {
 
 void Timeline::Sync() {
     const int current = scene_.FrameCount;
-    if (scene_.SceneWidth != width_ || scene_.SceneHeight != height_ ||
-        canvas_.Width() < width_ || canvas_.Height() < height_ || current < first_ - 1 ||
-        current > latest_) {
+    if (scene_.SceneWidth != width_ || scene_.SceneHeight != height_ || canvas_.Width() < width_ ||
+        canvas_.Height() < height_ || current < first_ - 1 || current > latest_) {
         StartAt(NextFrame(current));
         return;
     }
@@ -68,8 +67,9 @@ void Timeline::Sync() {
     if (scene_.Shown.Frame == current && !(scene_.Shown == now)) {
         now = scene_.Shown;
         latest_ = current;
+        // Pixels the frame's first drawing wiped count as white again: look at all of them.
         ForgetFrom(current);
-        FollowPixels(current);
+        FollowPixels(current, Look::Everywhere);
     } else if (scene_.Velocity != now.FrontVelocity) {
         latest_ = current;
         ForgetFrom(current + 1);
@@ -91,6 +91,7 @@ void Timeline::StartAt(int firstFrame) {
             if (IsWhite(x, y)) pixels_.push_back({x, y, firstFrame - 1, kStillWhite});
     pixels_.reserve(pixels_.size() + static_cast<std::size_t>(std::max(0, scene_.BandStarQuota)) +
                     2 * static_cast<std::size_t>(scene_.UpperHalfHeight) + 16);
+    canvas_.ForgetWritten();
 }
 
 void Timeline::Record(void (Scene::*step)()) {
@@ -110,7 +111,7 @@ void Timeline::Record(void (Scene::*step)()) {
     }
     At(drawn) = scene_.Shown;
     latest_ = drawn;
-    FollowPixels(drawn);
+    FollowPixels(drawn, Look::WhereDrawn);
 }
 
 void Timeline::ForgetFrom(int frame) {
@@ -119,9 +120,16 @@ void Timeline::ForgetFrom(int frame) {
         if (pixel.Until >= frame) pixel.Until = kStillWhite;
 }
 
-void Timeline::FollowPixels(int frame) {
-    for (WhitePixel& pixel : pixels_)
-        if (pixel.Until == kStillWhite && !IsWhite(pixel.x, pixel.y)) pixel.Until = frame;
+void Timeline::FollowPixels(int frame, Look look) {
+    // After a step only a pixel drawn over since the last look can have stopped being white.
+    for (WhitePixel& pixel : pixels_) {
+        if (pixel.Until == kStillWhite &&
+            (look == Look::Everywhere || canvas_.MayHaveWritten(pixel.x, pixel.y)) &&
+            !IsWhite(pixel.x, pixel.y)) {
+            pixel.Until = frame;
+        }
+    }
+    canvas_.ForgetWritten();
     // Stars put back behind the ship go into the column left of the rear face it erased.
     const FrameDrawing& drawing = At(frame);
     if (scene_.BandStarsPlaced == drawing.BandStarsPlacedBefore) return;

@@ -68,8 +68,12 @@ class Timeline {
     void Record(void (Scene::*step)());
     // Forgets what the pixels did from frame on: it is about to be drawn anew.
     void ForgetFrom(int frame);
+    // Which followed pixels FollowPixels reads back: those the canvas says were drawn over
+    // since it last looked (after a step), or all of them (when pixels it had seen wiped count
+    // as white again).
+    enum class Look { WhereDrawn, Everywhere };
     // Notes which followed pixels frame, just drawn, left white, and the stars it put back.
-    void FollowPixels(int frame);
+    void FollowPixels(int frame, Look look);
     bool IsWhite(int x, int y) const { return canvas_.PixelAt(x, y) == kWhite; }
     // Sets the followed pixels as the end of frame left them.
     void SetPixelsAsAfter(int frame);

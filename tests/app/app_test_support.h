@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <functional>
 
 #include "idle_driver.h"

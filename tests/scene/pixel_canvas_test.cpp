@@ -480,6 +480,61 @@ TEST(PixelCanvasTouched, IsTheBoundsOfPixelsWrittenSinceLastTaken) {
     EXPECT_EQ(canvas.TakeTouchedRect(), (TRect{1, 2, 3, 4}));
 }
 
+// Whatever a mix of operations (clipped, off the canvas, black on black) changes, the canvas
+// says may have been written; and it does not say so of whole rows nothing was drawn on.
+TEST(PixelCanvasWritten, CoversEveryPixelThatChangedSinceForgotten) {
+    PixelCanvas canvas(40, 30);
+    EXPECT_TRUE(canvas.MayHaveWritten(39, 29));  // a resize writes everything
+    canvas.ForgetWritten();
+    EXPECT_FALSE(canvas.MayHaveWritten(0, 0));
+    EXPECT_FALSE(canvas.MayHaveWritten(39, 29));
+    EXPECT_FALSE(canvas.MayHaveWritten(5, -1));
+    EXPECT_FALSE(canvas.MayHaveWritten(5, 30));
+
+    std::srand(7);
+    const auto any = [](int lo, int hi) { return lo + std::rand() % (hi - lo); };
+    for (int round = 0; round < 300; ++round) {
+        const std::vector<std::uint32_t> before = Snapshot(canvas);
+        const int ops = any(1, 5);
+        for (int i = 0; i < ops; ++i) {
+            canvas.SetPenColor(any(0, 3) == 0 ? kBlack : kPen);
+            canvas.SetFillColor(any(0, 2) == 0 ? kBlack : kFill);
+            if (any(0, 4) == 0)
+                canvas.SetClip(TRect{any(-5, 20), any(-5, 10), any(20, 45), any(10, 20)});
+            else
+                canvas.ClearClip();
+            const TRect box{any(-10, 40), any(-10, 20), any(0, 50), any(0, 24)};
+            switch (any(0, 4)) {
+                case 0:
+                    canvas.FillRect(box);
+                    break;
+                case 1:
+                    canvas.Ellipse(box);
+                    break;
+                case 2:
+                    canvas.MoveTo(box.Left, box.Top);
+                    canvas.LineTo(box.Right, box.Bottom);
+                    break;
+                default:
+                    canvas.SetPixel(box.Left, box.Top, kWhite);
+                    break;
+            }
+        }
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const std::size_t i =
+                    static_cast<std::size_t>(y) * 40 + static_cast<std::size_t>(x);
+                if (before[i] != canvas.Pixels()[i]) {
+                    ASSERT_TRUE(canvas.MayHaveWritten(x, y)) << x << "," << y << " round " << round;
+                }
+            }
+        }
+        // Rows 24 to 29 lie below every box drawn, so nothing drawn there.
+        for (int y = 24; y < 30; ++y) ASSERT_FALSE(canvas.MayHaveWritten(0, y)) << y;
+        if (round % 3 != 0) canvas.ForgetWritten();  // and sometimes it builds up
+    }
+}
+
 TEST(PixelCanvasResize, EmptyCanvasesIgnoreEveryDrawingCall) {
     auto draw_everything = [](PixelCanvas& canvas) {
         canvas.SetClip(TRect{-5, -5, 5, 5});
