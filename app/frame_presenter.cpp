@@ -1,6 +1,7 @@
 #include "frame_presenter.h"
 
 #include <QScreen>
+#include <QTimerEvent>
 #include <chrono>
 #include <utility>
 
@@ -17,13 +18,19 @@ FramePresenter::FramePresenter(SceneView& view, TouchRecorder& drawing, IdleDriv
       drawing_(drawing),
       driver_(driver),
       midStep_(std::move(midStep)) {
-    timer_.setSingleShot(true);
-    timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, &FramePresenter::Present);
     view_.SetDrawingInProgress(midStep_);
     // While the driver wakes once per refresh, the wake-up is the refresh: its steps go out at
     // once.
     driver_.SetAfterSteps([this] { PresentWhenAllowed(driver_.WakesAtRefresh()); });
+}
+
+void FramePresenter::timerEvent(QTimerEvent* event) {
+    if (event->timerId() != timer_.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    timer_.stop();
+    Present();
 }
 
 void FramePresenter::PresentWhenAllowed(bool atOnce) {
@@ -54,8 +61,10 @@ void FramePresenter::PresentWhenAllowed(bool atOnce) {
                 pace > 0 ? FramePacer::Duration(std::chrono::seconds(1)) / pace
                          : FramePacer::Duration::zero();
             if (!timer_.isActive()) {
-                timer_.start(static_cast<int>(
-                    std::chrono::ceil<std::chrono::milliseconds>(wait + stepPeriod).count()));
+                timer_.start(
+                    static_cast<int>(
+                        std::chrono::ceil<std::chrono::milliseconds>(wait + stepPeriod).count()),
+                    Qt::PreciseTimer, this);
             }
             return;
         }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QBasicTimer>
 #include <QObject>
-#include <QTimer>
 #include <functional>
 
 #include "present_scheduler.h"
@@ -37,6 +37,9 @@ class FramePresenter final : public QObject {
     // had changed).
     void Presented();
 
+  protected:
+    void timerEvent(QTimerEvent* event) override;
+
   private:
     void PresentWhenAllowed(bool atOnce);
 
@@ -45,7 +48,8 @@ class FramePresenter final : public QObject {
     IdleDriver& driver_;
     std::function<bool()> midStep_;
     PresentScheduler scheduler_;
-    QTimer timer_;
+    // Single shot. A basic timer: stopping it at every present reads no object of its own.
+    QBasicTimer timer_;
     bool atOnceAfterStep_ = false;
 };
 

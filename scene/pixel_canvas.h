@@ -14,13 +14,18 @@ namespace velox {
 // has written to since it was last asked, so a window can present just that. It allocates only
 // in Resize.
 class PixelCanvas final : public DrawingSurface {
+  public:
     // Columns begin to end - 1 of a row; none when begin >= end.
     struct Columns {
         int begin = 0;
         int end = 0;
     };
+    // Rows begin to end - 1; none when begin >= end.
+    struct Rows {
+        int begin = 0;
+        int end = 0;
+    };
 
-  public:
     PixelCanvas() = default;
     PixelCanvas(int width, int height);
 
@@ -53,9 +58,13 @@ class PixelCanvas final : public DrawingSurface {
     // Lets a reader that follows a few pixels look again only where something was drawn, instead
     // of reading them all from memory long gone cold.
     bool MayHaveWritten(int x, int y) const {
-        if (y < 0 || y >= height_) return false;
-        const Columns& columns = writtenColumns_[static_cast<std::size_t>(y)];
+        const Columns columns = WrittenColumns(y);
         return x >= columns.begin && x < columns.end;
+    }
+    // The same by rows: the rows that may hold written columns, and row y's written columns.
+    Rows WrittenRows() const { return Rows{writtenTop_, writtenBottom_}; }
+    Columns WrittenColumns(int y) const {
+        return y < 0 || y >= height_ ? Columns{} : writtenColumns_[static_cast<std::size_t>(y)];
     }
     // Starts MayHaveWritten afresh.
     void ForgetWritten();

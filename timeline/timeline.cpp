@@ -86,9 +86,13 @@ void Timeline::StartAt(int firstFrame) {
     pixels_.clear();
     const int width = std::min(width_, canvas_.Width());
     const int height = std::min(height_, canvas_.Height());
-    for (int y = 0; y < height; ++y)
+    rowStarts_.resize(static_cast<std::size_t>(height) + 1);
+    for (int y = 0; y < height; ++y) {
+        rowStarts_[static_cast<std::size_t>(y)] = pixels_.size();
         for (int x = 0; x < width; ++x)
             if (IsWhite(x, y)) pixels_.push_back({x, y, firstFrame - 1, kStillWhite});
+    }
+    rowStarts_.back() = pixels_.size();
     pixels_.reserve(pixels_.size() + static_cast<std::size_t>(std::max(0, scene_.BandStarQuota)) +
                     2 * static_cast<std::size_t>(scene_.UpperHalfHeight) + 16);
     canvas_.ForgetWritten();
@@ -121,13 +125,33 @@ void Timeline::ForgetFrom(int frame) {
 }
 
 void Timeline::FollowPixels(int frame, Look look) {
-    // After a step only a pixel drawn over since the last look can have stopped being white.
-    for (WhitePixel& pixel : pixels_) {
-        if (pixel.Until == kStillWhite &&
-            (look == Look::Everywhere || canvas_.MayHaveWritten(pixel.x, pixel.y)) &&
-            !IsWhite(pixel.x, pixel.y)) {
-            pixel.Until = frame;
+    const auto follow = [&](WhitePixel& pixel) {
+        if (pixel.Until == kStillWhite && !IsWhite(pixel.x, pixel.y)) pixel.Until = frame;
+    };
+    // The pixels found white when the history started lie row by row. After a step only those on
+    // rows drawn on, within the columns drawn, are read back: only a pixel drawn over since the
+    // last look can have stopped being white. Forgetting never reaches them, as they turned white
+    // before the first frame; the bound only keeps a mistake there from reading past the end.
+    std::size_t later = std::min(rowStarts_.back(), pixels_.size());
+    if (look == Look::Everywhere) {
+        later = 0;
+    } else {
+        const PixelCanvas::Rows rows = canvas_.WrittenRows();
+        const int bottom = std::min(rows.end, static_cast<int>(rowStarts_.size()) - 1);
+        for (int y = std::max(rows.begin, 0); y < bottom; ++y) {
+            const PixelCanvas::Columns columns = canvas_.WrittenColumns(y);
+            const auto row = static_cast<std::size_t>(y);
+            for (std::size_t i = rowStarts_[row]; i < std::min(rowStarts_[row + 1], later); ++i) {
+                WhitePixel& pixel = pixels_[i];
+                if (pixel.x >= columns.end) break;
+                if (pixel.x >= columns.begin) follow(pixel);
+            }
         }
+    }
+    // Those that turned white later (the stars put back), wherever they lie.
+    for (std::size_t i = later; i < pixels_.size(); ++i) {
+        WhitePixel& pixel = pixels_[i];
+        if (look == Look::Everywhere || canvas_.MayHaveWritten(pixel.x, pixel.y)) follow(pixel);
     }
     canvas_.ForgetWritten();
     // Stars put back behind the ship go into the column left of the rear face it erased.

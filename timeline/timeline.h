@@ -83,6 +83,9 @@ class Timeline {
     PixelCanvas& canvas_;
     std::vector<FrameDrawing> drawings_;  // index frame
     std::vector<WhitePixel> pixels_;      // in the order they turned white
+    // Where each row's pixels begin among those found white when the history started, which
+    // are never forgotten and lie row by row; the last entry is where those end.
+    std::vector<std::size_t> rowStarts_;
     int first_ = 1;
     int latest_ = 0;
     int width_ = 0;  // the scene size the history was drawn at
