@@ -136,7 +136,8 @@ void PixelCanvas::Resize(int width, int height) {
     const int newHeight = std::max(height, 0);
     const std::size_t count =
         static_cast<std::size_t>(newWidth) * static_cast<std::size_t>(newHeight);
-    writtenColumns_.reserve(static_cast<std::size_t>(newHeight));  // the one step that may throw
+    // May throw, like the pixels' buffer below, before anything has changed.
+    writtenColumns_.reserve(static_cast<std::size_t>(newHeight));
     if (count > pixels_.capacity() || count < pixels_.capacity() / kShrinkFactor) {
         // A fresh buffer: either more is needed, or most of the old one would lie idle (a huge
         // window made small again). Built aside, so that a failed allocation leaves the canvas

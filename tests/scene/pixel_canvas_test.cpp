@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -491,8 +492,10 @@ TEST(PixelCanvasWritten, CoversEveryPixelThatChangedSinceForgotten) {
     EXPECT_FALSE(canvas.MayHaveWritten(5, -1));
     EXPECT_FALSE(canvas.MayHaveWritten(5, 30));
 
-    std::srand(7);
-    const auto any = [](int lo, int hi) { return lo + std::rand() % (hi - lo); };
+    std::mt19937 random(7);
+    const auto any = [&random](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi - 1)(random);
+    };
     for (int round = 0; round < 300; ++round) {
         const std::vector<std::uint32_t> before = Snapshot(canvas);
         const int ops = any(1, 5);
