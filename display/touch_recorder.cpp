@@ -18,6 +18,12 @@ void TouchRecorder::Ellipse(const TRect& r) {
     Record();
 }
 
+void TouchRecorder::ReplaceEllipse(const TRect& from, Color erasePen, const TRect& to,
+                                   Color drawPen) {
+    canvas_.ReplaceEllipse(from, erasePen, to, drawPen);
+    Record();
+}
+
 void TouchRecorder::LineTo(int x, int y) {
     canvas_.LineTo(x, y);
     Record();

@@ -23,6 +23,7 @@ class TouchRecorder final : public DrawingSurface {
     void SetFillColor(Color color) override { canvas_.SetFillColor(color); }
     void FillRect(const TRect& r) override;
     void Ellipse(const TRect& r) override;
+    void ReplaceEllipse(const TRect& from, Color erasePen, const TRect& to, Color drawPen) override;
     void MoveTo(int x, int y) override { canvas_.MoveTo(x, y); }
     void LineTo(int x, int y) override;
     void SetPixel(int x, int y, Color color) override;

@@ -20,6 +20,15 @@ class DrawingSurface {
     // The ellipse inscribed in r (right and bottom edges excluded): a one-pixel outline in the
     // pen colour around an inside in the fill colour; the same r always touches the same pixels.
     virtual void Ellipse(const TRect& r) = 0;
+    // An ellipse moved: the one in from painted over in erasePen, then the one in to drawn in
+    // drawPen, which stays the pen. A surface that can may skip the first ellipse's pixels the
+    // second one covers.
+    virtual void ReplaceEllipse(const TRect& from, Color erasePen, const TRect& to, Color drawPen) {
+        SetPenColor(erasePen);
+        Ellipse(from);
+        SetPenColor(drawPen);
+        Ellipse(to);
+    }
     // Moves the current position to (x, y) without drawing.
     virtual void MoveTo(int x, int y) = 0;
     // A one-pixel line in the pen colour from the current position to (x, y), which becomes the

@@ -41,24 +41,35 @@ class EllipseRows {
         std::int64_t end;    // one past the last column
     };
 
-    // cache: the insets of the last box size drawn, reused while the size stays the same.
-    EllipseRows(const TRect& box, PixelCanvas::EllipseInsets& cache)
+    // cache: the insets of the last few box sizes drawn, reused while a size stays among them.
+    // The entry this one uses is the most recently used until another EllipseRows is made, so
+    // two alive at once never take each other's.
+    EllipseRows(const TRect& box, PixelCanvas::EllipseInsetsCache& cache)
         : left_(box.Left),
           right_(box.Right),
           top_(box.Top),
           bottom_(box.Bottom),
           width_(static_cast<std::uint64_t>(right_ - left_)),
           height_(static_cast<std::uint64_t>(bottom_ - top_)) {
-        // Faces keep their size for many frames and are drawn and erased alike, so nearly
-        // every ellipse finds its rows here.
-        if (height_ > 2 * cache.inset.size()) return;
-        if (cache.width != width_ || cache.height != height_) {
-            for (std::uint64_t ady = (height_ - 1) & 1; ady < height_; ady += 2)
-                cache.inset[ady / 2] = static_cast<std::uint32_t>(Inset(ady));
-            cache.width = width_;
-            cache.height = height_;
+        // Faces keep their size, or nearly, for many frames and are drawn and erased alike, so
+        // nearly every ellipse finds its rows here.
+        if (width_ == 0 || height_ == 0 || height_ > 2 * cache.sizes[0].inset.size()) return;
+        PixelCanvas::EllipseInsets* entry = &cache.sizes[0];
+        for (PixelCanvas::EllipseInsets& candidate : cache.sizes) {
+            if (candidate.width == width_ && candidate.height == height_) {
+                entry = &candidate;
+                break;
+            }
+            if (candidate.lastUsed < entry->lastUsed) entry = &candidate;
         }
-        cached_ = cache.inset.data();
+        if (entry->width != width_ || entry->height != height_) {
+            for (std::uint64_t ady = (height_ - 1) & 1; ady < height_; ady += 2)
+                entry->inset[ady / 2] = static_cast<std::uint32_t>(Inset(ady));
+            entry->width = width_;
+            entry->height = height_;
+        }
+        entry->lastUsed = ++cache.uses;
+        cached_ = entry->inset.data();
     }
 
     // The row's columns; begin >= end (begin at the box's right side) outside the box.
@@ -185,25 +196,53 @@ void PixelCanvas::FillRect(const TRect& r) {
 }
 
 void PixelCanvas::Ellipse(const TRect& r) {
+    EllipseAround(r, TRect{});
+}
+
+void PixelCanvas::ReplaceEllipse(const TRect& from, Color erasePen, const TRect& to,
+                                 Color drawPen) {
+    SetPenColor(erasePen);
+    EllipseAround(from, to);
+    SetPenColor(drawPen);
+    Ellipse(to);
+}
+
+void PixelCanvas::EllipseAround(const TRect& r, const TRect& spared) {
     if (r.IsEmpty()) return;
     const TRect area = Intersect(r, clip_);
     if (area.IsEmpty()) return;
     const EllipseRows rows(r, ellipseInsets_);
+    // The pixels of the ellipse in spared that lie in the clip, row by row: they are left as
+    // they are.
+    const TRect sparedArea = spared.IsEmpty() ? TRect{} : Intersect(spared, clip_);
+    const EllipseRows sparedRows(sparedArea.IsEmpty() ? TRect{} : spared, ellipseInsets_);
+    const auto fill = [&](int y, std::int64_t x0, std::int64_t x1, std::uint32_t argb,
+                          EllipseRows::Span keep) {
+        if (keep.begin >= keep.end) {
+            FillSpan(y, x0, x1, argb);
+            return;
+        }
+        FillSpan(y, x0, std::min(x1, keep.begin), argb);
+        FillSpan(y, std::max(x0, keep.end), x1, argb);
+    };
     EllipseRows::Span above = rows.Row(std::int64_t{area.Top} - 1);
     EllipseRows::Span row = rows.Row(area.Top);
     TRect written{area.Right, area.Bottom, area.Left, area.Top};
     for (int y = area.Top; y < area.Bottom; ++y) {
         const EllipseRows::Span below = rows.Row(std::int64_t{y} + 1);
+        const EllipseRows::Span keep = y >= sparedArea.Top && y < sparedArea.Bottom
+                                           ? sparedRows.Row(y)
+                                           : EllipseRows::Span{0, 0};
         // A pixel is outline when one of its four neighbours lies outside the ellipse; the
         // inside is what the rows above and below both cover, less the row's two ends.
         const std::int64_t inner_begin = std::max({row.begin + 1, above.begin, below.begin});
         const std::int64_t inner_end = std::min({row.end - 1, above.end, below.end});
         if (inner_begin < inner_end) {
-            FillSpan(y, row.begin, inner_begin, pen_);
-            FillSpan(y, inner_begin, inner_end, fill_);
-            FillSpan(y, inner_end, row.end, pen_);
+            fill(y, row.begin, inner_begin, pen_, keep);
+            fill(y, inner_begin, inner_end, fill_, keep);
+            fill(y, inner_end, row.end, pen_, keep);
         } else {
-            FillSpan(y, row.begin, row.end, pen_);
+            fill(y, row.begin, row.end, pen_, keep);
         }
         const std::int64_t first = std::max<std::int64_t>(row.begin, area.Left);
         const std::int64_t last = std::min<std::int64_t>(row.end, area.Right);

@@ -73,24 +73,34 @@ class PixelCanvas final : public DrawingSurface {
     void SetFillColor(Color color) override;
     void FillRect(const TRect& r) override;
     void Ellipse(const TRect& r) override;
+    // Writes each pixel once: the old ellipse only where the new one does not reach.
+    void ReplaceEllipse(const TRect& from, Color erasePen, const TRect& to, Color drawPen) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void SetPixel(int x, int y, Color color) override;
     void SetClip(const TRect& r) override;
     void ClearClip() override;
 
-    // Row insets of the last ellipse size drawn (a cache of Ellipse's, held here so that
-    // drawing never allocates).
+    // Row insets of the last few ellipse sizes drawn (a cache of Ellipse's, held here so that
+    // drawing never allocates). A moving face changes width by a pixel back and forth, and is
+    // painted over at one size and drawn at the other.
     struct EllipseInsets {
         std::uint64_t width = 0;
         std::uint64_t height = 0;
+        std::uint64_t lastUsed = 0;
         std::array<std::uint32_t, 512> inset{};
+    };
+    struct EllipseInsetsCache {
+        std::array<EllipseInsets, 4> sizes{};
+        std::uint64_t uses = 0;
     };
 
   private:
     // Writes argb to columns x0 to x1 - 1 of row y (a row inside the clip), cut to the clip; the
     // caller records what it touched.
     void FillSpan(int y, std::int64_t x0, std::int64_t x1, std::uint32_t argb);
+    // The ellipse inscribed in r, less the pixels the ellipse inscribed in spared would write.
+    void EllipseAround(const TRect& r, const TRect& spared);
     // Grows the touched rectangle, and the written columns of r's rows, to cover r (not empty,
     // on the canvas).
     void Touch(const TRect& r);
@@ -108,7 +118,7 @@ class PixelCanvas final : public DrawingSurface {
     // The rows that may hold written columns: writtenTop_ to writtenBottom_ - 1.
     int writtenTop_ = 0;
     int writtenBottom_ = 0;
-    EllipseInsets ellipseInsets_;
+    EllipseInsetsCache ellipseInsets_;
 };
 
 }  // namespace velox

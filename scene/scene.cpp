@@ -165,15 +165,12 @@ Scene::ClockPlace Scene::PlaceClock(int offset, int frame, double velocity) cons
 }
 
 void Scene::DrawMovingClock(int Offset, MovingClock& clock) {
-    // Paint the face of the last frame over, hand and any stars inside it included.
-    surface_.SetPenColor(BackgroundColor);
-    surface_.Ellipse(clock.Face);
-
     // The faces wipe the stars of the band they sweep; behind the rear face, bring the band's
     // star count up to its share of the scene so far. The product is formed in 64 bits, which
     // gives the 32-bit result wherever that one is defined. Stars go back only into the rows a
     // face covers (its box leaves out the bottom row): a star below them would never be wiped,
-    // and every crossing would add more.
+    // and every crossing would add more. They lie just left of the old face's box, where painting
+    // that face over never reaches, so they may be set before it.
     if (&clock == &MovingLeft && SceneWidth != 0) {
         const TRect& old = clock.Face;
         while (static_cast<std::int64_t>(old.Left) * BandStarQuota / SceneWidth > BandStarsPlaced &&
@@ -192,11 +189,13 @@ void Scene::DrawMovingClock(int Offset, MovingClock& clock) {
     ClockRightX = place.RightX;
     ClockCenterX = place.CenterX;
 
+    // Paint the face of the last frame over, hand and any stars inside it included, and draw the
+    // new one.
+    const TRect oldFace = clock.Face;
     const int half = (ClockRightX - ClockLeftX) / 2;
     clock.Face = {ClockCenterX - half, UpperY - UpperHalfHeight, ClockCenterX + half,
                   UpperY + UpperHalfHeight};
-    surface_.SetPenColor(kWhite);
-    surface_.Ellipse(clock.Face);
+    surface_.ReplaceEllipse(oldFace, BackgroundColor, clock.Face, kWhite);
     clock.CenterX = ClockCenterX;
 
     // The old hand goes only now, after the new face is drawn over most of it.

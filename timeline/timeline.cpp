@@ -104,7 +104,8 @@ void Timeline::Record(void (Scene::*step)()) {
     const int drawn = NextFrame(scene_.FrameCount);
     // The counter wraps: the frames before it lie in the past of another count.
     if (drawn == 0) StartAt(0);
-    ForgetFrom(drawn);
+    // A frame past the latest has nothing to forget: no pixel turned white or was wiped after it.
+    if (drawn <= latest_) ForgetFrom(drawn);
     (scene_.*step)();
     // A new size during the step (its events are dispatched inside it) left a frame drawn from
     // a state of the old layout; the ship starting a new crossing left the first state of it.
@@ -121,7 +122,7 @@ void Timeline::Record(void (Scene::*step)()) {
 void Timeline::ForgetFrom(int frame) {
     while (!pixels_.empty() && pixels_.back().From >= frame) pixels_.pop_back();
     for (WhitePixel& pixel : pixels_)
-        if (pixel.Until >= frame) pixel.Until = kStillWhite;
+        if (pixel.Until >= frame && pixel.Until != kStillWhite) pixel.Until = kStillWhite;
 }
 
 void Timeline::FollowPixels(int frame, Look look) {

@@ -82,7 +82,9 @@ class Timeline {
     Scene& scene_;
     PixelCanvas& canvas_;
     std::vector<FrameDrawing> drawings_;  // index frame
-    std::vector<WhitePixel> pixels_;      // in the order they turned white
+    // In the order they turned white; every From, and every Until but kStillWhite, is at most
+    // latest_.
+    std::vector<WhitePixel> pixels_;
     // Where each row's pixels begin among those found white when the history started, which
     // are never forgotten and lie row by row; the last entry is where those end.
     std::vector<std::size_t> rowStarts_;

@@ -538,6 +538,82 @@ TEST(PixelCanvasWritten, CoversEveryPixelThatChangedSinceForgotten) {
     }
 }
 
+// A moved face, written once: the same pixels, touched rectangle, written columns and pen as
+// painting the old ellipse over and drawing the new one, whatever the two boxes and the clip.
+TEST(PixelCanvasReplaceEllipse, LeavesAndTouchesWhatTheTwoEllipsesDo) {
+    PixelCanvas once(40, 30);
+    PixelCanvas twice(40, 30);
+    std::mt19937 random(11);
+    const auto any = [&random](int lo, int hi) {
+        return std::uniform_int_distribution<int>(lo, hi - 1)(random);
+    };
+    const Color colours[] = {kBlack, kPen, kFill, 0x123456};
+    for (int round = 0; round < 400; ++round) {
+        // Something under the ellipses, on both canvases alike.
+        const TRect under{any(-5, 35), any(-5, 25), any(0, 45), any(0, 35)};
+        for (PixelCanvas* canvas : {&once, &twice}) {
+            canvas->ClearClip();
+            canvas->SetFillColor(colours[round % 4]);
+            canvas->FillRect(under);
+            canvas->SetPixel(under.Left, under.Bottom, kWhite);
+        }
+        const Color fill = colours[any(0, 4)];
+        const Color erasePen = colours[any(0, 4)];
+        const Color drawPen = colours[any(0, 4)];
+        const TRect clip{any(-5, 20), any(-5, 15), any(15, 45), any(10, 35)};
+        const bool clipped = any(0, 3) == 0;
+        // Mostly a face moved and resized by a pixel or two; sometimes anywhere, empty or off
+        // the canvas.
+        const TRect from{any(-15, 40), any(-15, 25), any(-5, 55), any(-5, 40)};
+        const TRect to = any(0, 4) == 0
+                             ? TRect{any(-15, 40), any(-15, 25), any(-5, 55), any(-5, 40)}
+                             : TRect{from.Left + any(-2, 3), from.Top + any(-1, 2),
+                                     from.Right + any(-2, 3), from.Bottom + any(-1, 2)};
+        for (PixelCanvas* canvas : {&once, &twice}) {
+            canvas->TakeTouchedRect();
+            canvas->ForgetWritten();
+            canvas->SetFillColor(fill);
+            if (clipped) canvas->SetClip(clip);
+        }
+        once.ReplaceEllipse(from, erasePen, to, drawPen);
+        twice.DrawingSurface::ReplaceEllipse(from, erasePen, to, drawPen);
+
+        ASSERT_EQ(Snapshot(once), Snapshot(twice)) << "round " << round;
+        ASSERT_EQ(once.TakeTouchedRect(), twice.TakeTouchedRect()) << "round " << round;
+        for (int y = 0; y < 30; ++y) {
+            ASSERT_EQ(once.WrittenColumns(y).begin, twice.WrittenColumns(y).begin) << y;
+            ASSERT_EQ(once.WrittenColumns(y).end, twice.WrittenColumns(y).end) << y;
+        }
+        // Left with the same pen.
+        once.ClearClip();
+        twice.ClearClip();
+        once.MoveTo(0, round % 30);
+        once.LineTo(39, 29 - round % 30);
+        twice.MoveTo(0, round % 30);
+        twice.LineTo(39, 29 - round % 30);
+        ASSERT_EQ(Snapshot(once), Snapshot(twice)) << "round " << round;
+    }
+}
+
+// Row insets are kept for a few sizes at a time; an ellipse comes out the same whatever sizes
+// were drawn before it, as on a canvas that has drawn nothing.
+TEST(PixelCanvasEllipseShape, IsTheSameWhateverSizesCameBefore) {
+    PixelCanvas used = BlackCanvas(60, 40);
+    const TRect sizes[] = {{2, 3, 52, 33}, {3, 3, 51, 33}, {2, 4, 52, 32}, {10, 0, 30, 40},
+                           {0, 5, 60, 35}, {4, 3, 50, 33}, {2, 3, 52, 33}, {25, 15, 32, 22}};
+    for (int round = 0; round < 5; ++round) {
+        for (const TRect& box : sizes) {
+            used.SetFillColor(kBlack);
+            used.FillRect({0, 0, 60, 40});
+            used.SetFillColor(kFill);
+            used.Ellipse(box);
+            PixelCanvas fresh = BlackCanvas(60, 40);
+            fresh.Ellipse(box);
+            ASSERT_EQ(Picture(used), Picture(fresh)) << box.Left << "," << box.Top;
+        }
+    }
+}
+
 TEST(PixelCanvasResize, EmptyCanvasesIgnoreEveryDrawingCall) {
     auto draw_everything = [](PixelCanvas& canvas) {
         canvas.SetClip(TRect{-5, -5, 5, 5});
