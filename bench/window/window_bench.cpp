@@ -33,6 +33,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -134,11 +135,27 @@ double OwnCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// CPU seconds the X server has used, if run.sh told us its process id (XVFB_PID); else 0.
+// CPU seconds the X server has used, if run.sh told us its process id (XVFB_PID); else 0. Read
+// to the nanosecond from the scheduler's account of each of its threads where the kernel keeps
+// one: in clock ticks (10 ms) a server using half a percent of a core over a few seconds moves
+// by one or two ticks, which made its share jump from round to round.
 double ServerCpuSeconds() {
     const char* pid = std::getenv("XVFB_PID");
     if (pid == nullptr) return 0.0;
-    std::ifstream stat(std::string("/proc/") + pid + "/stat");
+    const std::string process = std::string("/proc/") + pid;
+    std::error_code error;
+    double nanoseconds = 0.0;
+    bool accounted = false;
+    for (const auto& task : std::filesystem::directory_iterator(process + "/task", error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double onCpu = 0.0;
+        if (schedstat >> onCpu) {
+            nanoseconds += onCpu;
+            accounted = true;
+        }
+    }
+    if (accounted) return nanoseconds * 1e-9;
+    std::ifstream stat(process + "/stat");
     std::string line;
     std::getline(stat, line);
     // Fields after the parenthesised command name; utime and stime are the 12th and 13th.
