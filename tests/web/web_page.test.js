@@ -378,12 +378,21 @@ for (const [width, height] of [[360, 640], [1920, 1080]]) {
 
 test("full screen zooms the scene to fit, and leaving it brings the chosen zoom back", async () => {
   const page = await openPage("paused=1&zoom=2", {width: 1920, height: 1080});
+  // The page changes its zoom on the fullscreenchange event, which may come a frame after
+  // fullscreenElement changes: wait for the event itself, whose listener here, added after the
+  // page's, runs after it.
+  await page.evaluate(() => {
+    window.fullscreenChanged = new Promise(resolve =>
+      document.addEventListener("fullscreenchange", resolve, {once: true}));
+  });
   await page.click("#fullscreen");
-  await page.waitForFunction(() => document.fullscreenElement !== null);
+  await page.evaluate(() => window.fullscreenChanged);
   const inside = await page.evaluate(() => [document.getElementById("zoom").value,
                                             document.getElementById("scene").style.width]);
-  await page.evaluate(() => document.exitFullscreen());
-  await page.waitForFunction(() => document.fullscreenElement === null);
+  await page.evaluate(() => new Promise(resolve => {
+    document.addEventListener("fullscreenchange", resolve, {once: true});
+    document.exitFullscreen();
+  }));
   const outside = await page.evaluate(() => [document.getElementById("zoom").value,
                                              document.getElementById("scene").style.width]);
   await page.close();
