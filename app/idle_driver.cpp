@@ -94,7 +94,6 @@ void IdleDriver::RunStep() {
 void IdleDriver::Schedule() {
     if (!running_ || paused_) {
         timer_.stop();
-        timerInterval_ = -1;
         return;
     }
     // Round the wait up: woken early, the pass would find nothing due and wait again.

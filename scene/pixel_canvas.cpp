@@ -214,7 +214,7 @@ void PixelCanvas::EllipseAround(const TRect& r, const TRect& spared) {
     const EllipseRows rows(r, ellipseInsets_);
     // The pixels of the ellipse in spared that lie in the clip, row by row: they are left as
     // they are.
-    const TRect sparedArea = spared.IsEmpty() ? TRect{} : Intersect(spared, clip_);
+    const TRect sparedArea = Intersect(spared, clip_);
     const EllipseRows sparedRows(sparedArea.IsEmpty() ? TRect{} : spared, ellipseInsets_);
     const auto fill = [&](int y, std::int64_t x0, std::int64_t x1, std::uint32_t argb,
                           EllipseRows::Span keep) {
