@@ -8,11 +8,17 @@
 #include "file_name_bytes.h"
 #include "main_form.h"
 #include "message_limiter.h"
+#include "standard_streams.h"
+#include "temporary_files.h"
 #include "translations.h"
 #include "velox_application.h"
 #include "window_options.h"
 
 int main(int argc, char** argv) {
+    // Before any file is opened: a closed standard stream's number is not handed to a file,
+    // and neither the file size limit nor Ctrl+C end Velox with a file half written.
+    velox::GuardStandardStreams();
+    velox::GuardFileWrites();
     // The command line comes first: help, version, usage errors and figures need no display.
     QStringList arguments;
     // File names keep their bytes, UTF-8 or not.

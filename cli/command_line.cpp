@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "file_name_bytes.h"
 #include "help_rows.h"
 #include "output_checks.h"
 
@@ -137,14 +138,37 @@ QString HelpText(const QList<QCommandLineOption>& flags) {
                "\nExit status: 0 done, 1 a file could not be written, 2 a bad command line.\n"));
 }
 
+// A text from the command line as a message shows it: whole, unless it is long.
+QString Quoted(const QString& text) {
+    constexpr qsizetype kLongest = 60;
+    if (text.size() <= kLongest) return text;
+    qsizetype cut = kLongest;
+    if (text[cut - 1].isHighSurrogate()) --cut;  // a character is cut whole or not at all
+    return text.left(cut) + QChar(0x2026);
+}
+
+// The unknown option name as the user typed it (--x, not -x): the argument that holds it.
+QString AsTyped(const QString& name, const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--")) break;
+        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        if (option == QStringLiteral("--") + name || option == QStringLiteral("-") + name)
+            return option;
+    }
+    // A letter among short options run together (-xv).
+    for (const QString& argument : arguments)
+        if (argument.startsWith(QLatin1Char('-')) && !argument.startsWith(QLatin1String("--")) &&
+            argument.contains(name))
+            return argument.section(QLatin1Char('='), 0, 0);
+    return QStringLiteral("-") + name;
+}
+
 // The usage error of a command line Qt could not split into options, if it is one.
 std::optional<QString> ParseError(const QCommandLineParser& parser, const QStringList& arguments) {
     const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty()) {
-        const QString& name = unknown.first();
-        return CommandLine::tr("velox: unknown option '%1%2'")
-            .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
-    }
+    if (!unknown.isEmpty())
+        return CommandLine::tr("velox: unknown option '%1'")
+            .arg(Quoted(AsTyped(unknown.first(), arguments)));
     if (!arguments.isEmpty()) {
         const QString last = arguments.last();
         for (const ValueOption& option : kValueOptions) {
@@ -159,7 +183,7 @@ std::optional<QString> ParseError(const QCommandLineParser& parser, const QStrin
             !std::any_of(
                 std::begin(kValueOptions), std::end(kValueOptions),
                 [&](const ValueOption& o) { return name.mid(2) == QLatin1String(o.name); }))
-            return CommandLine::tr("velox: %1 takes no value").arg(name);
+            return CommandLine::tr("velox: %1 takes no value").arg(Quoted(name));
     }
     QString text = parser.errorText();
     if (text.endsWith(QLatin1Char('.'))) text.chop(1);
@@ -195,7 +219,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (!parser.parse(withProgram)) return Usage(*ParseError(parser, arguments));
     if (!parser.positionalArguments().isEmpty())
         return Usage(CommandLine::tr("velox: unexpected argument '%1'")
-                         .arg(parser.positionalArguments().first()));
+                         .arg(Quoted(parser.positionalArguments().first())));
 
     CommandLine result;
     if (parser.isSet(help)) {
@@ -214,6 +238,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 
     auto value = [&](const char* name) { return parser.value(QLatin1String(name)); };
     auto isSet = [&](const char* name) { return parser.isSet(QLatin1String(name)); };
+    // Each option holds one value: a second would silently replace the first (a file asked
+    // for and never written).
+    for (const ValueOption& option : kValueOptions)
+        if (parser.values(QLatin1String(option.name)).size() > 1)
+            return Usage(CommandLine::tr("velox: --%1 is given more than once")
+                             .arg(QLatin1String(option.name)));
 
     if (isSet("speed")) {
         result.speedGiven = true;
@@ -261,11 +291,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         if (isSet(file) && value(file).isEmpty()) return Usage(Accepts(file));
     }
     if (isSet("save-diagram")) {
-        static const QRegularExpression kDiagramFile(QStringLiteral("\\.(svg|png)$"),
-                                                     QRegularExpression::CaseInsensitiveOption);
-        // Standard output ("-") gets the SVG.
-        if (result.diagramPath != QLatin1String("-") &&
-            !kDiagramFile.match(result.diagramPath).hasMatch())
+        // The ending is read from the name's bytes, which need not be UTF-8. Standard output
+        // ("-") gets the SVG.
+        const QByteArray ending = EncodeFileName(result.diagramPath).right(4).toLower();
+        if (result.diagramPath != QLatin1String("-") && ending != ".svg" && ending != ".png")
             return Usage(Accepts("save-diagram"));
     }
     if (isSet("diagram-frame")) {

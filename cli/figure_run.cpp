@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <optional>
+#include <vector>
 
 #include "diagram_file.h"
 #include "gif_delays.h"
@@ -13,13 +14,16 @@
 #include "readings_table.h"
 #include "scene.h"
 #include "shown_picture_file.h"
+#include "temporary_files.h"
 #include "translations.h"
 
 namespace velox {
 
 namespace {
 
-int CannotWrite(std::FILE* err, const OutputFile& file) {
+// The message on a line of its own, after the progress line if one is shown.
+int CannotWrite(std::FILE* err, const OutputFile& file, ProgressLine* progress = nullptr) {
+    if (progress != nullptr) progress->End();
     PrintLine(err, file.CommandLineMessage());
     return 1;
 }
@@ -62,18 +66,18 @@ int RunFigures(const CommandLine& commandLine, std::FILE* err) {
         for (int step = 1; step <= commandLine.frames; ++step) {
             scene.AnimateStep();
             if (wantsReadings && !readings.AddRow(scene))
-                return CannotWrite(err, readings.Output());
+                return CannotWrite(err, readings.Output(), &progress);
             if (wantsAnimation && step % commandLine.every == 0) {
                 shown.Render(canvas, commandLine.theme, zoom);
                 if (!animation.AddPicture(shown.Pixels(), delays.Next()))
-                    return CannotWrite(err, animation.Output());
+                    return CannotWrite(err, animation.Output(), &progress);
             }
             progress.Show(step);
         }
     }
 
-    // Everything is written before anything is put in place, so that one output that fails
-    // leaves the others' targets as they were too.
+    // Everything is written and synced before anything is put in place, so that one output
+    // that fails leaves the others' targets as they were too; only the renames come after.
     DiagramLook look;
     look.transparent = commandLine.diagramTransparent;
     look.blank = commandLine.diagramBlank;
@@ -84,10 +88,16 @@ int RunFigures(const CommandLine& commandLine, std::FILE* err) {
         shown.Render(canvas, commandLine.theme, zoom);
         if (!WritePng(shown.Image(), picture, /*commit=*/false)) return CannotWrite(err, picture);
     }
-    if (wantsAnimation && !animation.Commit()) return CannotWrite(err, animation.Output());
-    if (wantsReadings && !readings.Commit()) return CannotWrite(err, readings.Output());
-    if (wantsPicture && !picture.Commit()) return CannotWrite(err, picture);
-    if (wantsDiagram && !diagram.Commit()) return CannotWrite(err, diagram);
+    if (wantsAnimation && !animation.Finish()) return CannotWrite(err, animation.Output());
+    std::vector<OutputFile*> written;
+    if (wantsReadings) written.push_back(&readings.Output());
+    if (wantsPicture) written.push_back(&picture);
+    if (wantsDiagram) written.push_back(&diagram);
+    for (OutputFile* file : written)
+        if (!file->Finish()) return CannotWrite(err, *file);
+    if (wantsAnimation) written.push_back(&animation.Output());
+    for (OutputFile* file : written)
+        if (!file->PutInPlace()) return CannotWrite(err, *file);
     return 0;
 }
 
@@ -124,6 +134,7 @@ int RunWithoutWindow(const CommandLine& commandLine) {
                 core.emplace(count, arguments);
             }
             const Translations translations;
+            ReportClosedPipes();
             return RunFigures(commandLine, stderr);
         }
         case CommandLine::Action::ShowWindow:

@@ -1,14 +1,17 @@
 #include "output_checks.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <QDir>
-#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "file_name_bytes.h"
+#include "linked_file.h"
 #include "output_file.h"
 #include "readings.h"
+#include "standard_streams.h"
 
 namespace velox {
 
@@ -22,20 +25,25 @@ struct Output {
     QString name;
 };
 
+QString Identity(const struct stat& file) {
+    return QStringLiteral("%1:%2").arg(file.st_dev).arg(file.st_ino);
+}
+
 // What a name points at: the file's device and inode if it exists, else its folder's and its
-// own last part; "-" is standard output.
+// own last part, after the links that lead to it ("-" is standard output's file).
 QString Identity(const QString& name) {
-    if (name == QLatin1String(OutputFile::kStandardOutput)) return name;
     struct stat file {};
-    if (::stat(EncodeFileName(name).constData(), &file) == 0)
-        return QStringLiteral("%1:%2").arg(file.st_dev).arg(file.st_ino);
-    const QFileInfo info(name);
-    // A link to a file still to be written names that file.
-    if (info.isSymLink()) return Identity(info.symLinkTarget());
+    if (name == QLatin1String(OutputFile::kStandardOutput))
+        return !StandardOutputClosed() && ::fstat(STDOUT_FILENO, &file) == 0 ? Identity(file)
+                                                                             : name;
+    const QByteArray bytes = EncodeFileName(name);
+    if (::stat(bytes.constData(), &file) == 0) return Identity(file);
+    const QByteArray linked = LinkedFile(bytes);
+    if (linked.isEmpty()) return name;
     struct stat folder {};
-    if (::stat(EncodeFileName(info.path()).constData(), &folder) == 0)
-        return QStringLiteral("%1:%2/%3").arg(folder.st_dev).arg(folder.st_ino).arg(info.fileName());
-    return QDir::cleanPath(info.absoluteFilePath());
+    if (::stat(FolderOf(linked).constData(), &folder) == 0)
+        return Identity(folder) + QLatin1Char('/') + DecodeFileName(BaseOf(linked));
+    return DecodeFileName(linked);
 }
 
 }  // namespace
@@ -72,10 +80,16 @@ std::optional<QString> OutputsProblem(const CommandLine& commandLine) {
         seen.emplace_back(&output, identity);
     }
     const std::uint64_t bytes = OutputBytesBound(commandLine);
-    if (bytes > kMostOutputBytes)
+    if (bytes > kMostOutputBytes) {
+        // To a tenth, but never down to the limit itself: a size just past it reads 4.1.
+        constexpr double kGiB = static_cast<double>(std::uint64_t{1} << 30);
+        const double limit = static_cast<double>(kMostOutputBytes) / kGiB;
+        const double shown = std::max(std::round(static_cast<double>(bytes) / kGiB * 10.0) / 10.0,
+                                      limit + 0.1);
         return CommandLine::tr("velox: the files could take up to %1 GiB, more than 4 GiB; write "
                                "fewer pictures (--frames, --every) or smaller ones (--size, --zoom)")
-            .arg(static_cast<double>(bytes) / static_cast<double>(std::uint64_t{1} << 30), 0, 'f', 1);
+            .arg(shown, 0, 'f', 1);
+    }
     return std::nullopt;
 }
 

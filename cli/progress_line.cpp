@@ -42,6 +42,13 @@ void ProgressLine::Show(long long done) {
     shown_ = true;
 }
 
+void ProgressLine::End() {
+    if (!shown_) return;
+    std::fputc('\n', stream_);
+    std::fflush(stream_);
+    shown_ = false;
+}
+
 void ProgressLine::Clear() {
     if (!shown_) return;
     std::fprintf(stream_, "\r%*s\r", width_, "");

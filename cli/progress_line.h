@@ -20,6 +20,8 @@ class ProgressLine {
 
     // done of total steps are done.
     void Show(long long done);
+    // Ends the line shown, keeping it, so that a message can follow on a line of its own.
+    void End();
 
   private:
     using Clock = std::chrono::steady_clock;

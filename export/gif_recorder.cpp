@@ -238,12 +238,16 @@ bool GifRecorder::AddPicture(const std::uint32_t* pixels, int delayCentiseconds)
 }
 
 bool GifRecorder::Commit() {
+    return Finish() && file_.PutInPlace();
+}
+
+bool GifRecorder::Finish() {
     if (gif_ == nullptr) return Fail(tr("no animation is being written"));
     int status = 0;
     const int closed = EGifCloseFile(gif_, &status);
     gif_ = nullptr;
     if (closed == GIF_ERROR) return FailWriting();
-    return file_.Commit();
+    return file_.Finish();
 }
 
 void GifRecorder::Cancel() {

@@ -32,12 +32,15 @@ class GifRecorder {
     bool AddPicture(const std::uint32_t* pixels, int delayCentiseconds);
     // Ends the animation and puts the file in place.
     bool Commit();
+    // Ends the animation and readies the file for Output().PutInPlace (see OutputFile::Finish).
+    bool Finish();
     // Drops the file being written.
     void Cancel();
 
     int Pictures() const { return pictures_; }
     // The file, for its name and why the last call failed.
     const OutputFile& Output() const { return file_; }
+    OutputFile& Output() { return file_; }
 
   private:
     struct Area {

@@ -6,11 +6,13 @@
 
 #include <atomic>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 
 #include "file_name_bytes.h"
+#include "linked_file.h"
+#include "standard_streams.h"
+#include "temporary_files.h"
 
 namespace velox {
 
@@ -18,17 +20,6 @@ namespace {
 
 // Enough to make a GIF's many small writes few system calls.
 constexpr std::size_t kBufferSize = 1 << 16;
-
-QByteArray FolderOf(const QByteArray& path) {
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0) return QByteArrayLiteral(".");
-    if (slash == 0) return QByteArrayLiteral("/");
-    return path.left(slash);
-}
-
-QByteArray BaseOf(const QByteArray& path) {
-    return path.mid(path.lastIndexOf('/') + 1);
-}
 
 bool WriteAll(int fd, const char* data, std::size_t size, int& error) {
     while (size > 0) {
@@ -56,6 +47,11 @@ void OutputFile::SetName(const QString& name) {
 }
 
 bool OutputFile::FailWithErrno(int error) {
+    // A pipe's reader that stopped reading (| head) is no fault of the file system.
+    if (toStandardOutput_ && error == EPIPE) {
+        Fail(tr("the program reading standard output has closed it"));
+        return false;
+    }
     Cancel();
     errno_ = error;
     reason_.clear();
@@ -90,27 +86,36 @@ bool OutputFile::Open() {
     errno_ = 0;
     reason_.clear();
     buffer_.reserve(kBufferSize);
-    if (name_ == QLatin1String(kStandardOutput)) {
-        toStandardOutput_ = true;
+    toStandardOutput_ = name_ == QLatin1String(kStandardOutput);
+    if (toStandardOutput_) {
+        if (StandardOutputClosed()) {
+            Fail(tr("standard output is closed"));
+            return false;
+        }
         fd_ = STDOUT_FILENO;
         return true;
     }
-    toStandardOutput_ = false;
-    target_ = EncodeFileName(name_);
-    if (target_.isEmpty()) return FailWithErrno(ENOENT);
+    const QByteArray name = EncodeFileName(name_);
+    if (name.isEmpty()) return FailWithErrno(ENOENT);
 
-    struct stat existing {};
-    bool exists = ::lstat(target_.constData(), &existing) == 0;
     // A link stays; the file it names is written, whether it exists yet or not.
-    for (int links = 0; exists && S_ISLNK(existing.st_mode); ++links) {
-        char linked[PATH_MAX];
-        const ssize_t length = ::readlink(target_.constData(), linked, sizeof linked);
-        if (length < 0) return FailWithErrno(errno);
-        if (length == sizeof linked || links == 40) return FailWithErrno(ELOOP);
-        const QByteArray next(linked, length);
-        target_ = next.startsWith('/') ? next : FolderOf(target_) + '/' + next;
-        exists = ::lstat(target_.constData(), &existing) == 0;
+    bool standardOutput = false;
+    target_ = LinkedFile(name, &standardOutput);
+    if (target_.isEmpty()) return FailWithErrno(errno);
+    if (standardOutput && StandardOutputClosed()) {
+        Fail(tr("standard output is closed"));
+        return false;
     }
+    // Pipes, terminals and devices are refused as they are, also under a name such as
+    // /dev/stdout, whose links (through /proc) lead to no name a file could be written beside.
+    struct stat named {};
+    if (::stat(name.constData(), &named) == 0 && !S_ISREG(named.st_mode)) {
+        Fail(standardOutput ? tr("standard output is not a regular file here (name - writes to it)")
+                            : tr("not a regular file (name - writes to standard output)"));
+        return false;
+    }
+    struct stat existing {};
+    const bool exists = ::lstat(target_.constData(), &existing) == 0;
     if (!exists && errno != ENOENT) return FailWithErrno(errno);
     if (exists && !S_ISREG(existing.st_mode)) {
         Fail(tr("not a regular file (name - writes to standard output)"));
@@ -132,6 +137,7 @@ bool OutputFile::Open() {
             return FailWithErrno(error);
         }
     }
+    remembered_ = RememberTemporaryFile(temporary_);
     if (exists && ::fchmod(fd_, existing.st_mode & 07777) != 0) return FailWithErrno(errno);
     return true;
 }
@@ -161,33 +167,50 @@ bool OutputFile::Write(const void* data, std::size_t size) {
     return true;
 }
 
-bool OutputFile::Commit() {
+bool OutputFile::Finish() {
     if (fd_ < 0) {
         if (!Failed()) FailWithErrno(EBADF);
         return false;
     }
     if (!Flush()) return false;
-    if (toStandardOutput_) {
+    if (!toStandardOutput_) {
+        // A full disk or a lost network share shows only here, not in the writes before.
+        if (::fsync(fd_) != 0) return FailWithErrno(errno);
+        const int fd = fd_;
         fd_ = -1;
-        return true;
+        if (::close(fd) != 0) return FailWithErrno(errno);
     }
-    // A full disk or a lost network share shows only here, not in the writes before.
-    if (::fsync(fd_) != 0) return FailWithErrno(errno);
-    const int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) return FailWithErrno(errno);
+    finished_ = true;
+    return true;
+}
+
+bool OutputFile::PutInPlace() {
+    if (!finished_) {
+        if (!Failed()) FailWithErrno(EBADF);
+        return false;
+    }
+    finished_ = false;
+    if (toStandardOutput_) return true;
     struct stat now {};
     if (::lstat(target_.constData(), &now) == 0 && !S_ISREG(now.st_mode)) {
         Fail(tr("not a regular file (name - writes to standard output)"));
         return false;
     }
     if (::rename(temporary_.constData(), target_.constData()) != 0) return FailWithErrno(errno);
+    ForgetTemporaryFile(remembered_);
+    remembered_ = -1;
     temporary_.clear();
     return true;
 }
 
+bool OutputFile::Commit() {
+    return Finish() && PutInPlace();
+}
+
 void OutputFile::Cancel() {
     buffer_.clear();
+    finished_ = false;
     if (toStandardOutput_) {
         fd_ = -1;
         return;
@@ -195,6 +218,8 @@ void OutputFile::Cancel() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     if (!temporary_.isEmpty()) ::unlink(temporary_.constData());
+    ForgetTemporaryFile(remembered_);
+    remembered_ = -1;
     temporary_.clear();
 }
 

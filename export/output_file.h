@@ -32,8 +32,13 @@ class OutputFile {
     // Checks the target and creates the file beside it.
     bool Open();
     bool Write(const void* data, std::size_t size);
-    // Puts everything written in place; after a failure the target is untouched.
+    // Puts everything written in place; after a failure the target is untouched. The same as
+    // Finish, then PutInPlace.
     bool Commit();
+    // Writes out, syncs and closes what was written, ready for PutInPlace, which only renames:
+    // outputs that must all be written or none finish each before any is put in place.
+    bool Finish();
+    bool PutInPlace();
     // Drops what was written.
     void Cancel();
     bool IsOpen() const { return fd_ >= 0; }
@@ -58,7 +63,9 @@ class OutputFile {
     QByteArray target_;  // the file renamed onto (a symbolic link's file)
     QByteArray temporary_;
     int fd_ = -1;
+    int remembered_ = -1;  // the temporary file's place among those a signal removes
     bool toStandardOutput_ = false;
+    bool finished_ = false;
     std::vector<char> buffer_;
     int errno_ = 0;
     QString reason_;

@@ -24,6 +24,7 @@ class ReadingsTable {
 
     // The file, for its name and why the last call failed.
     const OutputFile& Output() const { return file_; }
+    OutputFile& Output() { return file_; }
 
   private:
     bool Write(const std::string& line);

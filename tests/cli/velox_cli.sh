@@ -10,7 +10,8 @@ unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 failures=0
 # status | pattern that stderr (status 1, 2) or stdout (status 0) must match | files left, sorted
-# | arguments. @ stands for a fresh empty folder.
+# | arguments. @ stands for a fresh empty folder. Arguments may start with ulimit=N (the file
+# size limit, KiB), stdout=closed or stdout=pipe (read by a program that reads nothing).
 cases=$(cat <<'TABLE'
 0|^Velox 1\.4$||--version
 0|^Velox 1\.4$||-v
@@ -86,8 +87,27 @@ cases=$(cat <<'TABLE'
 2|^velox: --save-picture and --save-diagram name the same file '@/\./x\.png'||--frames 1 --save-picture @/x.png --save-diagram @/./x.png
 2|^velox: --save-picture and --save-readings name the same file '@/a\.csv'|link|--frames 1 --save-readings @/a.csv --save-picture @/link
 2|^velox: the files could take up to 140\.6 GiB, more than 4 GiB||--frames 1000000 --every 1 --record @/a.gif
-2|^velox: the files could take up to 4\.0 GiB||--size 4096x4096 --zoom 2 --frames 256 --every 4 --record @/a.gif
+2|^velox: the files could take up to 4\.1 GiB, more than 4 GiB||--size 4096x4096 --zoom 2 --frames 256 --every 4 --record @/a.gif
 0||a.gif|--size 4096x4096 --zoom 2 --frames 1 --every 1 --record @/a.gif
+2|^velox: --save-picture is given more than once||--frames 1 --save-picture @/a.png --save-picture @/b.png
+2|^velox: --save-diagram is given more than once||--frames 1 --save-diagram @/a.svg --save-diagram @/b.svg
+2|^velox: --speed is given more than once||--speed 0.5 --speed=0.7 --frames 1 --save-picture @/a.png
+2|^velox: --frames is given more than once||--frames 1 --frames 2 --save-picture @/a.png
+2|^velox: --theme is given more than once||--theme dark --theme dark
+2|^velox: unknown option '--x'||--x
+2|^velox: unknown option '-xq'||-xq
+2|^velox: unknown option '--aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa…' \(see||--aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa
+2|^velox: unexpected argument 'bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb…' \(see||bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
+2|^velox: --save-picture and --save-readings name the same file '-'||--frames 1 --save-readings - --save-picture /dev/stdout
+2|^velox: --save-picture and --save-readings name the same file '@/\./a\.csv'|link|--frames 1 --save-picture @/link --save-readings @/./a.csv
+1|^velox: cannot write '@/a\.png': File too large$||ulimit=8 --frames 2 --size 1024x1024 --zoom 2 --save-picture @/a.png
+1|^velox: cannot write '@/a\.png': File too large$|old.csv|ulimit=8 --frames 2 --size 1024x1024 --zoom 2 --save-readings @/old.csv --save-picture @/a.png
+1|^velox: cannot write '@/a\.gif': File too large$|old.csv|ulimit=16 --frames 200 --every 1 --record @/a.gif --save-readings @/old.csv
+1|^velox: cannot write '@/a\.csv': File too large$|old.png|ulimit=8 --frames 2000 --save-readings @/a.csv --save-picture @/old.png
+1|^velox: cannot write '-': the program reading standard output has closed it$||stdout=pipe --frames 2000 --save-readings -
+1|^velox: cannot write '/dev/stdout': standard output is not a regular file here \(name - writes to it\)$||stdout=pipe --frames 1 --save-picture /dev/stdout
+1|^velox: cannot write '-': standard output is closed$||stdout=closed --frames 1 --save-readings - --save-picture @/a.png
+1|^velox: cannot write '/dev/stdout': standard output is closed$||stdout=closed --frames 1 --save-picture /dev/stdout
 TABLE
 )
 
@@ -99,9 +119,22 @@ while IFS='|' read -r want pattern files args; do
     # Special targets some rows name: a FIFO, and a link to a file still to be written.
     [[ $args == *@/fifo* ]] && mkfifo "$dir/fifo"
     [[ $args == *@/link* ]] && ln -s a.csv "$dir/link"
+    # Files a failing row must leave as they were.
+    for old in $(grep -o '@/old\.[a-z]*' <<<"$args"); do echo old >"$dir/${old#@/}"; done
     read -r -a argv <<<"${args//@/$dir}"
-    "$velox" "${argv[@]}" >"$work/out" 2>"$work/err"
-    status=$?
+    limit=unlimited
+    output=file
+    while [[ ${argv[0]} == ulimit=* || ${argv[0]} == stdout=* ]]; do
+        [[ ${argv[0]} == ulimit=* ]] && limit=${argv[0]#ulimit=}
+        [[ ${argv[0]} == stdout=* ]] && output=${argv[0]#stdout=}
+        argv=("${argv[@]:1}")
+    done
+    run=(bash -c 'ulimit -f "$0" && exec "$@"' "$limit" "$velox" "${argv[@]}")
+    case $output in
+        file) "${run[@]}" >"$work/out" 2>"$work/err"; status=$? ;;
+        closed) "${run[@]}" >&- 2>"$work/err"; status=$? ;;
+        pipe) "${run[@]}" 2>"$work/err" | head -c0; status=${PIPESTATUS[0]} ;;
+    esac
     pattern=${pattern//@/$dir}
     if [ "$want" = 0 ]; then shown="$work/out"; else shown="$work/err"; fi
     left=$(cd "$dir" && ls -A | sort | tr '\n' ' ' | sed 's/ $//')
@@ -114,6 +147,9 @@ while IFS='|' read -r want pattern files args; do
         problem+=" stderr has $(wc -l <"$work/err") lines, wanted 1;"
     fi
     [ "$left" = "$files" ] || problem+=" files left: '$left', wanted '$files';"
+    for old in "$dir"/old.*; do
+        [ ! -e "$old" ] || [ "$(cat "$old")" = old ] || problem+=" ${old##*/} was replaced;"
+    done
     if [ -n "$problem" ]; then
         echo "FAIL velox $args:$problem"
         sed 's/^/    stderr: /' "$work/err"
@@ -133,6 +169,50 @@ LC_ALL=C.UTF-8 "$velox" --frames 1 --save-picture "$dir/no/"$'\xff'".png" 2>"$wo
 if ! grep -q "cannot write '$dir/no/"$'\xff'".png'" "$work/err"; then
     echo "FAIL a name with byte 0xFF: the message does not name it: $(od -c "$work/err" | head -3)"
     failures=$((failures + 1))
+fi
+
+# --save-diagram takes such a name as the other outputs do, and a link so named is followed
+# when two outputs are compared.
+LC_ALL=C.UTF-8 "$velox" --frames 1 --save-diagram "$dir/"$'\xfe'".svg" 2>"$work/err"
+if [ ! -s "$dir/"$'\xfe'".svg" ]; then
+    echo "FAIL --save-diagram with byte 0xFE: not written: $(cat "$work/err")"
+    failures=$((failures + 1))
+fi
+ln -s a.csv "$dir/"$'\xfd'
+LC_ALL=C.UTF-8 "$velox" --frames 1 --save-picture "$dir/"$'\xfd' --save-readings "$dir/a.csv" \
+    2>"$work/err"
+if [ $? != 2 ] || ! grep -q "name the same file" "$work/err"; then
+    echo "FAIL a link named with byte 0xFD and the file it names, given as two outputs: $(cat "$work/err")"
+    failures=$((failures + 1))
+fi
+
+# SIGTERM in the middle of a long run: the run ends as the signal ends a program, and the file
+# being written beside its target goes with it.
+dir="$work/signal"
+mkdir -p "$dir"
+"$velox" --frames 1000000 --save-readings "$dir/a.csv" 2>"$work/err" &
+pid=$!
+for _ in $(seq 100); do [ -n "$(ls -A "$dir")" ] && break; sleep 0.05; done
+started=$(ls -A "$dir")
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+if [ -z "$started" ] || [ "$status" != 143 ] || [ -n "$(ls -A "$dir")" ]; then
+    echo "FAIL SIGTERM mid-run: status $status (wanted 143), left '$(ls -A "$dir")' of '$started'"
+    failures=$((failures + 1))
+fi
+
+# On a terminal the progress line is ended before a message, which then starts its own line.
+if command -v script >/dev/null; then
+    dir="$work/progress"
+    mkdir -p "$dir"
+    script -qec "bash -c 'ulimit -f 2048 && exec \"\$0\" --frames 1000000 --save-readings \"\$1\"' \
+        '$velox' '$dir/a.csv'" /dev/null >"$work/tty" 2>&1
+    if ! grep -q $'left\r*$' "$work/tty" || ! grep -q $'^velox: cannot write .*File too large\r*$' "$work/tty"; then
+        echo "FAIL the message after the progress line is not on a line of its own:"
+        od -c "$work/tty" | tail -4
+        failures=$((failures + 1))
+    fi
 fi
 
 echo "$row command lines, $failures failed"
