@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include "gif_encoder_thread.h"
 #include "scene_rig.h"
 #include "shown_picture_file.h"
+#include "temporary_files.h"
 
 namespace velox {
 namespace {
@@ -247,6 +249,78 @@ TEST_F(FullDiskTest, EveryOutputFailsWithTheReasonAndLeavesTheExistingFileAsItWa
             << row.what;
         QFile::remove(target);
         QFile::remove(Path("filler"));
+    }
+}
+
+// With several outputs, one that fails when it is finished (a PNG is written only then) leaves
+// every target as it was, also those written without fault before it.
+TEST_F(FullDiskTest, AnOutputThatFailsLeavesEveryTargetAsItWas) {
+    ASSERT_TRUE(Put(Path("o.csv"), "the table as it was"));
+    ASSERT_TRUE(Put(Path("o.png"), "the picture as it was"));
+    Fill(8192);  // room for the table, not for the picture
+    CommandLine line;
+    line.action = CommandLine::Action::WriteFigures;
+    line.frames = 10;
+    line.zoom = 4;
+    line.readingsPath = Path("o.csv");
+    line.picturePath = Path("o.png");
+    std::FILE* err = std::tmpfile();
+    EXPECT_EQ(RunFigures(line, err), 1);
+    std::fclose(err);
+    EXPECT_EQ(Contents(Path("o.csv")), "the table as it was");
+    EXPECT_EQ(Contents(Path("o.png")), "the picture as it was");
+    EXPECT_EQ(QDir(QFile::decodeName(root_)).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{"filler", "o.csv", "o.png"}));
+}
+
+// Past the file size limit (ulimit -f) a write fails with EFBIG, reported as any other failure,
+// instead of SIGXFSZ ending the program: in the window's recording and on the command line.
+TEST(FileSizeLimitTest, AWriteOverTheLimitFailsWithItsReasonAndLeavesNothing) {
+    GuardFileWrites();
+    QTemporaryDir dir;
+    struct Row {
+        const char* what;
+        std::function<QString(const QString&)> write;  // the message, empty if written
+    };
+    const Row rows[] = {
+        {"File > Record",
+         [](const QString& target) {
+             testing::SceneRig rig;
+             GifEncoderThread encoder;
+             if (!encoder.Open(target, 541, 279, Theme::Dark, 2))
+                 return encoder.Output().WindowMessage();
+             for (int i = 0; i < 200; ++i) {
+                 rig.Steps(4);
+                 if (!encoder.Add(rig.canvas, 2)) return encoder.Output().WindowMessage();
+             }
+             return encoder.Commit() ? QString() : encoder.Output().WindowMessage();
+         }},
+        {"--save-readings",
+         [](const QString& target) {
+             CommandLine line;
+             line.action = CommandLine::Action::WriteFigures;
+             line.frames = 2000;
+             line.readingsPath = target;
+             std::FILE* err = std::tmpfile();
+             RunFigures(line, err);
+             std::rewind(err);
+             char text[512] = {};
+             const std::size_t length = std::fread(text, 1, sizeof text - 1, err);
+             std::fclose(err);
+             return QString::fromLocal8Bit(text, static_cast<qsizetype>(length));
+         }},
+    };
+    for (const Row& row : rows) {
+        rlimit before {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit limited = before;
+        limited.rlim_cur = 16384;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const QString message = row.write(dir.filePath("o"));
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &before), 0);
+        EXPECT_TRUE(message.contains(ReasonOf(EFBIG))) << row.what << ": " << message.toStdString();
+        EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            << row.what;
     }
 }
 
