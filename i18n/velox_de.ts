@@ -164,8 +164,12 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
 </translation>
     </message>
     <message>
-        <source>velox: unknown option &apos;%1%2&apos;</source>
-        <translation>velox: unbekannte Option &apos;%1%2&apos;</translation>
+        <source>velox: unknown option &apos;%1&apos;</source>
+        <translation>velox: unbekannte Option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>velox: --%1 is given more than once</source>
+        <translation>velox: --%1 ist mehrfach angegeben</translation>
     </message>
     <message>
         <source>velox: --%1 needs a value: %2</source>
@@ -553,6 +557,18 @@ Tasten im Fenster:
     <message>
         <source>not a regular file (name - writes to standard output)</source>
         <translation>keine gewöhnliche Datei (der Name - schreibt auf die Standardausgabe)</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>die Standardausgabe ist geschlossen</translation>
+    </message>
+    <message>
+        <source>standard output is not a regular file here (name - writes to it)</source>
+        <translation>die Standardausgabe ist hier keine gewöhnliche Datei (der Name - schreibt auf sie)</translation>
+    </message>
+    <message>
+        <source>the program reading standard output has closed it</source>
+        <translation>das Programm, das die Standardausgabe liest, hat sie geschlossen</translation>
     </message>
 </context>
 <context>

@@ -164,8 +164,12 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
 </translation>
     </message>
     <message>
-        <source>velox: unknown option &apos;%1%2&apos;</source>
-        <translation>velox: opción desconocida &apos;%1%2&apos;</translation>
+        <source>velox: unknown option &apos;%1&apos;</source>
+        <translation>velox: opción desconocida &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>velox: --%1 is given more than once</source>
+        <translation>velox: --%1 se da más de una vez</translation>
     </message>
     <message>
         <source>velox: --%1 needs a value: %2</source>
@@ -553,6 +557,18 @@ Teclas en la ventana:
     <message>
         <source>not a regular file (name - writes to standard output)</source>
         <translation>no es un archivo normal (el nombre - escribe en la salida estándar)</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>la salida estándar está cerrada</translation>
+    </message>
+    <message>
+        <source>standard output is not a regular file here (name - writes to it)</source>
+        <translation>la salida estándar no es aquí un archivo normal (el nombre - escribe en ella)</translation>
+    </message>
+    <message>
+        <source>the program reading standard output has closed it</source>
+        <translation>el programa que lee la salida estándar la ha cerrado</translation>
     </message>
 </context>
 <context>

@@ -164,8 +164,12 @@ Code de sortie&#xa0;: 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une 
 </translation>
     </message>
     <message>
-        <source>velox: unknown option &apos;%1%2&apos;</source>
-        <translation>velox&#xa0;: option inconnue «&#xa0;%1%2&#xa0;»</translation>
+        <source>velox: unknown option &apos;%1&apos;</source>
+        <translation>velox&#xa0;: option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>velox: --%1 is given more than once</source>
+        <translation>velox&#xa0;: --%1 est donné plus d’une fois</translation>
     </message>
     <message>
         <source>velox: --%1 needs a value: %2</source>
@@ -553,6 +557,18 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>not a regular file (name - writes to standard output)</source>
         <translation>ce n’est pas un fichier ordinaire (le nom - écrit sur la sortie standard)</translation>
+    </message>
+    <message>
+        <source>standard output is closed</source>
+        <translation>la sortie standard est fermée</translation>
+    </message>
+    <message>
+        <source>standard output is not a regular file here (name - writes to it)</source>
+        <translation>la sortie standard n’est pas ici un fichier ordinaire (le nom - y écrit)</translation>
+    </message>
+    <message>
+        <source>the program reading standard output has closed it</source>
+        <translation>le programme qui lit la sortie standard l’a fermée</translation>
     </message>
 </context>
 <context>
