@@ -186,21 +186,27 @@ if [ $? != 2 ] || ! grep -q "name the same file" "$work/err"; then
     failures=$((failures + 1))
 fi
 
-# SIGTERM in the middle of a long run: the run ends as the signal ends a program, and the file
-# being written beside its target goes with it.
-dir="$work/signal"
-mkdir -p "$dir"
-"$velox" --frames 1000000 --save-readings "$dir/a.csv" 2>"$work/err" &
-pid=$!
-for _ in $(seq 100); do [ -n "$(ls -A "$dir")" ] && break; sleep 0.05; done
-started=$(ls -A "$dir")
-kill -TERM "$pid"
-wait "$pid"
-status=$?
-if [ -z "$started" ] || [ "$status" != 143 ] || [ -n "$(ls -A "$dir")" ]; then
-    echo "FAIL SIGTERM mid-run: status $status (wanted 143), left '$(ls -A "$dir")' of '$started'"
-    failures=$((failures + 1))
-fi
+# SIGTERM or SIGINT (Ctrl+C) in the middle of a long run: the run ends as the signal ends a
+# program, and the file being written beside its target goes with it. Job control keeps SIGINT
+# from being ignored by the background run, as it is in a script without it.
+set -m
+for signal in TERM INT; do
+    dir="$work/signal-$signal"
+    mkdir -p "$dir"
+    "$velox" --frames 1000000 --save-readings "$dir/a.csv" 2>"$work/err" &
+    pid=$!
+    for _ in $(seq 100); do [ -n "$(ls -A "$dir")" ] && break; sleep 0.05; done
+    started=$(ls -A "$dir")
+    kill -"$signal" "$pid"
+    wait "$pid"
+    status=$?
+    wanted=$((128 + $(kill -l "$signal")))
+    if [ -z "$started" ] || [ "$status" != "$wanted" ] || [ -n "$(ls -A "$dir")" ]; then
+        echo "FAIL SIG$signal mid-run: status $status (wanted $wanted), left '$(ls -A "$dir")' of '$started'"
+        failures=$((failures + 1))
+    fi
+done 2>/dev/null  # the shell's notes on the jobs it ended
+set +m
 
 # On a terminal the progress line is ended before a message, which then starts its own line.
 if command -v script >/dev/null; then
