@@ -122,14 +122,15 @@ while IFS='|' read -r want pattern files args; do
     # Files a failing row must leave as they were.
     for old in $(grep -o '@/old\.[a-z]*' <<<"$args"); do echo old >"$dir/${old#@/}"; done
     read -r -a argv <<<"${args//@/$dir}"
-    limit=unlimited
+    limit=""
     output=file
     while [[ ${argv[0]} == ulimit=* || ${argv[0]} == stdout=* ]]; do
         [[ ${argv[0]} == ulimit=* ]] && limit=${argv[0]#ulimit=}
         [[ ${argv[0]} == stdout=* ]] && output=${argv[0]#stdout=}
         argv=("${argv[@]:1}")
     done
-    run=(bash -c 'ulimit -f "$0" && exec "$@"' "$limit" "$velox" "${argv[@]}")
+    run=("$velox" "${argv[@]}")
+    [ -z "$limit" ] || run=(bash -c 'ulimit -f "$0" && exec "$@"' "$limit" "${run[@]}")
     case $output in
         file) "${run[@]}" >"$work/out" 2>"$work/err"; status=$? ;;
         closed) "${run[@]}" >&- 2>"$work/err"; status=$? ;;
