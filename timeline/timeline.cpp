@@ -148,16 +148,22 @@ void Timeline::Record(void (Scene::*step)()) {
     // A frame past the latest has nothing to forget: no pixel turned white or was wiped after it.
     if (drawn <= latest_) ForgetFrom(Before(drawn));
     (scene_.*step)();
-    // A layout during the step (its events are dispatched inside it) left a frame drawn partly
-    // over the old one; the ship starting a new crossing left the first state of it.
+    // A new size during the step (its events are dispatched inside it), or a layout between its
+    // two clocks, left a frame drawn partly for the old layout; the ship starting a new crossing
+    // left the first state of it.
+    const bool relaid = scene_.LayoutCount != layoutsBefore;
     if (scene_.SceneWidth != widthBefore || scene_.SceneHeight != heightBefore ||
-        scene_.LayoutCount != layoutsBefore || scene_.FrameCount != drawn) {
+        (relaid && scene_.ShownLayout != scene_.LayoutCount) || scene_.FrameCount != drawn) {
         StartAt(NextFrame(scene_.FrameCount));
         return;
     }
     At(drawn) = scene_.Shown;
     latest_ = drawn;
-    FollowPixels(drawn, Look::WhereDrawn);
+    // A layout before the frame was drawn: the frame lies over the new stars.
+    if (relaid)
+        TakeLayout();
+    else
+        FollowPixels(drawn, Look::WhereDrawn);
 }
 
 void Timeline::ForgetFrom(int moment) {
