@@ -324,6 +324,7 @@ void TMainForm::FormResize(int width, int height) {
     canvas_.Resize(std::min(width, kMaxSceneSide), std::min(height, kMaxSceneSide));
     view_->CanvasResized();
     scene_.FormResize(canvas_.Width(), canvas_.Height());
+    view_->SceneLaidOut();
     RedrawIfPaused();
     PresentDrawing(true);
 }
@@ -334,6 +335,7 @@ void TMainForm::RepairDamage(const QRegion& windowRegion) {
     if (damage.isEmpty()) return;
     scene_.FormResize(canvas_.Width(), canvas_.Height(),
                       TRect{damage.left(), damage.top(), damage.right() + 1, damage.bottom() + 1});
+    view_->SceneLaidOut();
     RedrawIfPaused();
     PresentDrawing(true);
 }

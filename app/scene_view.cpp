@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 #include "x11_pixel_putter.h"
 
@@ -65,6 +66,11 @@ void SceneView::ResizeShown() {
     shown_.fill(QColor::fromRgb(ShownColor(kBlack, theme_)));
 }
 
+void SceneView::SceneLaidOut() {
+    laidOut_ = true;
+    CollectAll();
+}
+
 bool SceneView::PrepareCollected() {
     // A new zoom or theme that left the scene's size as it was needs a picture of the new size.
     if (!PaintsFromCanvas() &&
@@ -89,7 +95,10 @@ bool SceneView::PrepareCollected() {
 void SceneView::PaintPrepared() {
     if (prepared_.IsEmpty()) return;
     // Painted and handed to the window system before this returns, unlike update().
-    if (!PutPrepared()) {
+    if (std::exchange(laidOut_, false)) {
+        putSincePainted_ = QRect();
+        repaint();
+    } else if (!PutPrepared()) {
         QRegion region;
         for (const TRect& r : prepared_) region += ToWidget(r);
         repaint(region);

@@ -48,6 +48,11 @@ class SceneView final : public QWidget {
 
     // Call after the canvas changed size; the picture is the background until the next present.
     void CanvasResized();
+    // Call after the scene was laid out again (a new size, a repaint of damage): the next present
+    // shows the whole canvas, painted by Qt, so that Qt's own copy of the window holds it too. A
+    // picture put straight into the window alone can be covered by that copy's older one when Qt
+    // next hands the window over.
+    void SceneLaidOut();
     // Adds what was drawn on the canvas since the last call to what the next present shows.
     void Collect(TouchRecorder& drawing) { drawing.TakeTouched(collected_); }
     bool HasCollected() const { return !collected_.IsEmpty(); }
@@ -118,6 +123,7 @@ class SceneView final : public QWidget {
     // not show when the window system asks for the window again.
     std::unique_ptr<X11PixelPutter> putter_;
     QRect putSincePainted_;
+    bool laidOut_ = false;  // the next present paints the whole canvas through Qt
     QPointer<QWindow> watchedWindow_;
     std::function<bool()> drawingInProgress_;
     int zoomChoice_ = 1;

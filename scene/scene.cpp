@@ -102,6 +102,7 @@ void Scene::FormResize(int width, int height, const TRect& damage) {
 }
 
 void Scene::LayOut(int width, int height) {
+    ++LayoutCount;
     SceneWidth = ClampSize(width);
     SceneHeight = ClampSize(height);
     LowerY = SceneHeight - ClockRadius - 10;
@@ -256,6 +257,7 @@ void Scene::BeginFrame() {
 
 template <typename Between>
 void Scene::DrawStep(Between&& between) {
+    ShownLayout = LayoutCount;
     Shown.RearVelocity = Velocity;
     DrawMovingClock(0, MovingLeft);
     betweenClocks_ = true;

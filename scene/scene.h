@@ -142,6 +142,11 @@ class Scene {
     // drawing. The two differ after the step in which the ship left the window: it drew the
     // crossing's last frame and set FrameCount to 0 for the next crossing.
     FrameDrawing Shown;
+    // Layout passes so far (a repaint of damage included): each may scatter new stars.
+    int LayoutCount = 0;
+    // LayoutCount as of the last drawing of the frame on screen: equal to LayoutCount when the
+    // frame was drawn again over the latest layout (paused), less when a layout came after it.
+    int ShownLayout = 0;
 
   private:
     void Advance(bool pumpEvents);

@@ -60,6 +60,13 @@ void Timeline::Sync() {
         StartAt(NextFrame(current));
         return;
     }
+    if (scene_.LayoutCount != layouts_) {
+        if (current < first_) {
+            StartAt(NextFrame(current));
+            return;
+        }
+        TakeLayout();
+    }
     if (current < first_) return;
     // A new speed redraws the frame on screen at it (paused) or draws the next frames at it
     // (running): the frames recorded after this one are no longer what comes next.
@@ -68,12 +75,44 @@ void Timeline::Sync() {
         now = scene_.Shown;
         latest_ = current;
         // Pixels the frame's first drawing wiped count as white again: look at all of them.
-        ForgetFrom(current);
+        ForgetFrom(After(current));
         FollowPixels(current, Look::Everywhere);
     } else if (scene_.Velocity != now.FrontVelocity) {
         latest_ = current;
-        ForgetFrom(current + 1);
+        ForgetFrom(Before(current + 1));
     }
+}
+
+void Timeline::TakeLayout() {
+    layouts_ = scene_.LayoutCount;
+    const int current = scene_.FrameCount;
+    latest_ = current;
+    // Drawn again over the new stars, the frame on screen shows them: shown again, it must too.
+    const bool drawnOver = scene_.ShownLayout == scene_.LayoutCount;
+    const int moment = drawnOver ? Before(current) : After(current);
+    if (drawnOver) At(current) = scene_.Shown;
+    ForgetFrom(drawnOver ? Before(current) : Before(current + 1));
+    // A layout is rare and draws everywhere: every pixel is looked at. Those followed and still
+    // white are marked on a map first, so that a pixel white now is followed once.
+    const int width = std::min(width_, canvas_.Width());
+    const int height = std::min(height_, canvas_.Height());
+    std::vector<bool> followed(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const auto index = [width](int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+               static_cast<std::size_t>(x);
+    };
+    for (WhitePixel& pixel : pixels_) {
+        if (pixel.Until != kStillWhite) continue;
+        if (IsWhite(pixel.x, pixel.y))
+            followed[index(pixel.x, pixel.y)] = true;
+        else
+            pixel.Until = moment;
+    }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (IsWhite(x, y) && !followed[index(x, y)])
+                pixels_.push_back({x, y, moment, kStillWhite});
+    canvas_.ForgetWritten();
 }
 
 void Timeline::StartAt(int firstFrame) {
@@ -81,6 +120,7 @@ void Timeline::StartAt(int firstFrame) {
     latest_ = firstFrame - 1;
     width_ = scene_.SceneWidth;
     height_ = scene_.SceneHeight;
+    layouts_ = scene_.LayoutCount;
     // Every white pixel can be wiped by something that moves; a scene is mostly black, with a
     // hundred stars and two parked faces, so there are few.
     pixels_.clear();
@@ -90,7 +130,7 @@ void Timeline::StartAt(int firstFrame) {
     for (int y = 0; y < height; ++y) {
         rowStarts_[static_cast<std::size_t>(y)] = pixels_.size();
         for (int x = 0; x < width; ++x)
-            if (IsWhite(x, y)) pixels_.push_back({x, y, firstFrame - 1, kStillWhite});
+            if (IsWhite(x, y)) pixels_.push_back({x, y, After(firstFrame - 1), kStillWhite});
     }
     rowStarts_.back() = pixels_.size();
     pixels_.reserve(pixels_.size() + static_cast<std::size_t>(std::max(0, scene_.BandStarQuota)) +
@@ -101,33 +141,40 @@ void Timeline::StartAt(int firstFrame) {
 void Timeline::Record(void (Scene::*step)()) {
     const int widthBefore = scene_.SceneWidth;
     const int heightBefore = scene_.SceneHeight;
+    const int layoutsBefore = scene_.LayoutCount;
     const int drawn = NextFrame(scene_.FrameCount);
     // The counter wraps: the frames before it lie in the past of another count.
     if (drawn == 0) StartAt(0);
     // A frame past the latest has nothing to forget: no pixel turned white or was wiped after it.
-    if (drawn <= latest_) ForgetFrom(drawn);
+    if (drawn <= latest_) ForgetFrom(Before(drawn));
     (scene_.*step)();
-    // A new size during the step (its events are dispatched inside it) left a frame drawn from
-    // a state of the old layout; the ship starting a new crossing left the first state of it.
+    // A new size during the step (its events are dispatched inside it), or a layout between its
+    // two clocks, left a frame drawn partly for the old layout; the ship starting a new crossing
+    // left the first state of it.
+    const bool relaid = scene_.LayoutCount != layoutsBefore;
     if (scene_.SceneWidth != widthBefore || scene_.SceneHeight != heightBefore ||
-        scene_.FrameCount != drawn) {
+        (relaid && scene_.ShownLayout != scene_.LayoutCount) || scene_.FrameCount != drawn) {
         StartAt(NextFrame(scene_.FrameCount));
         return;
     }
     At(drawn) = scene_.Shown;
     latest_ = drawn;
-    FollowPixels(drawn, Look::WhereDrawn);
+    // A layout before the frame was drawn: the frame lies over the new stars.
+    if (relaid)
+        TakeLayout();
+    else
+        FollowPixels(drawn, Look::WhereDrawn);
 }
 
-void Timeline::ForgetFrom(int frame) {
-    while (!pixels_.empty() && pixels_.back().From >= frame) pixels_.pop_back();
+void Timeline::ForgetFrom(int moment) {
+    while (!pixels_.empty() && pixels_.back().From >= moment) pixels_.pop_back();
     for (WhitePixel& pixel : pixels_)
-        if (pixel.Until >= frame && pixel.Until != kStillWhite) pixel.Until = kStillWhite;
+        if (pixel.Until >= moment && pixel.Until != kStillWhite) pixel.Until = kStillWhite;
 }
 
 void Timeline::FollowPixels(int frame, Look look) {
     const auto follow = [&](WhitePixel& pixel) {
-        if (pixel.Until == kStillWhite && !IsWhite(pixel.x, pixel.y)) pixel.Until = frame;
+        if (pixel.Until == kStillWhite && !IsWhite(pixel.x, pixel.y)) pixel.Until = After(frame);
     };
     // The pixels found white when the history started lie row by row. After a step only those on
     // rows drawn on, within the columns drawn, are read back: only a pixel drawn over since the
@@ -167,12 +214,14 @@ void Timeline::FollowPixels(int frame, Look look) {
         const bool followed = std::any_of(pixels_.begin(), pixels_.end(), [&](const WhitePixel& p) {
             return p.x == x && p.y == y && p.Until == kStillWhite;
         });
-        if (!followed) pixels_.push_back({x, y, frame, kStillWhite});
+        if (!followed) pixels_.push_back({x, y, After(frame), kStillWhite});
     }
 }
 
-void Timeline::SetPixelsAsAfter(int frame) {
-    const auto white = [frame](const WhitePixel& p) { return p.From <= frame && frame < p.Until; };
+void Timeline::SetPixelsAt(int moment) {
+    const auto white = [moment](const WhitePixel& p) {
+        return p.From <= moment && moment < p.Until;
+    };
     // Black first, then white: a pixel followed twice (wiped, then a star put back on it) ends
     // white if either says so.
     for (const WhitePixel& p : pixels_)
@@ -183,7 +232,7 @@ void Timeline::SetPixelsAsAfter(int frame) {
 
 void Timeline::Show(int frame) {
     scene_.EraseMovingParts();
-    SetPixelsAsAfter(frame - 1);
+    SetPixelsAt(Before(frame));
     scene_.DrawAgain(At(frame));
 }
 

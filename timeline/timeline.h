@@ -20,6 +20,9 @@ namespace velox {
 // and forth draws recorded frames; a step past the latest frame reached draws a new one. A
 // change of speed at a frame drops the frames after it (they were drawn at the old speed); a
 // new crossing, a wrap of the frame counter or a new window size starts the history afresh.
+// A layout at the same size (a repaint of damage) scatters new stars: the frames after the one
+// on screen are dropped, and the new stars count from that frame on (from before it when it was
+// drawn again over them, paused; after it when the next step draws over them, running).
 class Timeline {
   public:
     // Allocates room for a whole crossing at once; after that only a new crossing or size may.
@@ -52,7 +55,11 @@ class Timeline {
     int Current() const { return scene_.FrameCount; }
 
   private:
-    // A pixel that was white from the end of frame From to the end of the frame before Until.
+    // Moments in the history: after frame f, and between frame f - 1 and frame f, where a new
+    // layout under a frame drawn again over it lies.
+    static int After(int frame) { return 2 * frame; }
+    static int Before(int frame) { return 2 * frame - 1; }
+    // A pixel that was white from the moment From up to the moment before Until.
     struct WhitePixel {
         int x = 0;
         int y = 0;
@@ -66,8 +73,11 @@ class Timeline {
     void StartAt(int firstFrame);
     // Takes one step of the scene with step and records the frame it drew.
     void Record(void (Scene::*step)());
-    // Forgets what the pixels did from frame on: it is about to be drawn anew.
-    void ForgetFrom(int frame);
+    // Forgets what the pixels did from the moment on.
+    void ForgetFrom(int moment);
+    // Takes the canvas after a layout at the same size as the pixels at the moment of the frame
+    // on screen; drops the frames after it.
+    void TakeLayout();
     // Which followed pixels FollowPixels reads back: those the canvas says were drawn over
     // since it last looked (after a step), or all of them (when pixels it had seen wiped count
     // as white again).
@@ -75,15 +85,15 @@ class Timeline {
     // Notes which followed pixels frame, just drawn, left white, and the stars it put back.
     void FollowPixels(int frame, Look look);
     bool IsWhite(int x, int y) const { return canvas_.PixelAt(x, y) == kWhite; }
-    // Sets the followed pixels as the end of frame left them.
-    void SetPixelsAsAfter(int frame);
+    // Sets the followed pixels as they were at the moment.
+    void SetPixelsAt(int moment);
     void Show(int frame);
 
     Scene& scene_;
     PixelCanvas& canvas_;
     std::vector<FrameDrawing> drawings_;  // index frame
     // In the order they turned white; every From, and every Until but kStillWhite, is at most
-    // latest_.
+    // After(latest_).
     std::vector<WhitePixel> pixels_;
     // Where each row's pixels begin among those found white when the history started, which
     // are never forgotten and lie row by row; the last entry is where those end.
@@ -92,6 +102,7 @@ class Timeline {
     int latest_ = 0;
     int width_ = 0;  // the scene size the history was drawn at
     int height_ = 0;
+    int layouts_ = 0;  // the scene's LayoutCount the history has taken in
 };
 
 }  // namespace velox

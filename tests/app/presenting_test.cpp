@@ -1,10 +1,14 @@
 #include <QAction>
 #include <QEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QSignalSpy>
 #include <QTest>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app_test_support.h"
@@ -13,6 +17,29 @@ namespace velox {
 namespace {
 
 using std::chrono::milliseconds;
+
+// Calls seen with each event of one type a widget receives.
+class EventWatch : public QObject {
+  public:
+    EventWatch(QWidget& widget, QEvent::Type type, std::function<void(QEvent*)> seen)
+        : widget_(widget), type_(type), seen_(std::move(seen)) {
+        widget_.installEventFilter(this);
+    }
+    ~EventWatch() override { widget_.removeEventFilter(this); }
+    EventWatch(const EventWatch&) = delete;
+    EventWatch& operator=(const EventWatch&) = delete;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == type_) seen_(event);
+        return false;
+    }
+
+  private:
+    QWidget& widget_;
+    QEvent::Type type_;
+    std::function<void(QEvent*)> seen_;
+};
 
 // Counts the paints of a widget: each is a picture handed to the window system.
 class PaintCounter : public QObject {
@@ -196,6 +223,27 @@ TEST_F(PresentingTest, WindowSystemDamageWhilePausedIsRepairedAtOnce) {
     Expose(QRect(0, 0, 541, 279));
     EXPECT_LT(MarkedPixels(5, 60), 3);  // a star may fall there
     EXPECT_EQ(paints.Count(), 1);
+    EXPECT_EQ(ShownPixelsDifferingFromCanvas(), 0);
+}
+
+// Where the scene goes straight into the window (24-bit X screens), Qt's own copy of the window
+// keeps what Qt last painted and hands it over again later: a layout, which scatters new stars,
+// must reach that copy too. So the present after one paints the whole scene through Qt, whatever
+// part of it the layout drew on.
+TEST_F(PresentingTest, ALayoutWhilePausedIsPaintedWholeThroughQt) {
+    Action("Pause").trigger();
+    RunEventLoopFor(40);
+    QRegion painted;
+    EventWatch watch(View(), QEvent::Paint,
+                     [&](QEvent* event) { painted += static_cast<QPaintEvent*>(event)->region(); });
+    Expose(QRect(200, 100, 30, 20));
+    EXPECT_EQ(painted, QRegion(View().rect()));
+    EXPECT_EQ(ShownPixelsDifferingFromCanvas(), 0);
+    // The next present of the paused picture, after a key, paints only what the key changed.
+    painted = QRegion();
+    QTest::keyClick(form_.windowHandle(), Qt::Key_Up);
+    EXPECT_FALSE(painted.isEmpty());
+    EXPECT_NE(painted, QRegion(View().rect()));
     EXPECT_EQ(ShownPixelsDifferingFromCanvas(), 0);
 }
 

@@ -23,6 +23,9 @@
 #          diagram-events  an event chosen from the diagram's list and the same event clicked on
 #                       its mark copy the same readings; with a second event the copied interval
 #                       agrees with the copied coordinates in both frames
+#          paused-relayout  paused, F2 F2 (the Readings panel opened and closed) lays the scene out
+#                       again; on a 24-bit screen, where the scene goes straight into the window,
+#                       the screen shows exactly the picture Ctrl+S saves
 set -uo pipefail
 
 case_name=$1
@@ -174,6 +177,16 @@ shoot_panel() {
         fail "cannot crop the panel"
 }
 
+# save_picture NAME: File > Save picture (Ctrl+S) to NAME in the work folder; waits for the file.
+save_picture() {
+    xdotool key ctrl+s
+    sleep 1.5
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$work/$1"
+    xdotool key Return
+    for _ in $(seq 50); do [ -f "$work/$1" ] && break; sleep 0.1; done
+}
+
 focus_main() {
     xdotool windowfocus --sync "$window" || fail "cannot focus the Velox window"
 }
@@ -282,6 +295,28 @@ case "$case_name" in
         xdotool key Escape
         expect_exit_status 0
         ;;
+    paused-relayout)
+        start_xvfb "$work" 1280x1024x24
+        start_velox
+        locate_scene
+        sleep 1
+        xdotool key p
+        copy_readings >/dev/null || fail "no readings copied after pausing"
+        for key in F2 F2; do
+            xdotool key "$key"
+            sleep 1
+        done
+        screenshot relaid
+        crop relaid
+        save_picture saved.png
+        [ -f "$work/saved.png" ] || fail "no picture was saved"
+        differing=$(differing_pixels "$work/relaid-scene.png" "$work/saved.png")
+        echo "pixels differing between the screen and the saved picture after F2 F2: $differing"
+        [ "$differing" = 0 ] || fail "the screen shows another picture than the canvas: $differing"
+        focus_main
+        xdotool key Escape
+        expect_exit_status 0
+        ;;
     classroom)
         # Full screen is the window manager's to grant, and Xvfb runs none; the widget tests
         # cover F11. Here: the zoomed light scene on a real X server, and File > Save picture.
@@ -293,12 +328,7 @@ case "$case_name" in
             -format '%[fx:mean]' info:)
         echo "mean brightness of the zoomed light scene: $white"
         awk -v w="$white" 'BEGIN { exit !(w > 0.95) }' || fail "the light scene is not white"
-        xdotool key ctrl+s
-        sleep 1.5
-        xdotool key ctrl+a
-        xdotool type --delay 20 "$work/saved.png"
-        xdotool key Return
-        for _ in $(seq 50); do [ -f "$work/saved.png" ] && break; sleep 0.1; done
+        save_picture saved.png
         size=$(identify -format '%w %h' "$work/saved.png") || fail "no picture was saved"
         echo "saved picture: $size"
         [ "$size" = "1082 558" ] || fail "saved picture $size, expected 1082 558"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -57,9 +58,9 @@ class TimelineTest : public ::testing::Test {
 
 struct StepCase {
     const char* name;
-    int runTo;      // frames run first
-    int steps;      // then so many forward and as many back
-    int keyAfter;   // a speed key pressed after so many of the forward steps, -1 for none
+    int runTo;     // frames run first
+    int steps;     // then so many forward and as many back
+    int keyAfter;  // a speed key pressed after so many of the forward steps, -1 for none
 };
 
 class StepForwardAndBack : public TimelineTest, public ::testing::WithParamInterface<StepCase> {};
@@ -80,14 +81,14 @@ TEST_P(StepForwardAndBack, GivesBackTheSamePictureAndReadings) {
     EXPECT_TRUE(Shot() == ahead);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StepForwardAndBack,
-    ::testing::Values(StepCase{"OneFrame", 40, 1, -1}, StepCase{"Hundred", 300, 100, -1},
-                      // The pulse offsets wrap at the 201st addition.
-                      StepCase{"AcrossThePulseWrap", 150, 120, -1},
-                      StepCase{"AcrossASpeedChange", 500, 60, 25},
-                      StepCase{"BackToTheFirstFrame", 1, 400, -1}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, StepForwardAndBack,
+                         ::testing::Values(StepCase{"OneFrame", 40, 1, -1},
+                                           StepCase{"Hundred", 300, 100, -1},
+                                           // The pulse offsets wrap at the 201st addition.
+                                           StepCase{"AcrossThePulseWrap", 150, 120, -1},
+                                           StepCase{"AcrossASpeedChange", 500, 60, 25},
+                                           StepCase{"BackToTheFirstFrame", 1, 400, -1}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(TimelineTest, ScrubbingToAFrameShowsItAsRunningToItDid) {
     rig.scene.SetSpeed(0.8 * kC);
@@ -119,9 +120,9 @@ TEST_F(TimelineTest, SteppingPastTheLatestFrameDrawsWhatRunningDraws) {
     EXPECT_EQ(timeline.StepForward(150), 350);
     EXPECT_EQ(rig.host.pumps, pumps) << "a step asked for by a handler dispatches no events";
     EXPECT_EQ(timeline.Latest(), 350);
-    EXPECT_EQ(std::vector<std::uint32_t>(rig.canvas.Pixels(), rig.canvas.Pixels() + starMask.size()),
-              std::vector<std::uint32_t>(other.canvas.Pixels(),
-                                         other.canvas.Pixels() + starMask.size()));
+    EXPECT_EQ(
+        std::vector<std::uint32_t>(rig.canvas.Pixels(), rig.canvas.Pixels() + starMask.size()),
+        std::vector<std::uint32_t>(other.canvas.Pixels(), other.canvas.Pixels() + starMask.size()));
     EXPECT_EQ(ReadingsAsText(ReadingsOf(rig.scene)), ReadingsAsText(ReadingsOf(other.scene)));
 }
 
@@ -165,7 +166,6 @@ TEST_F(TimelineTest, ANewWindowSizeStartsTheHistoryAfresh) {
     EXPECT_EQ(timeline.First(), 21);
     EXPECT_EQ(timeline.StepBack(100), 21);
 }
-
 
 // --- Frames shown again are the frames first drawn, stars and all ---
 
@@ -212,43 +212,100 @@ struct CrossingCase {
     const char* name;
     double ratio;
     int width;  // of the scene; narrow for the slowest speed, so that it crosses before the wrap
+    int jump;   // frames a step takes: 1 as running does, 100 as the step key with Shift does
+    // A repaint of damage after this frame (it scatters new stars into the damage), -1 for
+    // none; paused, the frame is drawn again over it at once.
+    int repairAfter;
+    TRect damage;
+    bool paused;
 };
+
+// What the window does on a repaint of damage.
+void Repair(SceneRig& rig, const CrossingCase& c) {
+    rig.scene.FormResize(rig.canvas.Width(), rig.canvas.Height(), c.damage);
+    if (c.paused) rig.scene.RedrawFrame();
+}
 
 class WholeCrossing : public ::testing::TestWithParam<CrossingCase> {};
 
 TEST_P(WholeCrossing, EveryFrameShownAgainIsTheFrameFirstDrawn) {
     const CrossingCase c = GetParam();
-    // How many steps the crossing takes, from a first run.
-    int steps = 0;
+    // Every frame of a crossing drawn from scratch, without a timeline: the frame first drawn,
+    // or, for the frame a paused repaint drew again, that drawing.
+    std::vector<std::size_t> fresh(1, 0);
     {
-        SceneRig probe(c.width);
-        probe.scene.SetSpeed(c.ratio * kC);
+        SceneRig plain(c.width);
+        plain.scene.SetSpeed(c.ratio * kC);
         do {
-            probe.scene.AnimateStep();
-            ++steps;
-        } while (probe.scene.FrameCount != 0 && steps < Scene::kFrameWrap);
-        ASSERT_LT(steps, Scene::kFrameWrap) << "the ship must leave before the counter wraps";
+            if (static_cast<int>(fresh.size()) - 1 == c.repairAfter) {
+                Repair(plain, c);
+                if (c.paused) fresh.back() = ShownHash(plain);
+            }
+            plain.scene.AnimateStep();
+            fresh.push_back(ShownHash(plain));
+        } while (plain.scene.FrameCount != 0 && fresh.size() <= Scene::kFrameWrap);
+        ASSERT_EQ(plain.scene.FrameCount, 0) << "the ship must leave before the counter wraps";
     }
+    // The last step drew the crossing's last frame and started the next crossing.
+    fresh.pop_back();
+    const int last = static_cast<int>(fresh.size()) - 1;
+
     SceneRig rig(c.width);
     rig.scene.SetSpeed(c.ratio * kC);
     Timeline timeline{rig.scene, rig.canvas};
-    std::vector<std::size_t> firstDrawn(1, 0);
-    // Every frame of the crossing but the last, whose step starts the next crossing.
-    for (int frame = 1; frame < steps; ++frame) {
-        timeline.Run();
-        firstDrawn.push_back(ShownHash(rig));
+    int mismatched = 0;
+    while (rig.scene.FrameCount < last) {
+        const int frame = rig.scene.FrameCount;
+        if (c.jump == 1) {
+            timeline.Run();
+        } else {
+            const int until = frame < c.repairAfter ? c.repairAfter : last;
+            timeline.StepForward(std::min(c.jump, until - frame));
+        }
+        const auto check = [&] {
+            mismatched += ShownHash(rig) != fresh[static_cast<std::size_t>(rig.scene.FrameCount)];
+        };
+        // Running, the frame was shown before the repaint; paused, as drawn again after it.
+        if (rig.scene.FrameCount != c.repairAfter) {
+            check();
+        } else if (c.paused) {
+            Repair(rig, c);
+            check();
+        } else {
+            check();
+            Repair(rig, c);
+        }
     }
+    EXPECT_EQ(mismatched, 0) << "frames first drawn unlike a drawing from scratch";
     ASSERT_EQ(timeline.First(), 1);
-    ASSERT_EQ(timeline.Latest(), steps - 1);
+    ASSERT_EQ(timeline.Latest(), last);
     EXPECT_GT(rig.scene.BandStarsPlaced, 0) << "stars were put back behind the ship";
-    EXPECT_EQ(FramesShownDifferently(rig, timeline, firstDrawn), 0);
+    EXPECT_EQ(FramesShownDifferently(rig, timeline, fresh), 0);
+    // Back in jumps, as the step key with Shift takes them.
+    int differ = 0;
+    while (rig.scene.FrameCount > timeline.First()) {
+        const int frame = timeline.StepBack(100);
+        differ += ShownHash(rig) != fresh[static_cast<std::size_t>(frame)];
+    }
+    EXPECT_EQ(differ, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, WholeCrossing,
-                         ::testing::Values(CrossingCase{"Slowest", 0.01, 80},
-                                           CrossingCase{"Default", 0.6, 541},
-                                           CrossingCase{"Fastest", 0.999, 541}),
-                         [](const auto& param) { return std::string(param.param.name); });
+constexpr TRect kWholeScene{0, 0, 541, 279};
+// The left parked clock and the band the moving faces sweep, on their left.
+constexpr TRect kLowerLeft{0, 60, 300, 279};
+
+INSTANTIATE_TEST_SUITE_P(
+    Speeds, WholeCrossing,
+    ::testing::Values(
+        CrossingCase{"Slowest", 0.01, 80, 1, -1, {}, false},
+        CrossingCase{"Default", 0.6, 541, 1, -1, {}, false},
+        CrossingCase{"Fastest", 0.999, 541, 1, -1, {}, false},
+        // The window's first repaint comes once it is shown, after a few frames.
+        CrossingCase{"DefaultInJumpsRepairedRunning", 0.6, 541, 100, 3, kWholeScene, false},
+        CrossingCase{"DefaultRepairedRunning", 0.6, 541, 1, 150, kLowerLeft, false},
+        CrossingCase{"DefaultInJumpsRepairedPaused", 0.6, 541, 100, 150, kLowerLeft, true},
+        CrossingCase{"FastestInJumpsRepairedPaused", 0.999, 541, 100, 40, kWholeScene, true}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 // A speed key handled by the scene's own event pump between the two moving clocks of a frame:
 // the rear clock was drawn at the old speed and erased by the key, the front one drawn at the
