@@ -33,6 +33,7 @@
 #include "readings_panel.h"
 #include "readme_form.h"
 #include "scene_view.h"
+#include "show_the_lag.h"
 #include "spacetime_diagram_panel.h"
 #include "speed_panel_text.h"
 #include "text_scale.h"
@@ -227,6 +228,8 @@ void TMainForm::CreateRoomAids() {
     viewMenu_->addSeparator();
     auto* clocks = new ClockReadings(scene_, *view_, *viewMenu_, *statusBar());
     connect(this, &TMainForm::FrameShown, clocks, &ClockReadings::FrameShown);
+    new ShowTheLag(*viewMenu_, *clocks->Action(),
+                   [this](double ratio) { frameControls_->RequestSpeed(ratio); });
     auto* textScale = new TextScale(*this, *viewMenu_);
     connect(textScale, &TextScale::Changed, diagram_, &SpacetimeDiagramPanel::SetTextScale);
     diagram_->SetTextScale(textScale->Scale());

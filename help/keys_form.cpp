@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -50,6 +51,26 @@ void AddCommands(const QMenu& menu, const QString& prefix, QList<MenuCommand>& o
     }
 }
 
+// Rows as tall as their texts wrapped to their columns' widths (the tree view itself measures a
+// row's text in one line). A column sized to its contents is measured unwrapped, as it is
+// sized.
+class WrappingDelegate final : public QStyledItemDelegate {
+  public:
+    explicit WrappingDelegate(QTreeView& view) : QStyledItemDelegate(&view), view_(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (view_.header()->sectionResizeMode(index.column()) == QHeaderView::ResizeToContents)
+            return QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem wrapped(option);
+        // The style wraps only in a valid rectangle: the column's width, any height.
+        wrapped.rect = QRect(0, 0, view_.columnWidth(index.column()), QWIDGETSIZE_MAX);
+        return QStyledItemDelegate::sizeHint(wrapped, index);
+    }
+
+  private:
+    QTreeView& view_;
+};
+
 QTreeWidget* NewTable(QWidget* parent, const char* name, const QString& accessibleName,
                       const QStringList& headers) {
     auto* table = new QTreeWidget(parent);
@@ -59,6 +80,14 @@ QTreeWidget* NewTable(QWidget* parent, const char* name, const QString& accessib
     table->setAlternatingRowColors(true);
     table->setHeaderLabels(headers);
     table->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // A text longer than its column wraps, and its row grows: no key or description is cut
+    // short, in any language, at any width of the window.
+    table->setWordWrap(true);
+    table->setTextElideMode(Qt::ElideNone);
+    table->setItemDelegate(new WrappingDelegate(*table));
+    // A column of another width wraps its texts anew.
+    QObject::connect(table->header(), &QHeaderView::sectionResized, table,
+                     [table] { table->doItemsLayout(); }, Qt::QueuedConnection);
     return table;
 }
 

@@ -380,6 +380,43 @@ Tasten im Fenster:
     </message>
 </context>
 <context>
+    <name>velox::IntervalText</name>
+    <message>
+        <source>timelike</source>
+        <translation>zeitartig</translation>
+    </message>
+    <message>
+        <source>lightlike</source>
+        <translation>lichtartig</translation>
+    </message>
+    <message>
+        <source>spacelike</source>
+        <translation>raumartig</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The interval of two events, then its kind (timelike, lightlike, spacelike).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A first</source>
+        <translation>A zuerst</translation>
+    </message>
+    <message>
+        <source>B first</source>
+        <translation>B zuerst</translation>
+    </message>
+    <message>
+        <source>A and B at once</source>
+        <translation>A und B gleichzeitig</translation>
+    </message>
+    <message>
+        <source>%1 (%2, unlike the parked frame)</source>
+        <extracomment>The two events&apos; separation in the ship frame, then which of them happens first there.</extracomment>
+        <translation>%1 (%2, anders als im Ruhesystem)</translation>
+    </message>
+</context>
+<context>
     <name>velox::KeyList</name>
     <message>
         <source>Faster: 3 % of the remaining gap closer to the speed of light</source>
@@ -849,6 +886,13 @@ Tasten im Fenster:
         <source>Relative Velocity: </source>
         <extracomment>Status bar, before the ship&apos;s speed as a fraction of the speed of light (&quot;0.6&quot;).</extracomment>
         <translation>Geschwindigkeit: </translation>
+    </message>
+</context>
+<context>
+    <name>velox::ShowTheLag</name>
+    <message>
+        <source>Sho&amp;w the lag</source>
+        <translation>Rückstand &amp;anzeigen</translation>
     </message>
 </context>
 <context>

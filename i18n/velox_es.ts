@@ -380,6 +380,43 @@ Teclas en la ventana:
     </message>
 </context>
 <context>
+    <name>velox::IntervalText</name>
+    <message>
+        <source>timelike</source>
+        <translation>de tipo tiempo</translation>
+    </message>
+    <message>
+        <source>lightlike</source>
+        <translation>de tipo luz</translation>
+    </message>
+    <message>
+        <source>spacelike</source>
+        <translation>de tipo espacio</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The interval of two events, then its kind (timelike, lightlike, spacelike).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>A first</source>
+        <translation>A primero</translation>
+    </message>
+    <message>
+        <source>B first</source>
+        <translation>B primero</translation>
+    </message>
+    <message>
+        <source>A and B at once</source>
+        <translation>A y B a la vez</translation>
+    </message>
+    <message>
+        <source>%1 (%2, unlike the parked frame)</source>
+        <extracomment>The two events&apos; separation in the ship frame, then which of them happens first there.</extracomment>
+        <translation>%1 (%2, a diferencia del sistema en reposo)</translation>
+    </message>
+</context>
+<context>
     <name>velox::KeyList</name>
     <message>
         <source>Faster: 3 % of the remaining gap closer to the speed of light</source>
@@ -849,6 +886,13 @@ Teclas en la ventana:
         <source>Relative Velocity: </source>
         <extracomment>Status bar, before the ship&apos;s speed as a fraction of the speed of light (&quot;0.6&quot;).</extracomment>
         <translation>Velocidad relativa: </translation>
+    </message>
+</context>
+<context>
+    <name>velox::ShowTheLag</name>
+    <message>
+        <source>Sho&amp;w the lag</source>
+        <translation>M&amp;ostrar el retraso</translation>
     </message>
 </context>
 <context>

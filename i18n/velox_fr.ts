@@ -380,6 +380,43 @@ Touches dans la fenêtre&#xa0;:
     </message>
 </context>
 <context>
+    <name>velox::IntervalText</name>
+    <message>
+        <source>timelike</source>
+        <translation>du genre temps</translation>
+    </message>
+    <message>
+        <source>lightlike</source>
+        <translation>du genre lumière</translation>
+    </message>
+    <message>
+        <source>spacelike</source>
+        <translation>du genre espace</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>The interval of two events, then its kind (timelike, lightlike, spacelike).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>A first</source>
+        <translation>A d’abord</translation>
+    </message>
+    <message>
+        <source>B first</source>
+        <translation>B d’abord</translation>
+    </message>
+    <message>
+        <source>A and B at once</source>
+        <translation>A et B simultanés</translation>
+    </message>
+    <message>
+        <source>%1 (%2, unlike the parked frame)</source>
+        <extracomment>The two events&apos; separation in the ship frame, then which of them happens first there.</extracomment>
+        <translation>%1 (%2, contrairement au référentiel au repos)</translation>
+    </message>
+</context>
+<context>
     <name>velox::KeyList</name>
     <message>
         <source>Faster: 3 % of the remaining gap closer to the speed of light</source>
@@ -849,6 +886,13 @@ Touches dans la fenêtre&#xa0;:
         <source>Relative Velocity: </source>
         <extracomment>Status bar, before the ship&apos;s speed as a fraction of the speed of light (&quot;0.6&quot;).</extracomment>
         <translation>Vitesse relative&#xa0;: </translation>
+    </message>
+</context>
+<context>
+    <name>velox::ShowTheLag</name>
+    <message>
+        <source>Sho&amp;w the lag</source>
+        <translation>A&amp;fficher le retard</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,7 @@ FrameControls::FrameControls(Scene& scene, Timeline& timeline, Window window,
             [this](int frame) { OutsideStep([this, frame] { Scrub(frame); }); });
     connect(panel_, &ReadingsPanel::StepRequested, this, &FrameControls::PauseAndStep);
     connect(panel_, &ReadingsPanel::SpeedRequested, this,
-            [this](double ratio) { OutsideStep([this, ratio] { ApplySpeed(ratio); }); });
+            [this](double ratio) { RequestSpeed(ratio); });
 
     QAction* show = panel_->toggleViewAction();
     show->setText(tr("&Readings"));
@@ -50,6 +50,10 @@ FrameControls::FrameControls(Scene& scene, Timeline& timeline, Window window,
 
 QAction* FrameControls::PanelAction() const {
     return panel_->toggleViewAction();
+}
+
+void FrameControls::RequestSpeed(double ratio) {
+    OutsideStep([this, ratio] { ApplySpeed(ratio); });
 }
 
 bool FrameControls::eventFilter(QObject* watched, QEvent* event) {

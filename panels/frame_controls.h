@@ -40,6 +40,8 @@ class FrameControls final : public QObject {
     QAction* PanelAction() const;
     // Edit > Copy readings (Ctrl+C).
     QAction* CopyAction() const { return copyAction_; }
+    // Sets v/c as a speed typed into the panel does, once no animation step is running.
+    void RequestSpeed(double ratio);
 
     // P, "." and "," (frame_keys.h); false for every other key, which stays the scene's.
     bool HandleKey(int qtKey, Qt::KeyboardModifiers modifiers);

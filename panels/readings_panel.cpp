@@ -90,20 +90,40 @@ QString LimitText(const QLocale& here, double limit) {
 }
 
 
+// The readings' body asks for the room its rows take side by side, each value in one line, until
+// the panel has been given a width; from then on, for no more than that width, into which its
+// values have been fitted: a panel given less than it asked for wraps its values rather than
+// claiming the room again from the scene beside it.
+class ReadingsBody final : public QWidget {
+  public:
+    using QWidget::QWidget;
+    void SetFitted(int width) { fitted_ = width; }
+    QSize sizeHint() const override {
+        const QSize laid = QWidget::sizeHint();
+        return fitted_ > 0 ? QSize(std::min(laid.width(), fitted_), laid.height()) : laid;
+    }
+
+  private:
+    int fitted_ = 0;
+};
+
 }  // namespace
 
 ReadingsPanel::ReadingsPanel(QWidget* parent) : DockedPanel(tr("Readings"), parent) {
     setObjectName("ReadingsPanel");
-    auto* scroll = new PanelScrollArea(this);
-    scroll->setWidget(CreateReadings());
-    setWidget(scroll);
+    scroll_ = new PanelScrollArea(this);
+    scroll_->setWidget(CreateReadings());
+    setWidget(scroll_);
+    scroll_->viewport()->installEventFilter(this);
     FixValueSizes();
 }
 
 QWidget* ReadingsPanel::CreateReadings() {
-    auto* body = new QWidget(this);
+    auto* body = new ReadingsBody(this);
     auto* column = new QVBoxLayout(body);
-    auto* form = new QFormLayout;
+    auto* form = form_ = new QFormLayout;
+    // A row too wide for the panel puts its value under its name.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const QString label = tr(kRows[i].label);
         auto* value = new ReadingValueLabel(label, body);
@@ -111,6 +131,7 @@ QWidget* ReadingsPanel::CreateReadings() {
         values_[i] = value;
         //: A reading's name before its value in the Readings panel.
         auto* name = new QLabel(tr("%1:").arg(label), body);
+        names_[i] = name;
         name->setBuddy(value);
         if (kRows[i].note != nullptr) {
             const QString note = tr(kRows[i].note);
@@ -131,6 +152,7 @@ QWidget* ReadingsPanel::CreateReadings() {
         if (!showing_) emit ScrubRequested(frame);
     });
     auto* sliderLabel = new QLabel(tr("F&rames of this crossing:"), body);
+    sliderLabel->setWordWrap(true);
     sliderLabel->setBuddy(slider_);
     column->addWidget(sliderLabel);
     column->addWidget(slider_);
@@ -143,6 +165,7 @@ QWidget* ReadingsPanel::CreateSpeedFields() {
     auto* box = new QWidget(this);
     auto* form = new QFormLayout(box);
     form->setContentsMargins(0, 0, 0, 0);
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     const QLocale here = locale();
     auto limits = [&](double low, double high) {
         return tr("%1 to %2").arg(LimitText(here, low), LimitText(here, high));
@@ -235,14 +258,54 @@ std::array<QString, ReadingsPanel::kRowCount> ReadingsPanel::Texts(
 }
 
 void ReadingsPanel::FixValueSizes() {
+    auto* body = static_cast<ReadingsBody*>(scroll_->widget());
+    if (fittedWidth_ <= 0) {
+        FitValues(QWIDGETSIZE_MAX);
+        return;
+    }
+    // The body's width beside a scroll bar, which the scroll area adds to what the body asks.
+    body->SetFitted(scroll_->width() - scroll_->verticalScrollBar()->sizeHint().width());
+    // The room a value has when it stands under its name: the panel's width inside the margins.
+    const QMargins outer = body->layout()->contentsMargins();
+    const QMargins inner = form_->contentsMargins();
+    const int room = fittedWidth_ - outer.left() - outer.right() - inner.left() - inner.right();
+    FitValues(room);
+    // The style may add spacing of its own around a row put under its name.
+    form_->invalidate();
+    body->layout()->invalidate();
+    const int excess = body->minimumSizeHint().width() - fittedWidth_;
+    if (excess > 0) FitValues(room - excess);
+}
+
+void ReadingsPanel::FitValues(int room) {
     const ElapsedTimes widestElapsed{-88888.888, -88888.888, -8.88888};
     const auto widest = Texts(WidestReadings(), widestElapsed);
     for (std::size_t i = 0; i < values_.size(); ++i) {
         const QFontMetrics metrics(values_[i]->font());
+        const int whole = metrics.horizontalAdvance(widest[i]) + metrics.averageCharWidth();
         // A fixed size both ways: a label of fixed size asks for no new layout when its text
-        // changes.
-        values_[i]->setFixedSize(metrics.horizontalAdvance(widest[i]) + metrics.averageCharWidth(),
-                                 metrics.height());
+        // changes. Where even the widest value does not fit in one line, it wraps, at the same
+        // spaces as any other value of its row, into as many lines as the widest needs.
+        const int width = std::max(metrics.averageCharWidth(), std::min(whole, room));
+        const int height =
+            metrics.boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX), Qt::TextWordWrap, widest[i])
+                .height();
+        values_[i]->setWordWrap(width < whole);
+        values_[i]->setFixedSize(width, std::max(height, metrics.height()));
+        // A name wider than the panel wraps too; the others keep their own size.
+        QLabel& name = *names_[i];
+        const QFontMetrics nameMetrics(name.font());
+        const int nameWidth = nameMetrics.horizontalAdvance(name.text()) + 1;
+        name.setWordWrap(nameWidth > room);
+        if (nameWidth > room) {
+            name.setFixedSize(room, nameMetrics
+                                        .boundingRect(QRect(0, 0, room, QWIDGETSIZE_MAX),
+                                                      Qt::TextWordWrap, name.text())
+                                        .height());
+        } else {
+            name.setMinimumSize(0, 0);
+            name.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        }
     }
 }
 
@@ -274,6 +337,14 @@ void ReadingsPanel::ShowReadings(const Readings& r, const ElapsedTimes& elapsed,
 }
 
 bool ReadingsPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize) {
+        const int width = scroll_->viewport()->width();
+        if (width != fittedWidth_) {
+            fittedWidth_ = width;
+            FixValueSizes();
+        }
+        return false;
+    }
     if ((watched == ratioField_ || watched == gammaField_) &&
         event->type() == QEvent::ShortcutOverride &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&

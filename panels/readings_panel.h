@@ -11,6 +11,8 @@ class QLabel;
 class QLineEdit;
 class QSlider;
 class QEvent;
+class QFormLayout;
+class QScrollArea;
 
 namespace velox {
 
@@ -20,7 +22,9 @@ class ReadingValueLabel;
 // with its symbol as a textbook writes it (t, t′, γ...) and each value named for a screen
 // reader; a slider over the frames of the current crossing; fields to type the speed as v/c or
 // as gamma. Each value has a fixed size, wide enough for any value of its row, so that a new
-// value never lays the panel out again. It only shows and asks: what a request does is
+// value never lays the panel out again; where the panel is narrower than a row, the value goes
+// under its name, and a value or name wider than the panel wraps, so that no text is cut at
+// its edge. It only shows and asks: what a request does is
 // decided by its owner.
 class ReadingsPanel final : public DockedPanel {
     Q_OBJECT
@@ -54,14 +58,21 @@ class ReadingsPanel final : public DockedPanel {
     static constexpr std::size_t kRowCount = 13;
     QWidget* CreateReadings();
     QWidget* CreateSpeedFields();
-    // Each value's fixed size: the widest text its row can show, in the present font.
+    // Each value's fixed size: the widest text its row can show, in the present font, in one
+    // line where the panel's width allows, wrapped where it does not.
     void FixValueSizes();
+    // Each value's fixed size in room pixels at most.
+    void FitValues(int room);
     std::array<QString, kRowCount> Texts(const Readings& r, const ElapsedTimes& elapsed) const;
     void EnterSpeed(QLineEdit* field, SpeedQuantity quantity);
     // Why entry was refused, in the user's language; empty when it was accepted.
     QString RefusalText(const SpeedEntry& entry, SpeedQuantity quantity) const;
 
     std::array<ReadingValueLabel*, kRowCount> values_{};
+    std::array<QLabel*, kRowCount> names_{};
+    QScrollArea* scroll_ = nullptr;
+    QFormLayout* form_ = nullptr;
+    int fittedWidth_ = 0;  // the width the values were last fitted into; 0 before any
     QSlider* slider_ = nullptr;
     QLineEdit* ratioField_ = nullptr;
     QLineEdit* gammaField_ = nullptr;

@@ -21,6 +21,7 @@
 
 #include "diagram_file.h"
 #include "event_readings.h"
+#include "interval_text.h"
 #include "panel_scroll_area.h"
 #include "running_refresh.h"
 
@@ -40,7 +41,9 @@ constexpr double kPickDistance = 8.0;
 QString Fixed(double value) {
     QLocale here;
     here.setNumberOptions(QLocale::OmitGroupSeparator);
-    return here.toString(value, 'f', 3);
+    // Rounded to zero at the digits shown, a value keeps no sign: a difference that rounding
+    // left a hair below zero reads 0.000, not −0.000.
+    return here.toString(std::abs(value) < 0.0005 ? 0.0 : value, 'f', 3);
 }
 
 QString EventName(const NotableEvent& e) {
@@ -244,12 +247,17 @@ void SpacetimeDiagramPanel::ShowChoices() {
     }
     if (first != nullptr && second != nullptr) {
         const EventSeparation s = SeparationOf(*first, *second, c);
+        const EventInterval interval = IntervalOf(*first, *second, c);
         lines << tr("\u0394t = %1 ns, \u0394x = %2 m").arg(Fixed(s.dt * 1e9), Fixed(s.dx))
-              << tr("\u0394t\u2032 = %1 ns, \u0394x\u2032 = %2 m")
-                     .arg(Fixed(s.dtPrime * 1e9), Fixed(s.dxPrime))
-              << tr("(c\u00b7\u0394t)\u00b2 \u2212 \u0394x\u00b2 = %1 m\u00b2 in both frames "
-                    "(ship frame: %2 m\u00b2)")
-                     .arg(Fixed(s.interval), Fixed(s.intervalPrime));
+              << IntervalText::WithShipOrder(tr("\u0394t\u2032 = %1 ns, \u0394x\u2032 = %2 m")
+                                                 .arg(Fixed(s.dtPrime * 1e9), Fixed(s.dxPrime)),
+                                             interval)
+              << IntervalText::WithKind(
+                     tr("(c\u00b7\u0394t)\u00b2 \u2212 \u0394x\u00b2 = %1 m\u00b2 in both frames "
+                        "(ship frame: %2 m\u00b2)")
+                         .arg(IntervalText::Number(interval.interval),
+                              IntervalText::Number(interval.intervalPrime)),
+                     interval.kind);
     }
     if (lines.isEmpty()) lines << tr("Click an event on the diagram, or choose one above.");
     readout_->setText(lines.join(QLatin1Char('\n')));

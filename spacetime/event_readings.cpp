@@ -1,5 +1,6 @@
 #include "event_readings.h"
 
+#include "event_interval.h"
 #include "readings.h"
 
 namespace velox {
@@ -31,7 +32,7 @@ std::string EventReadingsText(const EventCoordinates* a, const EventCoordinates*
     AppendEvent(text, "event_a_", *a);
     if (b == nullptr) return text;
     AppendEvent(text, "event_b_", *b);
-    Append(text, "interval", SeparationOf(*a, *b, lightSpeed).interval, "m\u00b2");
+    Append(text, "interval", IntervalOf(*a, *b, lightSpeed).interval, "m\u00b2");
     return text;
 }
 

@@ -96,6 +96,32 @@ TEST_F(LectureRoomTest, ClockReadingsShowEachClocksTimeUnderItAndLeaveNoTraceWhe
     EXPECT_EQ(ShownPixelsDifferingFromCanvas(), 0);
 }
 
+// At the default 0.6c the lag is almost a whole turn and the moving hands look alike; one entry
+// sets 0.3c, half a turn, with the clocks' readings on, from a running or a paused window.
+TEST_F(LectureRoomTest, ShowTheLagSetsAThirdOfLightSpeedWithClockReadingsOn) {
+    auto* lag = form_.findChild<QLabel*>("LagPanel");
+    auto* speed = form_.findChild<QLabel*>("Panel0");
+    ASSERT_TRUE(lag && speed);
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "running");
+        Key(View(), Qt::Key_PageUp);  // away from 0.3c by the scene's own keys first
+        if (Action("ClockReadings").isChecked()) Trigger("ClockReadings");
+        if (Action("Pause").isChecked() != paused) Trigger("Pause");
+        ASSERT_NE(SpeedRatio(), 0.3);
+        Trigger("ShowTheLag");
+        EXPECT_EQ(SpeedRatio(), 0.3);
+        EXPECT_EQ(Action("Pause").isChecked(), paused);
+        EXPECT_TRUE(Action("ClockReadings").isChecked());
+        ASSERT_TRUE(RunEventLoopUntil([&] { return speed->text().endsWith("0.3"); }))
+            << speed->text().toStdString();
+        // Half a turn of the dial: v·L/c² with L = 100 m.
+        const Readings r = ReadingsOf(form_.scene());
+        EXPECT_NEAR(r.lag, 0.3 * 100 / 299792458.0 * 1e9, 0.01);
+        EXPECT_TRUE(lag->isVisible());
+        EXPECT_TRUE(lag->text().endsWith("= 0.500 turns")) << lag->text().toStdString();
+    }
+}
+
 TEST_F(LectureRoomTest, ClockReadingsMoveApartAtHighSpeedAndGrowWithTheZoom) {
     Trigger("ClockReadings");
     form_.scene().SetSpeed(0.999 * form_.scene().LightSpeed);

@@ -17,6 +17,7 @@
 
 #include "app_test_support.h"
 #include "diagram_file.h"
+#include "event_interval.h"
 #include "event_readings.h"
 #include "spacetime_diagram_panel.h"
 
@@ -29,6 +30,18 @@ class SpacetimePanelTest : public MainFormTest {
     QWidget& Canvas() { return *form_.findChild<QWidget*>("SpacetimeDiagramCanvas"); }
     QAction& Action(const char* name) { return *form_.findChild<QAction*>(name); }
     QImage Picture() { return Canvas().grab().toImage(); }
+    // Pauses, opens the panel and shows the crossing up to frames at the window's speed.
+    DiagramInput OpenPausedAt(int frames) {
+        Action("Pause").trigger();
+        Panel().show();
+        EXPECT_TRUE(RunEventLoopUntil([&] { return Panel().isVisible(); }));
+        // The docked panel widens the window, whose new layout shows the paused frame once more.
+        RunEventLoopFor(200);
+        DiagramInput input = DiagramInputFromScene(form_.scene());
+        input.FrameCount = frames;
+        Panel().ShowFrame(input);
+        return input;
+    }
 };
 
 TEST_F(SpacetimePanelTest, OpensWithF3AndFollowsTheFrameOnScreen) {
@@ -126,14 +139,7 @@ TEST_F(SpacetimePanelTest, SavesSvgAndPngAndRefusesWhatItCannotWrite) {
 // coordinates in both frames; two show the interval; Copy readings appends them.
 TEST_F(SpacetimePanelTest, EventsChosenByListOrClickAreReadAndCopied) {
     SpacetimeDiagramPanel& panel = Panel();
-    Action("Pause").trigger();
-    panel.show();
-    ASSERT_TRUE(RunEventLoopUntil([&] { return panel.isVisible(); }));
-    // The docked panel widens the window, whose new layout shows the paused frame once more.
-    RunEventLoopFor(200);
-    DiagramInput input = DiagramInputFromScene(form_.scene());
-    input.FrameCount = 1200;
-    panel.ShowFrame(input);
+    const DiagramInput input = OpenPausedAt(1200);
     auto* listA = panel.findChild<QComboBox*>("EventA");
     auto* listB = panel.findChild<QComboBox*>("EventB");
     auto* readout = panel.findChild<QLabel*>("EventReadout");
@@ -178,6 +184,62 @@ TEST_F(SpacetimePanelTest, EventsChosenByListOrClickAreReadAndCopied) {
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_TRUE(copied.startsWith(QStringLiteral("frame\t")));
     EXPECT_TRUE(copied.endsWith(QString::fromStdString(panel.EventReadings())));
+}
+
+// The readout names the interval's kind, shows a lightlike pair's interval as exactly 0 in both
+// frames (no "−0.000"), and says when the ship frame puts the two events in another order.
+TEST_F(SpacetimePanelTest, TheIntervalIsNamedZeroWhenLightlikeAndAFlippedOrderIsSaid) {
+    SpacetimeDiagramPanel& panel = Panel();
+    const DiagramInput input = OpenPausedAt(3000);  // at 0.6c
+    auto* listA = panel.findChild<QComboBox*>("EventA");
+    auto* listB = panel.findChild<QComboBox*>("EventB");
+    auto* readout = panel.findChild<QLabel*>("EventReadout");
+    ASSERT_TRUE(listA && listB && readout);
+    const std::vector<NotableEvent> events = panel.Diagram().events;
+    ASSERT_TRUE(RunEventLoopUntil(
+        [&] { return listA->count() == 1 + static_cast<int>(events.size()); }));
+    auto coordinates = [&](std::size_t i) {
+        return CoordinatesOf(events[i].x, events[i].t, input.Velocity, input.LightSpeed);
+    };
+    // A pulse's leaving and arrival whose coordinates alone give a nonzero interval, and a
+    // spacelike pair in another order on the ship.
+    int lightlike[2] = {-1, -1};
+    int flipped[2] = {-1, -1};
+    for (std::size_t i = 0; i < events.size(); ++i)
+        for (std::size_t k = i + 1; k < events.size(); ++k) {
+            const EventInterval interval = IntervalOf(coordinates(i), coordinates(k), input.LightSpeed);
+            const EventSeparation raw = SeparationOf(coordinates(i), coordinates(k), input.LightSpeed);
+            if (interval.kind == IntervalKind::Lightlike && raw.intervalPrime != 0.0 && lightlike[0] < 0)
+                lightlike[0] = static_cast<int>(i), lightlike[1] = static_cast<int>(k);
+            if (interval.OrderDiffers() && interval.parkedOrder == TimeOrder::BLater &&
+                flipped[0] < 0)
+                flipped[0] = static_cast<int>(i), flipped[1] = static_cast<int>(k);
+        }
+    ASSERT_GE(lightlike[0], 0);
+    ASSERT_GE(flipped[0], 0);
+
+    listA->setCurrentIndex(lightlike[0] + 1);
+    listB->setCurrentIndex(lightlike[1] + 1);
+    QString text = readout->text();
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "(c\u00b7\u0394t)\u00b2 \u2212 \u0394x\u00b2 = 0 m\u00b2 in both frames (ship frame: 0 m\u00b2): "
+        "lightlike")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("-0.000")) || text.contains(QStringLiteral("\u22120")))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("unlike the parked frame")));
+
+    listA->setCurrentIndex(flipped[0] + 1);
+    listB->setCurrentIndex(flipped[1] + 1);
+    text = readout->text();
+    EXPECT_TRUE(text.contains(QStringLiteral("): spacelike"))) << text.toStdString();
+    // B is later in the parked frame; on the ship it is first (or at once with A).
+    const QString ship = text.section(QLatin1Char('\n'), 5, 5);
+    EXPECT_TRUE(ship.startsWith(QStringLiteral("\u0394t\u2032 = ")) &&
+                (ship.endsWith(QStringLiteral(" (B first, unlike the parked frame)")) ||
+                 ship.endsWith(QStringLiteral(" (A and B at once, unlike the parked frame)"))))
+        << text.toStdString();
+    EXPECT_TRUE(text.section(QLatin1Char('\n'), 4, 4).startsWith(QStringLiteral("\u0394t = ")));
 }
 
 TEST_F(SpacetimePanelTest, TextScaleEnlargesTheDiagramsText) {
