@@ -1017,6 +1017,18 @@ Tasten im Fenster:
         <source>front passes parked R</source>
         <translation>vorn passiert ruhende Uhr R</translation>
     </message>
+    <message>
+        <source>Velox spacetime diagram, parked frame</source>
+        <translation>Velox-Raumzeitdiagramm, Ruhesystem</translation>
+    </message>
+    <message>
+        <source>Velox spacetime diagram, ship frame</source>
+        <translation>Velox-Raumzeitdiagramm, Bezugssystem des Schiffs</translation>
+    </message>
+    <message>
+        <source>x and c·t in metres; later is up. Worldlines of the clocks&apos; centres, the ship between its ends, light from the left parked clock, a tick every 50 ns of each clock&apos;s own time, the lines of simultaneity through the present, both frames&apos; axes through the event where both frames&apos; coordinates are zero.</source>
+        <translation>x und c·t in Metern; später ist oben. Weltlinien der Mittelpunkte der Uhren, das Schiff zwischen seinen Enden, Licht von der linken ruhenden Uhr, ein Strich alle 50 ns der Eigenzeit jeder Uhr, die Linien der Gleichzeitigkeit durch die Gegenwart, die Achsen beider Bezugssysteme durch das Ereignis, an dem die Koordinaten beider Systeme null sind.</translation>
+    </message>
 </context>
 <context>
     <name>velox::SpacetimeDiagramPanel</name>
@@ -1350,6 +1362,10 @@ Tasten im Fenster:
     <message>
         <source>Arrow keys, PgUp, PgDn, Home and End change the speed; space pauses; comma and period step.</source>
         <translation>Pfeiltasten, Bild↑, Bild↓, Pos1 und Ende ändern die Geschwindigkeit; die Leertaste hält an; Komma und Punkt gehen Bild für Bild.</translation>
+    </message>
+    <message>
+        <source>F1 shows these keys; F2 and F3 show or hide the Readings and the diagram; Esc in a field returns to the scene.</source>
+        <translation>F1 zeigt diese Tasten; F2 und F3 blenden die Messwerte und das Raumzeitdiagramm ein und aus; Esc in einem Feld kehrt zur Szene zurück.</translation>
     </message>
     <message>
         <source>Velox cannot start from a file: put its folder on a web server, or run ./run.sh web.</source>

@@ -1017,6 +1017,18 @@ Teclas en la ventana:
         <source>front passes parked R</source>
         <translation>delantero pasa el reloj D en reposo</translation>
     </message>
+    <message>
+        <source>Velox spacetime diagram, parked frame</source>
+        <translation>Diagrama espacio-temporal de Velox, sistema en reposo</translation>
+    </message>
+    <message>
+        <source>Velox spacetime diagram, ship frame</source>
+        <translation>Diagrama espacio-temporal de Velox, sistema de la nave</translation>
+    </message>
+    <message>
+        <source>x and c·t in metres; later is up. Worldlines of the clocks&apos; centres, the ship between its ends, light from the left parked clock, a tick every 50 ns of each clock&apos;s own time, the lines of simultaneity through the present, both frames&apos; axes through the event where both frames&apos; coordinates are zero.</source>
+        <translation>x y c·t en metros; lo posterior está arriba. Líneas de universo de los centros de los relojes, la nave entre sus extremos, la luz desde el reloj en reposo de la izquierda, una marca cada 50 ns del tiempo propio de cada reloj, las líneas de simultaneidad por el presente, los ejes de ambos sistemas por el suceso en el que las coordenadas de ambos sistemas son cero.</translation>
+    </message>
 </context>
 <context>
     <name>velox::SpacetimeDiagramPanel</name>
@@ -1350,6 +1362,10 @@ Teclas en la ventana:
     <message>
         <source>Arrow keys, PgUp, PgDn, Home and End change the speed; space pauses; comma and period step.</source>
         <translation>Las flechas, RePág, AvPág, Inicio y Fin cambian la velocidad; la barra espaciadora pausa; la coma y el punto avanzan fotograma a fotograma.</translation>
+    </message>
+    <message>
+        <source>F1 shows these keys; F2 and F3 show or hide the Readings and the diagram; Esc in a field returns to the scene.</source>
+        <translation>F1 muestra estas teclas; F2 y F3 muestran u ocultan las lecturas y el diagrama espacio-temporal; Esc en un campo vuelve a la escena.</translation>
     </message>
     <message>
         <source>Velox cannot start from a file: put its folder on a web server, or run ./run.sh web.</source>

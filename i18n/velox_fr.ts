@@ -1017,6 +1017,18 @@ Touches dans la fenêtre&#xa0;:
         <source>front passes parked R</source>
         <translation>avant croise l’horloge D au repos</translation>
     </message>
+    <message>
+        <source>Velox spacetime diagram, parked frame</source>
+        <translation>Diagramme d’espace-temps de Velox, référentiel au repos</translation>
+    </message>
+    <message>
+        <source>Velox spacetime diagram, ship frame</source>
+        <translation>Diagramme d’espace-temps de Velox, référentiel du vaisseau</translation>
+    </message>
+    <message>
+        <source>x and c·t in metres; later is up. Worldlines of the clocks&apos; centres, the ship between its ends, light from the left parked clock, a tick every 50 ns of each clock&apos;s own time, the lines of simultaneity through the present, both frames&apos; axes through the event where both frames&apos; coordinates are zero.</source>
+        <translation>x et c·t en mètres&#xa0;; le plus tard est en haut. Lignes d’univers des centres des horloges, le vaisseau entre ses extrémités, la lumière partie de l’horloge au repos de gauche, une graduation toutes les 50 ns du temps propre de chaque horloge, les lignes de simultanéité passant par le présent, les axes des deux référentiels passant par l’événement où les coordonnées des deux référentiels sont nulles.</translation>
+    </message>
 </context>
 <context>
     <name>velox::SpacetimeDiagramPanel</name>
@@ -1350,6 +1362,10 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>Arrow keys, PgUp, PgDn, Home and End change the speed; space pauses; comma and period step.</source>
         <translation>Les flèches, Page préc., Page suiv., Début et Fin changent la vitesse&#xa0;; la barre d’espace met en pause&#xa0;; la virgule et le point avancent image par image.</translation>
+    </message>
+    <message>
+        <source>F1 shows these keys; F2 and F3 show or hide the Readings and the diagram; Esc in a field returns to the scene.</source>
+        <translation>F1 montre ces touches&#xa0;; F2 et F3 affichent ou masquent les mesures et le diagramme d’espace-temps&#xa0;; dans un champ, Échap revient à la scène.</translation>
     </message>
     <message>
         <source>Velox cannot start from a file: put its folder on a web server, or run ./run.sh web.</source>

@@ -25,6 +25,12 @@ QByteArray SvgBytes(SpacetimeDiagram diagram, const DiagramLook& look) {
     const auto& entries = LegendEntries(diagram.frame);
     for (std::size_t i = 0; i < entries.size(); ++i)
         options.legend[i] = DiagramLegendText(entries[i]).toStdString();
+    options.title = QCoreApplication::translate("velox::SpacetimeDiagram",
+                                                SvgTitleSource(diagram.frame))
+                        .toStdString();
+    options.description =
+        QCoreApplication::translate("velox::SpacetimeDiagram", SvgDescriptionSource())
+            .toStdString();
     const std::string svg = DiagramSvg(diagram, options);
     return QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
 }

@@ -427,6 +427,11 @@ void Scene::SetSpeed(double velocity) {
     WriteSpeedText();
 }
 
+void Scene::SetDecimalSeparator(std::string_view decimalSeparator) {
+    decimalSeparator_ = decimalSeparator.substr(0, 16);
+    WriteSpeedText();
+}
+
 void Scene::WriteSpeedText() {
     constexpr std::size_t labelLength = kSpeedLabel.size();
     std::memcpy(speedText_, kSpeedLabel.data(), labelLength);

@@ -30,6 +30,10 @@ class Scene {
     // decimalSeparator: the user's decimal separator for the speed text.
     Scene(DrawingSurface& surface, SceneHost& host, std::string_view decimalSeparator = ".");
 
+    // Another decimal separator for the speed text (the user chose another language); the
+    // text is written again at once.
+    void SetDecimalSeparator(std::string_view decimalSeparator);
+
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 

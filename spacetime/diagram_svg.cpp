@@ -8,6 +8,10 @@
 #include "diagram_style.h"
 #include "label_placement.h"
 
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
+
 namespace velox {
 namespace {
 
@@ -91,7 +95,7 @@ void Line(SvgText& svg, const char* cls, DiagramPoint a, DiagramPoint b) {
 
 void Group(SvgText& svg, const SpacetimeDiagram& d, const char* id,
            std::initializer_list<DiagramPart> parts) {
-    svg << "   <g id=\"" << id << "\">\n";
+    svg << "   <g id=\"velox-" << id << "\">\n";
     for (const DiagramLine& line : d.lines) {
         if (std::find(parts.begin(), parts.end(), line.part) != parts.end())
             Line(svg, DiagramPartClass(line.part), line.from, line.to);
@@ -137,6 +141,23 @@ const char* LabelClass(const DiagramLabel& label) {
 
 }  // namespace
 
+const char* SvgTitleSource(DiagramFrame frame) {
+    return frame == DiagramFrame::Parked
+               ? QT_TRANSLATE_NOOP("velox::SpacetimeDiagram",
+                                   "Velox spacetime diagram, parked frame")
+               : QT_TRANSLATE_NOOP("velox::SpacetimeDiagram",
+                                   "Velox spacetime diagram, ship frame");
+}
+
+const char* SvgDescriptionSource() {
+    return QT_TRANSLATE_NOOP(
+        "velox::SpacetimeDiagram",
+        "x and c·t in metres; later is up. Worldlines of the clocks' centres, the ship "
+        "between its ends, light from the left parked clock, a tick every 50 ns of each clock's "
+        "own time, the lines of simultaneity through the present, both frames' axes through the "
+        "event where both frames' coordinates are zero.");
+}
+
 std::string DiagramSvg(const SpacetimeDiagram& d, const SvgOptions& options) {
     const SvgMeasure measure(d, options);
     LayoutOptions layoutOptions;
@@ -155,52 +176,57 @@ std::string DiagramSvg(const SpacetimeDiagram& d, const SvgOptions& options) {
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" << kSvgSize
         << "\" height=\"" << kSvgSize << "\" viewBox=\"0 0 " << kSvgSize << ' ' << kSvgSize
-        << "\">\n";
-    svg << " <title>Velox spacetime diagram, "
-        << (d.frame == DiagramFrame::Parked ? "parked frame" : "ship frame") << "</title>\n"
-        << " <desc>x and c&#183;t in metres; later is up. Worldlines of the clocks' centres, "
-           "the ship between its ends, light from the left parked clock, a tick every 50 ns of "
-           "each clock's own time, the lines of simultaneity through the present, both frames' "
-           "axes through the event where both frames' coordinates are zero.</desc>\n";
-    svg << " <style>\n  line, polyline { stroke-linecap: round; fill: none; }\n";
+        << "\" class=\"" << kSvgRootClass << "\">\n";
+    const std::string& title = options.title;
+    const std::string& description = options.description;
+    svg << " <title>";
+    svg.Escaped(title.empty() ? SvgTitleSource(d.frame) : title) << "</title>\n <desc>";
+    svg.Escaped(description.empty() ? SvgDescriptionSource() : description) << "</desc>\n";
+    // Every rule under the picture's root class: shown inline in a page, a bare ".light" would
+    // also match the page's own elements.
+    const std::string scope = std::string(".") + kSvgRootClass + " ";
+    svg << " <style>\n  " << scope << "line, " << scope
+        << "polyline { stroke-linecap: round; fill: none; }\n";
     for (const DiagramPart part : kStyledParts) {
         const PartStyle style = StyleOf(part);
-        svg << "  ." << SelectorOf(part) << " { stroke: " << style.color
+        svg << "  " << scope << "." << SelectorOf(part) << " { stroke: " << style.color
             << "; stroke-width: " << style.width * unit << ";";
         if (style.dashed) svg << " stroke-dasharray: " << 4 * unit << ' ' << 2 * unit << ";";
         svg << " }\n";
     }
-    svg << "  .axis.other-frame { stroke: " << kOtherAxisColor << "; }\n"
-        << "  .hyperbola { stroke: " << kHyperbolaColor << "; stroke-width: " << unit
+    svg << "  " << scope << ".axis.other-frame { stroke: " << kOtherAxisColor << "; }\n"
+        << "  " << scope << ".hyperbola { stroke: " << kHyperbolaColor << "; stroke-width: " << unit
         << "; stroke-dasharray: " << 4 * unit << ' ' << 2 * unit << "; }\n"
-        << "  .tick { stroke-width: " << kTickWidth * unit << "; }\n"
-        << "  .axis-tick, .leader { stroke: " << kLabelColor << "; stroke-width: 1; }\n"
-        << "  .legend line { stroke-width: 2; }\n"
-        << "  polygon.ship { fill: " << kShipFill << "; stroke: none; }\n"
-        << "  rect.background { fill: " << kDiagramBackground << "; }\n"
-        << "  circle.event { fill: " << kEventColor << "; }\n"
-        << "  circle.lag-end { fill: " << StyleOf(DiagramPart::NowParked).color << "; }\n"
-        << "  text { font-family: 'DejaVu Sans', sans-serif; font-size: " << kLabelSize
-        << "px; fill: " << kLabelColor << "; }\n"
-        << "  text.event { fill: " << kEventColor << "; }\n"
+        << "  " << scope << ".tick { stroke-width: " << kTickWidth * unit << "; }\n"
+        << "  " << scope << ".axis-tick, " << scope << ".leader { stroke: " << kLabelColor
+        << "; stroke-width: 1; }\n"
+        << "  " << scope << ".legend line { stroke-width: 2; }\n"
+        << "  " << scope << "polygon.ship { fill: " << kShipFill << "; stroke: none; }\n"
+        << "  " << scope << "rect.background { fill: " << kDiagramBackground << "; }\n"
+        << "  " << scope << "circle.event { fill: " << kEventColor << "; }\n"
+        << "  " << scope << "circle.lag-end { fill: " << StyleOf(DiagramPart::NowParked).color
+        << "; }\n"
+        << "  " << scope << "text { font-family: 'DejaVu Sans', sans-serif; font-size: "
+        << kLabelSize << "px; fill: " << kLabelColor << "; }\n"
+        << "  " << scope << "text.event { fill: " << kEventColor << "; }\n"
         << " </style>\n";
     if (!options.transparent)
         svg << " <rect class=\"background\" x=\"0\" y=\"0\" width=\"" << kSvgSize
             << "\" height=\"" << kSvgSize << "\"/>\n";
 
     // Metres inside, later up: x' = left + (x - minX) s, y' = bottom - (ct - minCt) s.
-    svg << " <g id=\"diagram\" transform=\"matrix(" << m.scale << " 0 0 " << -m.scale << ' '
+    svg << " <g id=\"velox-diagram\" transform=\"matrix(" << m.scale << " 0 0 " << -m.scale << ' '
         << m.left - m.minX * m.scale << ' ' << m.bottom + m.minCt * m.scale << ")\">\n";
     svg << "   <polygon class=\"ship\" points=\"";
     for (const DiagramPoint& p : d.ship) svg << p.x << ',' << p.ct << ' ';
     svg << "\"/>\n";
-    svg << "   <g id=\"axes\">\n";
+    svg << "   <g id=\"velox-axes\">\n";
     for (const DiagramAxis& a : d.axes)
         if (a.from.x != a.to.x || a.from.ct != a.to.ct)
             Line(svg, a.otherFrame ? "axis other-frame" : "axis", a.from, a.to);
     svg << "   </g>\n";
     if (options.hyperbolae) {
-        svg << "   <g id=\"hyperbolae\">\n";
+        svg << "   <g id=\"velox-hyperbolae\">\n";
         bool open = false;
         ForEachHyperbola(
             d.bounds, d.bounds.maxCt, HyperbolaStep(m.scale, d.lightSpeed, kLeastHyperbolaGap),
@@ -217,7 +243,7 @@ std::string DiagramSvg(const SpacetimeDiagram& d, const SvgOptions& options) {
     Group(svg, d, "worldlines",
           {DiagramPart::ParkedLeft, DiagramPart::ParkedRight, DiagramPart::RearClock,
            DiagramPart::FrontClock});
-    svg << "   <g id=\"ticks\">\n";
+    svg << "   <g id=\"velox-ticks\">\n";
     const double tickHalf = kTickHalfLength * unit;
     for (const DiagramTick& t : d.ticks) {
         const std::string cls = std::string("tick ") + TickOwnerClass(t.clock);
@@ -235,7 +261,7 @@ std::string DiagramSvg(const SpacetimeDiagram& d, const SvgOptions& options) {
     }
     svg << " </g>\n";
 
-    svg << " <g id=\"axis-ticks\">\n";
+    svg << " <g id=\"velox-axis-ticks\">\n";
     for (const AxisNumber& n : layout.numbers) {
         const bool time = n.time;
         svg << "  <line class=\"axis-tick\" x1=\"" << n.tickX - (time ? kAxisTickHalf : 0)
@@ -245,7 +271,7 @@ std::string DiagramSvg(const SpacetimeDiagram& d, const SvgOptions& options) {
     }
     svg << " </g>\n";
 
-    svg << " <g id=\"labels\">\n";
+    svg << " <g id=\"velox-labels\">\n";
     if (!options.blank) {
         for (const AxisNumber& n : layout.numbers)
             if (n.shown)

@@ -10,8 +10,8 @@ namespace velox {
 
 // How a saved diagram looks: the worksheet variant without the numbers a student should find,
 // a transparent background, calibration hyperbolae, the chosen events, and the texts in the
-// user's language (labels' text is taken as it stands; legend entries as given here, English
-// where empty) with the locale's decimal point.
+// user's language (labels' text is taken as it stands; legend entries, title and description as
+// given here, English where empty) with the locale's decimal point.
 struct SvgOptions {
     bool blank = false;
     bool transparent = false;
@@ -20,7 +20,18 @@ struct SvgOptions {
     std::array<DiagramPoint, 2> marks{};
     std::string decimalPoint = ".";
     std::array<std::string, 7> legend{};
+    std::string title;
+    std::string description;
 };
+
+// The English title and description of the picture, for a window to translate
+// (context velox::SpacetimeDiagram) and hand back in SvgOptions.
+const char* SvgTitleSource(DiagramFrame frame);
+const char* SvgDescriptionSource();
+
+// The class of the picture's root element: its style sheet applies under it alone, so that the
+// picture shown inside a page (the web page's diagram) styles nothing of the page around it.
+inline constexpr char kSvgRootClass[] = "velox-diagram";
 
 // The side of the picture, in CSS pixels, at its natural size.
 inline constexpr double kSvgSize = 800.0;
@@ -29,7 +40,8 @@ inline constexpr double kSvgSize = 800.0;
 // metres of x and of c·t (later is up, by the group's transform), the texts beside it in
 // pixels, placed as the window places them (text widths estimated: EstimatedTextWidth). Every
 // element carries a class naming what it shows ("worldline rear-clock", "light", "now ship",
-// "axis other-frame", "tick-label", "legend", ...), colours and widths live in one style sheet.
+// "axis other-frame", "tick-label", "legend", ...), colours and widths live in one style sheet
+// scoped to the picture (kSvgRootClass); its groups' ids start with "velox-".
 std::string DiagramSvg(const SpacetimeDiagram& diagram, const SvgOptions& options = {});
 
 }  // namespace velox

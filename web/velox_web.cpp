@@ -132,6 +132,13 @@ EMSCRIPTEN_KEEPALIVE void velox_resize(int width, int height, int paused) {
 EMSCRIPTEN_KEEPALIVE int velox_width() { return page->canvas.Width(); }
 EMSCRIPTEN_KEEPALIVE int velox_height() { return page->canvas.Height(); }
 
+// A paused start shows the crossing's first frame, as the desktop's paused window does: when no
+// frame has been drawn yet, one step, recorded like every frame after it.
+EMSCRIPTEN_KEEPALIVE void velox_open_paused() {
+    if (!page->scene.Shown.Valid) page->timeline.StepForward(1);
+    Collect(false);
+}
+
 // Runs steps animation steps as the desktop's loop does.
 EMSCRIPTEN_KEEPALIVE void velox_run(int steps) {
     for (int i = 0; i < steps; ++i) page->timeline.Run();
@@ -178,7 +185,7 @@ EMSCRIPTEN_KEEPALIVE int velox_latest_frame() {
 // panel does. Returns the SpeedRefusal (0 when accepted); velox_entered gives the text refused.
 EMSCRIPTEN_KEEPALIVE int velox_enter_speed(const char* text, int quantity, int paused) {
     const SpeedEntry entry = ParseSpeedEntry(
-        text, quantity == 1 ? SpeedQuantity::Gamma : SpeedQuantity::Ratio, ".");
+        text, quantity == 1 ? SpeedQuantity::Gamma : SpeedQuantity::Ratio, page->decimalPoint);
     if (entry.accepted) {
         page->scene.SetSpeed(entry.ratio * page->scene.LightSpeed);
         if (paused != 0) page->scene.RedrawFrame();
@@ -234,8 +241,12 @@ EMSCRIPTEN_KEEPALIVE void velox_set_label_text(const char* english, const char* 
 
 EMSCRIPTEN_KEEPALIVE void velox_clear_label_texts() { page->labelTexts.clear(); }
 
-// The decimal point of the page's language, for the diagram's numbers.
-EMSCRIPTEN_KEEPALIVE void velox_set_decimal_point(const char* point) { page->decimalPoint = point; }
+// The decimal point of the page's language, as the desktop takes its locale's: for the typed
+// speeds, the status bar's speed and the diagram's numbers.
+EMSCRIPTEN_KEEPALIVE void velox_set_decimal_point(const char* point) {
+    page->decimalPoint = point;
+    page->scene.SetDecimalSeparator(point);
+}
 
 // The spacetime diagram of the frame on screen, in the parked (0) or ship (1) frame, as the
 // desktop's --save-diagram writes it.
@@ -247,6 +258,8 @@ EMSCRIPTEN_KEEPALIVE const char* velox_diagram_svg(int shipFrame) {
     options.decimalPoint = page->decimalPoint;
     const auto& entries = LegendEntries(page->diagram.frame);
     for (std::size_t i = 0; i < entries.size(); ++i) options.legend[i] = Shown(entries[i].source);
+    options.title = Shown(SvgTitleSource(page->diagram.frame));
+    options.description = Shown(SvgDescriptionSource());
     return Handed(DiagramSvg(page->diagram, options));
 }
 

@@ -91,6 +91,11 @@ TEST_F(TranslatedPanelsTest, DiagramLabelsAreTranslatedOnScreenAndInTheSvgButIts
     EXPECT_TRUE(svg.contains(QStringLiteral(">Achsen x\u2032, c\u00b7t\u2032</text>")));  // legend
     EXPECT_FALSE(svg.contains(QStringLiteral(">now, ship frame</text>")));
     EXPECT_TRUE(svg.contains(QStringLiteral("class=\"now ship\"")));
+    // The picture's title and description, which a screen reader or an editor shows, too.
+    EXPECT_TRUE(svg.contains(
+        QStringLiteral("<title>Velox-Raumzeitdiagramm, Bezugssystem des Schiffs</title>")));
+    EXPECT_TRUE(svg.contains(QStringLiteral("<desc>x und c\u00b7t in Metern; sp\u00e4ter ist oben.")));
+    EXPECT_FALSE(svg.contains(QStringLiteral("spacetime diagram")));
 }
 
 }  // namespace

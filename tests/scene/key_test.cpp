@@ -80,6 +80,18 @@ TEST(Keys, CommaSeparator) {
     EXPECT_EQ(rig.host.speedText, "Relative Velocity: 0,612");
 }
 
+// The page's language can change while the scene runs: the text follows at once, and later
+// texts keep the new separator.
+TEST(Keys, SeparatorChangedLater) {
+    SceneRig rig;
+    rig.scene.SetDecimalSeparator(",");
+    EXPECT_EQ(rig.host.speedText, "Relative Velocity: 0,6");
+    rig.scene.FormKeyDown(kKeyUp);
+    EXPECT_EQ(rig.host.speedText, "Relative Velocity: 0,612");
+    rig.scene.SetDecimalSeparator(".");
+    EXPECT_EQ(rig.host.speedText, "Relative Velocity: 0.612");
+}
+
 TEST(Keys, EveryKeyErasesBothMovingFacesAndRewritesTheText) {
     RecordingSurface surface;
     TestHost host;

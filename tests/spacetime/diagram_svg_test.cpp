@@ -68,5 +68,58 @@ TEST(DiagramSvg, BackgroundAndBlankWorksheetFollowTheOptions) {
     }
 }
 
+// Shown inside a web page, the picture's style sheet must style nothing of the page around it
+// (a page of class "light" or with an element of id "diagram"): every rule applies under the
+// picture's root, and every id is the picture's own.
+TEST(DiagramSvg, StylesAndIdsBelongToThePictureAlone) {
+    SvgOptions options;
+    options.hyperbolae = true;
+    options.markCount = 1;
+    for (const DiagramFrame frame : {DiagramFrame::Parked, DiagramFrame::Ship}) {
+        const std::string svg = Svg(frame, options);
+        EXPECT_NE(svg.find("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"800.000\" "
+                           "height=\"800.000\" viewBox=\"0 0 800.000 800.000\" class=\"velox-diagram\">"),
+                  std::string::npos);
+        const auto from = svg.find("<style>");
+        const auto to = svg.find("</style>");
+        ASSERT_LT(from, to);
+        const std::string sheet = svg.substr(from + 7, to - from - 7);
+        const std::regex rule("([^{}]+)\\{[^{}]*\\}");
+        int rules = 0;
+        for (auto it = std::sregex_iterator(sheet.begin(), sheet.end(), rule);
+             it != std::sregex_iterator(); ++it, ++rules) {
+            std::string selectors = (*it)[1];
+            std::size_t start = 0;
+            for (std::size_t comma = 0; comma != std::string::npos; start = comma + 1) {
+                comma = selectors.find(',', start);
+                const std::string one = selectors.substr(start, comma - start);
+                const auto first = one.find_first_not_of(" \n");
+                EXPECT_EQ(one.compare(first, 15, ".velox-diagram "), 0) << one;
+            }
+        }
+        EXPECT_GT(rules, 15);
+        const std::regex id("id=\"([^\"]*)\"");
+        int ids = 0;
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), id);
+             it != std::sregex_iterator(); ++it, ++ids)
+            EXPECT_EQ((*it)[1].str().rfind("velox-", 0), 0u) << (*it)[1];
+        EXPECT_GT(ids, 5);
+    }
+}
+
+// The title and description in the user's language when given, English otherwise, as text.
+TEST(DiagramSvg, TitleAndDescriptionAreTheGivenTexts) {
+    SvgOptions options;
+    EXPECT_NE(Svg(DiagramFrame::Ship, options).find("<title>Velox spacetime diagram, ship frame</title>"),
+              std::string::npos);
+    EXPECT_NE(Svg(DiagramFrame::Parked, options).find("<desc>x and c\u00b7t in metres; later is up."),
+              std::string::npos);
+    options.title = "Diagramme <d’espace-temps> & co";
+    options.description = "x et c\u00b7t \"en m\u00e8tres\"";
+    const std::string svg = Svg(DiagramFrame::Parked, options);
+    EXPECT_NE(svg.find("<title>Diagramme &lt;d’espace-temps&gt; &amp; co</title>"), std::string::npos);
+    EXPECT_NE(svg.find("<desc>x et c\u00b7t &quot;en m\u00e8tres&quot;</desc>"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace velox

@@ -311,7 +311,8 @@ for (const c of kDiagramCases) {
     const folder = desktop(["--frames", String(c.frames), "--speed", c.speed, "--save-diagram", "@d.svg",
                             "--diagram-frame", c.frame], c.language);
     assert.equal(svg, fs.readFileSync(path.join(folder, "d.svg"), "utf8"));
-    assert.match(shownTitle, c.frame === "ship" ? /ship frame/ : /parked frame/);
+    const title = `Velox spacetime diagram, ${c.frame} frame`;
+    assert.equal(shownTitle, c.language === "en" ? title : translation(c.language, "velox::SpacetimeDiagram", title));
   });
 }
 
@@ -329,9 +330,10 @@ test("the page follows the browser's language, and lang= overrides it", async ()
   const french = await asked.$eval("#speed-text", (span) => span.textContent);
   await asked.close();
   assert.equal(chosen, "es");
-  assert.equal(spanish, translation("es", "velox::Scene", "Relative Velocity: ") + "0.5");
-  assert.equal(german, translation("de", "velox::Scene", "Relative Velocity: ") + "0.5");
-  assert.equal(french, translation("fr", "velox::Scene", "Relative Velocity: ") + "0.5");
+  // With the language's decimal separator, as the desktop's status bar in that locale.
+  assert.equal(spanish, translation("es", "velox::Scene", "Relative Velocity: ") + "0,5");
+  assert.equal(german, translation("de", "velox::Scene", "Relative Velocity: ") + "0,5");
+  assert.equal(french, translation("fr", "velox::Scene", "Relative Velocity: ") + "0,5");
 });
 
 // --- Layout and accessibility ---
@@ -413,6 +415,166 @@ test("the folder is small and has what a home screen needs", () => {
   assert.ok(total < 1000000, `the folder holds ${total} bytes`);
   const manifest = JSON.parse(fs.readFileSync(path.join(site, "manifest.webmanifest"), "utf8"));
   for (const icon of manifest.icons) assert.ok(fs.existsSync(path.join(site, icon.src)), icon.src);
+});
+
+// --- Decimal comma, keys, the figure inside the page, a paused start ---
+
+// What the status bar says, in the page's language.
+async function statusSpeed(page) {
+  return page.$eval("#speed-text", (span) => span.textContent);
+}
+
+// The desktop's status bar in de, fr and es shows the locale's decimal comma, and its speed
+// fields take it (and a point); in English a comma is not a number. A link takes either.
+const kCommaCases = [
+  {language: "en", field: "ratio-field", typed: "0.8", speed: "0.8", shown: "0.8"},
+  {language: "en", field: "ratio-field", typed: "0,8", refused: "\"0,8\" is not a number.", shown: "0.3"},
+  {language: "de", field: "ratio-field", typed: "0,8", speed: "0.8", shown: "0,8"},
+  {language: "de", field: "ratio-field", typed: "0.8", speed: "0.8", shown: "0,8"},
+  {language: "fr", field: "gamma-field", typed: "1,25", speed: String(Math.sqrt(1 - 1 / (1.25 * 1.25))), shown: "0,6"},
+  {language: "es", field: "ratio-field", typed: " 0,45 ", speed: "0.45", shown: "0,45"},
+  {language: "es", link: "0,8", speed: "0.8", shown: "0,8"},
+  {language: "en", link: "0,8", speed: "0.8", shown: "0.8"},
+  {language: "fr", link: "0.7", speed: "0.7", shown: "0,7"},
+];
+
+for (const c of kCommaCases) {
+  const what = c.link ? `the link speed=${c.link}` : `"${c.typed}" typed in ${c.field}`;
+  test(`${what} in ${c.language} gives ${c.refused ? "a refusal" : c.speed + "c"} and shows ${c.shown}`, async () => {
+    const page = await openPage(`paused=1&speed=${c.link || "0.3"}&frames=700&panel=readings&lang=${c.language}`);
+    if (!c.link) await typeSpeed(page, c.field, c.typed);
+    const message = await page.$eval("#speed-message", (p) => p.textContent);
+    const shown = await statusSpeed(page);
+    const copied = await copiedReadings(page);
+    await page.close();
+    const label = c.language === "en" ? "Relative Velocity: " : translation(c.language, "velox::Scene", "Relative Velocity: ");
+    assert.equal(shown, label + c.shown);
+    const folder = desktop(["--frames", "700", "--speed", c.speed || "0.3", "--save-readings", "@r.csv"]);
+    const csv = fs.readFileSync(path.join(folder, "r.csv"), "utf8");
+    assert.deepEqual(readingsFromText(copied), readingsFromCsv(csv));
+    assert.equal(message, c.refused || "");
+  });
+}
+
+test("the diagram's styles stay inside it: in the light theme its texts keep their colour, and no id is doubled", async () => {
+  const looks = {};
+  for (const theme of ["dark", "light"]) {
+    const page = await openPage(`paused=1&speed=0.6&frames=3000&panel=diagram&theme=${theme}`);
+    looks[theme] = await page.evaluate(() => {
+      const texts = [...document.querySelectorAll("#diagram svg text")].map((text) => {
+        const style = getComputedStyle(text);
+        return `${text.getAttribute("class")}: fill ${style.fill}, stroke ${style.stroke}`;
+      });
+      const sheet = document.querySelector("#diagram svg style").textContent;
+      const ids = [...document.querySelectorAll("[id]")].map((element) => element.id);
+      const page = getComputedStyle(document.documentElement);
+      return {texts, sheet, ids, html: `stroke ${page.stroke}, stroke-width ${page.strokeWidth}`,
+              classes: document.documentElement.className};
+    });
+    await page.close();
+  }
+  const {dark, light} = looks;
+  assert.equal(light.classes, "light");
+  // The colour the figure's own sheet gives its texts (hex), as the page computes it.
+  const [, hex] = /text \{[^}]*fill: #([0-9a-f]{6})/i.exec(light.sheet);
+  const intended = `rgb(${[0, 2, 4].map((i) => parseInt(hex.slice(i, i + 2), 16)).join(", ")})`;
+  const labels = light.texts.filter((text) => text.startsWith("label"));
+  assert.ok(labels.length > 3);
+  for (const text of labels) assert.match(text, new RegExp(`fill ${intended.replace(/[()]/g, "\\$&")}, stroke none$`));
+  assert.deepEqual(light.texts, dark.texts, "the theme does not reach into the figure");
+  assert.equal(light.html, dark.html, "nor does the figure's style sheet reach the page");
+  const doubled = light.ids.filter((id, i) => light.ids.indexOf(id) !== i);
+  assert.deepEqual(doubled, []);
+});
+
+test("keys belong to the focused control first; F1, F2, F3 and Esc do what the desktop's do", async () => {
+  const page = await openPage("paused=1&speed=0.6&frames=3000&panel=diagram");
+  const focused = () => page.evaluate(() => {
+    const element = document.activeElement;
+    return element.name === "frame" ? `frame:${element.value}` : element.id;
+  });
+  const title = () => page.$eval("#diagram svg title", (t) => t.textContent);
+  const log = [];
+  await page.focus("#scene");
+  // Tab reaches the frame choice (its checked radio, as a radio group is reached).
+  let at = "";
+  for (let i = 0; i < 40 && !at.startsWith("frame:"); ++i) {
+    await page.keyboard.press("Tab");
+    at = await focused();
+  }
+  log.push(at);
+  // The arrows move the choice, not the ship's speed.
+  await page.keyboard.press("ArrowDown");
+  log.push(await focused(), await title(), await statusSpeed(page));
+  await page.keyboard.press("ArrowUp");
+  log.push(await focused(), await title(), await statusSpeed(page));
+  // Esc gives the keys back to the scene, where the arrows change the speed again.
+  await page.keyboard.press("Escape");
+  log.push(await focused());
+  await page.keyboard.press("ArrowUp");
+  log.push(await statusSpeed(page));
+  // In a field too; F3 and F2 work from there, as the desktop's shortcuts do.
+  await page.click("#show-readings");
+  await page.click("#ratio-field");
+  await page.keyboard.press("ArrowUp");
+  log.push(await statusSpeed(page));
+  await page.keyboard.press("F3");
+  log.push(await page.$eval("#diagram-panel", (panel) => panel.hidden));
+  await page.keyboard.press("Escape");
+  log.push(await focused());
+  await page.keyboard.press("F3");
+  log.push(await page.$eval("#diagram-panel", (panel) => panel.hidden));
+  await page.keyboard.press("F2");
+  log.push(await page.$eval("#readings-panel", (panel) => panel.hidden));
+  // F1: the keys, as the desktop's Help > Keys.
+  await page.keyboard.press("F1");
+  log.push(await focused(), await page.$eval("#hint", (hint) => /F1/.test(hint.textContent)));
+  await page.close();
+  assert.deepEqual(log, [
+    "frame:parked",
+    "frame:ship", "Velox spacetime diagram, ship frame", "Relative Velocity: 0.6",
+    "frame:parked", "Velox spacetime diagram, parked frame", "Relative Velocity: 0.6",
+    "scene", "Relative Velocity: 0.612",
+    "Relative Velocity: 0.612",
+    true, "scene", false, true,
+    "hint", true]);
+});
+
+// The desktop's paused start draws the crossing's first frame; so does the page's.
+for (const speed of ["0.6", "0.999"]) {
+  test(`a paused start at ${speed}c shows the desktop's first frame`, async () => {
+    const [folder, page] = await Promise.all([
+      desktopMeanwhile(["--frames", "1", "--speed", speed, "--save-picture", "@scene.png", "--save-readings", "@r.csv"]),
+      openPage(`embed=1&paused=1&speed=${speed}`)]);
+    const shown = await canvasPixels(page);
+    await page.close();
+    const withPanel = await openPage(`paused=1&speed=${speed}&panel=readings`);
+    const copied = await copiedReadings(withPanel);
+    await withPanel.close();
+    const expected = PNG.sync.read(fs.readFileSync(path.join(folder, "scene.png")));
+    assert.deepEqual([shown.width, shown.height], [expected.width, expected.height]);
+    assert.equal(firstDifference(Buffer.from(shown.base64, "base64"), expected.data, expected.width), null);
+    const readings = readingsFromText(copied);
+    assert.equal(readings[0], "frame=1");
+    assert.deepEqual(readings, readingsFromCsv(fs.readFileSync(path.join(folder, "r.csv"), "utf8")));
+  });
+}
+
+test("the diagram's title and description are in the page's language", async () => {
+  const texts = {};
+  for (const language of ["en", "de", "es"]) {
+    const page = await openPage(`paused=1&speed=0.6&frames=3000&panel=diagram&frame=ship&lang=${language}`);
+    texts[language] = await page.$eval("#diagram svg", (svg) =>
+      [svg.querySelector("title").textContent, svg.querySelector("desc").textContent]);
+    await page.close();
+  }
+  const english = texts.en;
+  assert.equal(english[0], "Velox spacetime diagram, ship frame");
+  for (const language of ["de", "es"]) {
+    const translated = english.map((text) => translation(language, "velox::SpacetimeDiagram", text));
+    assert.ok(translated.every(Boolean), `${language} has both texts`);
+    assert.deepEqual(texts[language], translated);
+  }
 });
 
 // Last: what every page above did.

@@ -78,8 +78,10 @@
   var lastSvg = "";
   var fixedSize = true;  // the scene keeps its size (embedded, or size= given)
 
+  // A link's speed takes a decimal comma as well as a point, whatever the page's language: a
+  // link is written once and opened in any.
   function clampRatio(text) {
-    var value = Number(text);
+    var value = Number(String(text).replace(",", "."));
     if (!isFinite(value)) return 0.6;
     return Math.min(0.999, Math.max(0.01, value));
   }
@@ -91,6 +93,7 @@
     c("velox_width", "number", []);
     c("velox_height", "number", []);
     c("velox_run", null, ["number"]);
+    c("velox_open_paused", null, []);
     c("velox_key", null, ["number", "number"]);
     c("velox_step", "number", ["number"]);
     c("velox_show_frame", "number", ["number"]);
@@ -179,6 +182,7 @@
     api.velox_set_theme(theme === "light" ? 1 : 0);
     var frames = Math.floor(Number(params.get("frames") || "0"));
     if (frames > 0) api.velox_run(Math.min(frames, 1000000));
+    if (paused) api.velox_open_paused();
     present(true);
   }
 
@@ -412,7 +416,8 @@
     setText("save-svg", qsTranslate("velox::WebPage", "Save diagram (SVG)"));
     setText("save-png", qsTranslate("velox::WebPage", "Save picture (PNG)"));
     $("status").setAttribute("aria-label", qsTranslate("velox::TMainForm", "Status bar"));
-    setText("hint", qsTranslate("velox::WebPage", "Arrow keys, PgUp, PgDn, Home and End change the speed; space pauses; comma and period step."));
+    setText("hint", qsTranslate("velox::WebPage", "Arrow keys, PgUp, PgDn, Home and End change the speed; space pauses; comma and period step.") +
+            " " + qsTranslate("velox::WebPage", "F1 shows these keys; F2 and F3 show or hide the Readings and the diagram; Esc in a field returns to the scene."))
     var zoom = $("zoom");
     zoom.textContent = "";
     for (var z = 1; z <= kMaxZoom; ++z) zoom.add(new Option(plain(arg(qsTranslate("velox::ClassroomView", "&%1×"), z)), String(z)));
@@ -455,6 +460,34 @@
     if (navigator.clipboard) navigator.clipboard.writeText(text).catch(function () {});
   }
 
+  // Whether the focused control uses the key itself: a field its typing, a list or slider its
+  // arrows and page keys, a radio group its arrows (they move the choice).
+  function ownsKey(target, key) {
+    if (!target || !target.tagName) return false;
+    if (target.tagName === "SELECT" || target.tagName === "TEXTAREA") return true;
+    if (target.tagName !== "INPUT") return false;
+    if (target.type === "radio") return /^Arrow/.test(key);
+    if (target.type === "range") return /^Arrow|^Page|^Home$|^End$/.test(key);
+    return target.type !== "checkbox";
+  }
+
+  // The desktop's function keys: F1 its Keys help (here the line of keys in the status bar), F2
+  // and F3 the Readings and diagram panels. They work wherever the focus is, as shortcuts do.
+  function functionKey(key) {
+    if (key === "F1") {
+      var hint = $("hint");
+      hint.scrollIntoView({block: "nearest"});
+      hint.focus();
+    } else if (key === "F2") {
+      togglePanel("readings-panel", "show-readings");
+    } else if (key === "F3") {
+      togglePanel("diagram-panel", "show-diagram");
+    } else {
+      return false;
+    }
+    return true;
+  }
+
   function onKey(event) {
     var target = event.target;
     var typing = target && (target.tagName === "INPUT" && target.type === "text" || target.tagName === "SELECT");
@@ -466,13 +499,18 @@
       return;
     }
     if (event.ctrlKey || event.altKey || event.metaKey) return;
-    if (typing) return;
-    if (event.key === "F2") {
-      togglePanel("readings-panel", "show-readings");
+    if (functionKey(event.key)) {
       event.preventDefault();
       return;
     }
-    if (event.target && event.target.type === "range" && /^Arrow|^Page|^Home$|^End$/.test(event.key)) return;
+    // Esc in a control gives the keys back to the scene, as it does in the desktop's panels.
+    if (event.key === "Escape" && target && target !== canvas && target !== document.body &&
+        !document.fullscreenElement) {
+      canvas.focus();
+      event.preventDefault();
+      return;
+    }
+    if (ownsKey(target, event.key)) return;
     var handled = true;
     if (kSpeedKeys[event.key] !== undefined) {
       speedKey(kSpeedKeys[event.key]);
