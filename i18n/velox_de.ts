@@ -466,6 +466,18 @@ Tasten im Fenster:
         <translation>In einem Bereich: das nächste oder das vorige Bedienelement</translation>
     </message>
     <message>
+        <source>In the spacetime diagram: the Event A or the Event B list</source>
+        <translation>Im Raumzeitdiagramm: die Liste Ereignis A oder Ereignis B</translation>
+    </message>
+    <message>
+        <source>In the Readings panel: the frame slider</source>
+        <translation>Im Bereich Messwerte: der Bildregler (auf Deutsch Alt+L)</translation>
+    </message>
+    <message>
+        <source>In the Readings panel: the v/c or the γ field</source>
+        <translation>Im Bereich Messwerte: das Feld v/c oder γ</translation>
+    </message>
+    <message>
         <source>The list of keys and menu commands (Help &gt; Keys and panels)</source>
         <translation>Die Liste der Tasten und Menübefehle (Hilfe &gt; Tasten und Bereiche)</translation>
     </message>
