@@ -350,5 +350,29 @@ TEST_F(KeyboardFocusTest, TheDiagramAndTheFrameChoicesAreOutlinedWithTheFocus) {
     }
 }
 
+// The scene is outlined when the keyboard brings the focus back to it, not while it has held the
+// focus since the start (the pictures of the scene stay as they were).
+TEST_F(KeyboardFocusTest, TheSceneIsOutlinedOnlyWhenTheKeyboardBringsTheFocusToIt) {
+    auto* outline = View().findChild<QWidget*>("SceneFocusFrame");
+    ASSERT_NE(outline, nullptr);
+    ASSERT_TRUE(View().hasFocus());
+    EXPECT_FALSE(outline->isVisible());
+    Open(Readings());
+    EXPECT_FALSE(outline->isVisible()) << "focus given to the scene by the program";
+    Press(Qt::Key_F6);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return FocusIn() == "readings"; }));
+    EXPECT_FALSE(outline->isVisible());
+    Press(Qt::Key_F6);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return FocusIn() == "scene"; }));
+    EXPECT_TRUE(outline->isVisible());
+    EXPECT_EQ(outline->geometry(), View().rect());
+    const QImage shown = form_.grab().toImage();
+    const QPoint corner = View().mapTo(&form_, QPoint(0, View().height() / 2));
+    EXPECT_EQ(shown.pixelColor(corner), View().palette().color(QPalette::Highlight));
+    Press(Qt::Key_F6);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return FocusIn() == "readings"; }));
+    EXPECT_FALSE(outline->isVisible());
+}
+
 }  // namespace
 }  // namespace velox
