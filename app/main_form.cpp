@@ -28,6 +28,7 @@
 #include "keyboard_focus.h"
 #include "keys_form.h"
 #include "menu_bar_focus.h"
+#include "scene_focus_frame.h"
 #include "pace_limits.h"
 #include "panel_docking.h"
 #include "readings_panel.h"
@@ -69,6 +70,7 @@ TMainForm::TMainForm(QWidget* parent)
 
     view_ = new SceneView(canvas_, this);
     setCentralWidget(view_);
+    new SceneFocusFrame(*view_);
     view_->setFocus();
     connect(view_, &SceneView::Resized, this, &TMainForm::FormResize);
     connect(view_, &SceneView::PresentWanted, this, [this] { PresentDrawing(true); });

@@ -72,6 +72,14 @@ constexpr std::array kRows = {
         QT_TRANSLATE_NOOP("velox::KeyList", "In the v/c or \xCE\xB3 field: apply the speed typed")},
     KeyRow{"Tab, Shift+Tab", nullptr,
            QT_TRANSLATE_NOOP("velox::KeyList", "In a panel: the next or the previous control")},
+    KeyRow{"Alt+A, Alt+B", nullptr,
+           QT_TRANSLATE_NOOP("velox::KeyList",
+                             "In the spacetime diagram: the Event A or the Event B list")},
+    KeyRow{"Alt+R", nullptr,
+           QT_TRANSLATE_NOOP("velox::KeyList", "In the Readings panel: the frame slider")},
+    KeyRow{"Alt+S, Alt+G", nullptr,
+           QT_TRANSLATE_NOOP("velox::KeyList",
+                             "In the Readings panel: the v/c or the \xCE\xB3 field")},
 };
 
 }  // namespace

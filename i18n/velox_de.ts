@@ -507,6 +507,18 @@ Tasten im Fenster:
         <translation>In einem Bereich: das nächste oder das vorige Bedienelement</translation>
     </message>
     <message>
+        <source>In the spacetime diagram: the Event A or the Event B list</source>
+        <translation>Im Raumzeitdiagramm: die Liste Ereignis A oder Ereignis B</translation>
+    </message>
+    <message>
+        <source>In the Readings panel: the frame slider</source>
+        <translation>Im Bereich Messwerte: der Bildregler (auf Deutsch Alt+L)</translation>
+    </message>
+    <message>
+        <source>In the Readings panel: the v/c or the γ field</source>
+        <translation>Im Bereich Messwerte: das Feld v/c oder γ</translation>
+    </message>
+    <message>
         <source>The list of keys and menu commands (Help &gt; Keys and panels)</source>
         <translation>Die Liste der Tasten und Menübefehle (Hilfe &gt; Tasten und Bereiche)</translation>
     </message>
@@ -1215,7 +1227,7 @@ Tasten im Fenster:
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
+        <translation>A&amp;nsicht</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -1267,7 +1279,7 @@ Tasten im Fenster:
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
+        <translation>B&amp;earbeiten</translation>
     </message>
     <message>
         <source>&amp;Keys and panels</source>

@@ -507,6 +507,18 @@ Teclas en la ventana:
         <translation>En un panel: el control siguiente o el anterior</translation>
     </message>
     <message>
+        <source>In the spacetime diagram: the Event A or the Event B list</source>
+        <translation>En el diagrama espacio-temporal: la lista Evento A o Evento B</translation>
+    </message>
+    <message>
+        <source>In the Readings panel: the frame slider</source>
+        <translation>En el panel Lecturas: el deslizador de fotogramas (en español Alt+C)</translation>
+    </message>
+    <message>
+        <source>In the Readings panel: the v/c or the γ field</source>
+        <translation>En el panel Lecturas: el campo v/c o γ (en español Alt+F, Alt+G)</translation>
+    </message>
+    <message>
         <source>The list of keys and menu commands (Help &gt; Keys and panels)</source>
         <translation>La lista de teclas y órdenes de menú (Ayuda &gt; Teclas y paneles)</translation>
     </message>
@@ -1211,7 +1223,7 @@ Teclas en la ventana:
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;Archivo</translation>
+        <translation>Arc&amp;hivo</translation>
     </message>
     <message>
         <source>&amp;View</source>

@@ -507,6 +507,18 @@ Touches dans la fenêtre&#xa0;:
         <translation>Dans un panneau&#xa0;: la commande suivante ou précédente</translation>
     </message>
     <message>
+        <source>In the spacetime diagram: the Event A or the Event B list</source>
+        <translation>Dans le diagramme d’espace-temps&#xa0;: la liste Événement A ou Événement B</translation>
+    </message>
+    <message>
+        <source>In the Readings panel: the frame slider</source>
+        <translation>Dans le panneau Mesures&#xa0;: le curseur des images (en français Alt+I)</translation>
+    </message>
+    <message>
+        <source>In the Readings panel: the v/c or the γ field</source>
+        <translation>Dans le panneau Mesures&#xa0;: le champ v/c ou γ (en français Alt+C, Alt+G)</translation>
+    </message>
+    <message>
         <source>The list of keys and menu commands (Help &gt; Keys and panels)</source>
         <translation>La liste des touches et des commandes de menu (Aide &gt; Touches et panneaux)</translation>
     </message>
@@ -1215,7 +1227,7 @@ Touches dans la fenêtre&#xa0;:
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
+        <translation>Affic&amp;hage</translation>
     </message>
     <message>
         <source>&amp;Help</source>

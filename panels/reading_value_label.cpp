@@ -7,13 +7,17 @@ namespace velox {
 
 namespace {
 
+// The value with its unit, as shown, is both the accessible value and the description: AT-SPI
+// carries a value only as a number (the unit would be lost), and a screen reader speaks the
+// description after the name.
 class ReadingValueAccessible final : public QAccessibleWidget {
   public:
     explicit ReadingValueAccessible(ReadingValueLabel* label)
         : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Value) return static_cast<const QLabel*>(widget())->text();
+        if (t == QAccessible::Value || t == QAccessible::Description)
+            return static_cast<const QLabel*>(widget())->text();
         return QAccessibleWidget::text(t);
     }
 };
@@ -42,8 +46,12 @@ void ReadingValueLabel::SetHeld(bool held) {
 }
 
 void ReadingValueLabel::Announce() {
-    QAccessibleValueChangeEvent event(this, text());
-    QAccessible::updateAccessibility(&event);
+    // The bridge forwards a description change to a screen reader; a value change it forwards
+    // only for objects with a numeric value.
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+    QAccessibleValueChangeEvent valued(this, text());
+    QAccessible::updateAccessibility(&valued);
     emit Announced();
 }
 

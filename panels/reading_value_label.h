@@ -5,8 +5,8 @@
 namespace velox {
 
 // The value of one reading. A screen reader hears the row's name (the accessible name), then
-// the value with its unit (the accessible value, which is the text shown); its explanation is
-// the accessible description. Changing the text raises no accessibility event by itself: the
+// the value with its unit (the accessible description and value, which are the text shown);
+// the row's explanation is the description of the name before it. Changing the text raises no accessibility event by itself: the
 // panel announces a change only when it is worth hearing (Announce).
 class ReadingValueLabel final : public QLabel {
     Q_OBJECT

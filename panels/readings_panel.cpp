@@ -136,7 +136,8 @@ QWidget* ReadingsPanel::CreateReadings() {
         if (kRows[i].note != nullptr) {
             const QString note = tr(kRows[i].note);
             for (QLabel* part : {name, static_cast<QLabel*>(value)}) part->setToolTip(note);
-            value->setAccessibleDescription(note);
+            // The value's own description is the value (reading_value_label.h).
+            name->setAccessibleDescription(note);
         }
         form->addRow(name, value);
     }

@@ -21,6 +21,7 @@
 
 #include "diagram_file.h"
 #include "event_readings.h"
+#include "frame_choice_button.h"
 #include "interval_text.h"
 #include "panel_scroll_area.h"
 #include "running_refresh.h"
@@ -70,8 +71,11 @@ class DiagramCanvas final : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        panel_.PaintOn(painter, QRectF(rect()));
+        {
+            QPainter painter(this);
+            panel_.PaintOn(painter, QRectF(rect()));
+        }
+        if (hasFocus()) DrawFocusOutline(*this, rect());
     }
     void mousePressEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton) panel_.ChooseEventAt(event->position());
@@ -105,12 +109,8 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     column->setSpacing(0);
     auto* switchRow = new QHBoxLayout;
     switchRow->setContentsMargins(4, 2, 4, 2);
-    for (QAction* action : {parkedAction_, shipAction_}) {
-        auto* button = new QToolButton(body);
-        button->setDefaultAction(action);  // checked with the action, from menu or panel alike
-        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        switchRow->addWidget(button);
-    }
+    for (QAction* action : {parkedAction_, shipAction_})
+        switchRow->addWidget(new FrameChoiceButton(action, body));
     hyperbolaeAction_ = new QAction(tr("Calibration &hyperbolae"), this);
     hyperbolaeAction_->setObjectName("CalibrationHyperbolae");
     hyperbolaeAction_->setCheckable(true);
@@ -148,6 +148,9 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     readout_ = new QLabel(body);
     readout_->setObjectName("EventReadout");
     readout_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Next after Event B with Tab (a selectable label takes the focus only from a click), so that
+    // the keyboard and a screen reader reach what the choices give.
+    readout_->setFocusPolicy(Qt::StrongFocus);
     readout_->setContentsMargins(4, 2, 4, 4);
     // As tall as the longest readout (two events, the differences and the interval), so that
     // choosing an event never resizes the diagram under the pointer.

@@ -21,6 +21,8 @@ tests=(
     desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian
     valgrind gdb libx11-dev
     python3-xlib
+    # A screen reader's view: the AT-SPI bus and a client, under a D-Bus session of the test's.
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-daemon
     # The page's browser tests: headless Chromium, driven from node by npm's puppeteer-core.
     chromium nodejs
 )

@@ -2,13 +2,17 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
+#include <QToolButton>
 #include <QWindow>
 #include <climits>
 #include <cmath>
@@ -238,6 +242,136 @@ TEST_F(KeyboardFocusTest, RefusedSpeedIsAnAlertShownAgainForEachRefusal) {
     QTest::keyClick(&RatioField(), Qt::Key_Return);
     EXPECT_FALSE(message->isVisible());
     EXPECT_TRUE(RunEventLoopUntil([&] { return std::abs(SpeedRatio() - 0.5) < 1e-12; }));
+}
+
+// The access keys of the panels' controls: each focuses its control, scrolled into view in a
+// panel too short to show it, as Tab would.
+struct AccessKeyCase {
+    const char* name;
+    bool diagram;  // in the spacetime diagram, else in the Readings panel
+    Qt::Key key;
+    const char* control;
+};
+
+class AccessKeyTest : public KeyboardFocusTest,
+                      public ::testing::WithParamInterface<AccessKeyCase> {};
+
+TEST_P(AccessKeyTest, FocusesItsControlScrolledIntoView) {
+    const AccessKeyCase& c = GetParam();
+    QDockWidget& panel = c.diagram ? static_cast<QDockWidget&>(Diagram()) : Readings();
+    panel.setFloating(true);
+    Open(panel);
+    auto* scroll = panel.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    panel.resize(panel.width(), 120);
+    auto* control = panel.findChild<QWidget*>(QLatin1String(c.control));
+    ASSERT_NE(control, nullptr);
+    const auto inView = [&] {
+        // Up and down: a panel narrower than its controls cuts them at the side, unscrolled.
+        const int top = control->mapTo(scroll->viewport(), QPoint(0, 0)).y();
+        return top >= 0 && top + control->height() <= scroll->viewport()->height();
+    };
+    // Away from the control first: to the top for the lowest controls, else to the bottom.
+    ASSERT_TRUE(RunEventLoopUntil([&] { return scroll->verticalScrollBar()->maximum() > 0; }));
+    scroll->verticalScrollBar()->setValue(0);
+    if (inView()) scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    ASSERT_FALSE(inView());
+    panel.activateWindow();
+    ASSERT_TRUE(RunEventLoopUntil([&] { return panel.isActiveWindow(); }));
+    QTest::keyClick(panel.windowHandle(), c.key, Qt::AltModifier);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return control->hasFocus(); }))
+        << "focus in " << FocusIn();
+    EXPECT_TRUE(RunEventLoopUntil(inView));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AccessKeyTest,
+    ::testing::Values(AccessKeyCase{"EventA", true, Qt::Key_A, "EventA"},
+                      AccessKeyCase{"EventB", true, Qt::Key_B, "EventB"},
+                      AccessKeyCase{"FrameSlider", false, Qt::Key_R, "FrameSlider"},
+                      AccessKeyCase{"RatioField", false, Qt::Key_S, "SpeedRatioField"},
+                      AccessKeyCase{"GammaField", false, Qt::Key_G, "GammaField"}),
+    [](const ::testing::TestParamInfo<AccessKeyCase>& row) { return std::string(row.param.name); });
+
+// Tab from a panel's last list goes on within the panel: the event readout, the title bar's
+// Float and Close buttons, and round to the panel's first control; the buttons work from the
+// keyboard.
+TEST_F(KeyboardFocusTest, TabFromEventBReachesTheReadoutThenFloatAndClose) {
+    Diagram().setFloating(false);
+    Open(Diagram());
+    auto* eventB = Diagram().findChild<QWidget*>("EventB");
+    eventB->setFocus(Qt::ShortcutFocusReason);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return eventB->hasFocus(); }));
+    const auto focus = [] {
+        const QWidget* at = QApplication::focusWidget();
+        return at != nullptr ? at->objectName().toStdString() : "nothing";
+    };
+    const char* const stops[] = {"EventReadout", "qt_dockwidget_floatbutton",
+                                 "qt_dockwidget_closebutton"};
+    for (const char* stop : stops) {
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(focus(), std::string(stop));
+    }
+    Press(Qt::Key_Tab);
+    EXPECT_TRUE(Diagram().isAncestorOf(QApplication::focusWidget())) << focus();
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focus(), "qt_dockwidget_closebutton");
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focus(), "EventReadout");
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Tab);
+    Press(Qt::Key_Space);
+    EXPECT_TRUE(RunEventLoopUntil([&] { return !Diagram().isVisible(); }));
+    EXPECT_TRUE(form_.isVisible());
+}
+
+// The keyboard focus is seen where the style shows none: on the diagram and on a frame choice,
+// checked or not.
+TEST_F(KeyboardFocusTest, TheDiagramAndTheFrameChoicesAreOutlinedWithTheFocus) {
+    Open(Diagram());
+    RunEventLoopFor(50);
+    QWidget& canvas = Diagram().Canvas();
+    QList<QWidget*> targets{&canvas};
+    for (QToolButton* button : Diagram().findChildren<QToolButton*>())
+        if (button->defaultAction() != nullptr &&
+            button->defaultAction()->actionGroup() != nullptr)
+            targets << button;
+    ASSERT_EQ(targets.size(), 3);
+    for (QWidget* target : targets) {
+        const QImage plain = target->grab().toImage();
+        target->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(RunEventLoopUntil([&] { return target->hasFocus(); }));
+        const QImage focused = target->grab().toImage();
+        EXPECT_NE(plain, focused) << target->metaObject()->className();
+        View().setFocus();
+        ASSERT_TRUE(RunEventLoopUntil([&] { return View().hasFocus(); }));
+        EXPECT_EQ(target->grab().toImage(), plain) << target->metaObject()->className();
+    }
+}
+
+// The scene is outlined when the keyboard brings the focus back to it, not while it has held the
+// focus since the start (the pictures of the scene stay as they were).
+TEST_F(KeyboardFocusTest, TheSceneIsOutlinedOnlyWhenTheKeyboardBringsTheFocusToIt) {
+    auto* outline = View().findChild<QWidget*>("SceneFocusFrame");
+    ASSERT_NE(outline, nullptr);
+    ASSERT_TRUE(View().hasFocus());
+    EXPECT_FALSE(outline->isVisible());
+    Open(Readings());
+    EXPECT_FALSE(outline->isVisible()) << "focus given to the scene by the program";
+    Press(Qt::Key_F6);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return FocusIn() == "readings"; }));
+    EXPECT_FALSE(outline->isVisible());
+    Press(Qt::Key_F6);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return FocusIn() == "scene"; }));
+    EXPECT_TRUE(outline->isVisible());
+    EXPECT_EQ(outline->geometry(), View().rect());
+    const QImage shown = form_.grab().toImage();
+    const QPoint corner = View().mapTo(&form_, QPoint(0, View().height() / 2));
+    EXPECT_EQ(shown.pixelColor(corner), View().palette().color(QPalette::Highlight));
+    Press(Qt::Key_F6);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return FocusIn() == "readings"; }));
+    EXPECT_FALSE(outline->isVisible());
 }
 
 }  // namespace

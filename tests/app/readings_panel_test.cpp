@@ -94,6 +94,7 @@ TEST_F(ReadingsPanelTest, EachRowNamesItsSymbolAndShowsItsValueWithUnitToEyeAndS
         ASSERT_NE(spoken, nullptr);
         EXPECT_EQ(spoken->text(QAccessible::Name), QString::fromUtf8(row.name));
         EXPECT_EQ(spoken->text(QAccessible::Value), QString::fromUtf8(row.shown));
+        EXPECT_EQ(spoken->text(QAccessible::Description), QString::fromUtf8(row.shown));
         // The name before the value on screen is the same name.
         const QLabel* label = nullptr;
         for (const QLabel* candidate : panel_.findChildren<QLabel*>())
@@ -106,7 +107,12 @@ TEST_F(ReadingsPanelTest, EachRowNamesItsSymbolAndShowsItsValueWithUnitToEyeAndS
 TEST_F(ReadingsPanelTest, TheAnimationFrameExplainsItsOffsetFromTheParkedTime) {
     const QString note = Value("frame").toolTip();
     EXPECT_TRUE(note.contains("N + 1 ns")) << note.toStdString();
-    EXPECT_EQ(Value("frame").accessibleDescription(), note);
+    // Told to a screen reader by the row's name; the value's description is the value.
+    const QLabel* name = nullptr;
+    for (const QLabel* candidate : panel_.findChildren<QLabel*>())
+        if (candidate->buddy() == &Value("frame")) name = candidate;
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->accessibleDescription(), note);
 }
 
 TEST_F(ReadingsPanelTest, NewValuesLayNothingOutAgain) {

@@ -20,6 +20,9 @@
 #          speed-field  --readings, Ctrl+L, 0.8 typed, Enter: Copy readings (Ctrl+C) gives v/c 0.8
 #          fullscreen-esc  --fullscreen, then Esc leaves full screen and the animation runs on;
 #                       Esc once more ends the program with status 0
+#          screen-reader  through the AT-SPI bridge (run under dbus-run-session): the readings
+#                       tell their values as the panel shows them, a step is announced, the
+#                       frame choices are radio buttons, the panels' buttons take the focus
 #          diagram-events  an event chosen from the diagram's list and the same event clicked on
 #                       its mark copy the same readings; with a second event the copied interval
 #                       agrees with the copied coordinates in both frames
@@ -35,10 +38,12 @@ work=$(mktemp -d)
 # What the user set in Velox (text size, panel placement) never changes what a test sees.
 export VELOX_SETTINGS="$work/velox.conf"
 velox_pid=""
+atspi_pid=""
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 cleanup() {
     [ -n "$velox_pid" ] && kill "$velox_pid" 2>/dev/null
+    [ -n "$atspi_pid" ] && kill "$atspi_pid" 2>/dev/null
     stop_xvfb
     wait 2>/dev/null
     rm -rf "$work"
@@ -386,6 +391,20 @@ case "$case_name" in
         xdotool key Return
         sleep 0.3
         [ "$(reading v_over_c "$(copy_readings)")" = 0.8 ] || fail "a refused 7 changed the speed"
+        ;;
+    screen-reader)
+        [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no D-Bus session: run under dbus-run-session"
+        start_xvfb "$work"
+        /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+        atspi_pid=$!
+        # Qt's bridge is on whenever an accessibility bus is there, not only when a screen
+        # reader asked for it before Velox started.
+        export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+        start_velox --readings
+        sleep 1.5  # a crossing under way, the clocks past their start
+        # Debian's interpreter, which has python3-pyatspi, whatever python3 comes first.
+        /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/screen_reader.py" ||
+            fail "what a screen reader hears"
         ;;
     diagram-events)
         start_xvfb "$work" 1280x800x24

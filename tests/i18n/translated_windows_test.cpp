@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
 #include <QTimer>
+#include <map>
 #include <string>
 
 #include "about_form.h"
@@ -92,6 +95,38 @@ TEST_P(TranslatedWindowsTest, MenusSpeakTheLanguageWithUniqueAccessKeys) {
     }
 }
 
+// Alt with a letter does one thing in the main window: it opens a menu of the menu bar or
+// reaches a panel's control (the label's buddy), never both, in every language.
+TEST(AccessKeys, MenuBarAndPanelsNeverShareALetter) {
+    const QLocale saved;
+    for (const char* language : {"en", "de", "fr", "es"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(language)));
+        const Translations translations({QString::fromLatin1(language)});
+        TMainForm form;
+        std::map<QChar, QString> owner;
+        int panelKeys = 0;
+        const auto take = [&](const QString& text, bool panel) {
+            const QChar key = AccessKey(text);
+            if (key.isNull()) return;
+            panelKeys += panel ? 1 : 0;
+            const auto [at, fresh] = owner.emplace(key, text);
+            EXPECT_TRUE(fresh) << language << ": Alt+" << QString(key).toStdString() << " is "
+                               << at->second.toStdString() << " and " << text.toStdString();
+        };
+        for (const QAction* title : form.menuBar()->actions()) take(title->text(), false);
+        for (const QDockWidget* panel : form.findChildren<QDockWidget*>()) {
+            for (const QLabel* label : panel->findChildren<QLabel*>())
+                if (label->buddy() != nullptr) take(label->text(), true);
+            for (const QAbstractButton* button : panel->findChildren<QAbstractButton*>())
+                take(button->text(), true);
+        }
+        // Event A and B, the frame slider, the v/c and the gamma field.
+        EXPECT_EQ(panelKeys, 5) << language;
+        EXPECT_EQ(owner.count(QLatin1Char('a')) + owner.count(QLatin1Char('b')), 2u) << language;
+    }
+    QLocale::setDefault(saved);
+}
+
 TEST_P(TranslatedWindowsTest, StatusBarShowsTranslatedSpeedThatFitsItsPanelThenTheHint) {
     const WindowCase& c = GetParam();
     TMainForm form;
@@ -128,7 +163,7 @@ TEST_P(TranslatedWindowsTest, AboutAndReadMeWindowsSpeakTheLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsTest,
                          ::testing::Values(WindowCase{"de",
-                                                      {"&Datei", "&Ansicht", "&Hilfe"},
+                                                      {"&Datei", "A&nsicht", "&Hilfe"},
                                                       "Über ",
                                                       "OK",
                                                       "Version: ",
@@ -136,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsTest,
                                                       "Geschwindigkeit: 0,6236",
                                                       "Cursortasten (Pos1"},
                                            WindowCase{"fr",
-                                                      {"&Fichier", "&Affichage", "Ai&de"},
+                                                      {"&Fichier", "Affic&hage", "Ai&de"},
                                                       "À propos de ",
                                                       "OK",
                                                       "Version\u00a0: ",
@@ -144,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowsTest,
                                                       "Vitesse relative\u00a0: 0,6236",
                                                       "Touches de direction (Début"},
                                            WindowCase{"es",
-                                                      {"&Archivo", "&Ver", "A&yuda"},
+                                                      {"Arc&hivo", "&Ver", "A&yuda"},
                                                       "Acerca de ",
                                                       "Aceptar",
                                                       "Versión: ",

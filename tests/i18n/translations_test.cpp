@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ChoiceCase{"German", {"de-DE"}, "de", "&Datei"},
                       ChoiceCase{"AustrianGermanByLanguage", {"de-AT"}, "de", "&Datei"},
                       ChoiceCase{"CanadianFrench", {"fr-CA"}, "fr", "&Fichier"},
-                      ChoiceCase{"MexicanSpanish", {"es-MX"}, "es", "&Archivo"},
+                      ChoiceCase{"MexicanSpanish", {"es-MX"}, "es", "Arc&hivo"},
                       ChoiceCase{"UntranslatedThenFrench", {"it-IT", "fr-FR"}, "fr", "&Fichier"},
                       ChoiceCase{"EnglishBeforeGerman", {"en-GB", "de-DE"}, "", "&File"},
                       ChoiceCase{"OnlyUntranslated", {"it-IT", "pt-BR"}, "", "&File"},
