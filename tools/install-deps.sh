@@ -21,6 +21,8 @@ tests=(
     desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian
     valgrind gdb libx11-dev
     python3-xlib
+    # Wayland end-to-end: a compositor on its X11 backend inside Xvfb, and Qt's Wayland platform.
+    weston qt6-wayland
     # The page's browser tests: headless Chromium, driven from node by npm's puppeteer-core.
     chromium nodejs
 )
