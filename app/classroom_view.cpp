@@ -76,10 +76,18 @@ void ClassroomView::SetFullScreen(bool fullScreen) {
     if (fullScreen == window_.isFullScreen()) return;
     if (fullScreen) {
         windowedZoom_ = view_.ZoomChoice();
+        // A maximised window is brought back by the window system; a plain one by us, exactly.
+        plainGeometry_ = window_.isMaximized() ? QRect() : window_.geometry();
         SetZoom(SceneView::kFit);
         window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
     } else {
         window_.setWindowState(window_.windowState() & ~Qt::WindowFullScreen);
+        // Never larger than the screen: a window system still showing the window full screen
+        // (Wayland, until it answers) ends a program whose window outgrows that.
+        if (plainGeometry_.isValid()) {
+            window_.setGeometry(plainGeometry_);
+            KeepOnScreen(window_, window_);
+        }
         SetZoom(windowedZoom_);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 
 #include "shown_picture.h"
 
@@ -39,8 +40,9 @@ class ClassroomView final : public QObject {
     QActionGroup* zoomGroup_ = nullptr;
     QAction* lightTheme_ = nullptr;
     QAction* fullScreen_ = nullptr;
-    // The zoom chosen before full screen, to go back to.
+    // The zoom chosen before full screen, and the plain window's place and size, to go back to.
     int windowedZoom_ = 1;
+    QRect plainGeometry_;
 };
 
 }  // namespace velox

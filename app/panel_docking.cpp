@@ -1,5 +1,6 @@
 #include "panel_docking.h"
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -83,7 +84,9 @@ void PanelDocking::Save() {
 }
 
 bool PanelDocking::Plain() const {
-    return !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    // Until the full-screen state has been left (FullScreenChanged), what happens on the way out
+    // (the panels' text back at its chosen size) belongs to full screen, not to a plain window.
+    return !fullScreen_ && !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
 }
 
 void PanelDocking::Opened(QDockWidget& panel) {
@@ -91,6 +94,7 @@ void PanelDocking::Opened(QDockWidget& panel) {
         KeepOnScreen(panel, window_);
         return;
     }
+    if (fullScreen_) openedInFullScreen_.append(&panel);
     if (!Plain() || grown_.contains(&panel)) return;
     // What the dock area already holds: a panel beside the others shares their width and adds
     // its height below them.
@@ -125,7 +129,11 @@ void PanelDocking::Opened(QDockWidget& panel) {
 void PanelDocking::Closed(QDockWidget& panel) {
     const QSize grown = grown_.value(&panel, QSize(0, 0));
     grown_.remove(&panel);
-    if (Plain() && grown != QSize(0, 0)) Grow(QSize(0, 0) - grown, {});
+    if (grown == QSize(0, 0)) return;
+    if (Plain())
+        Grow(QSize(0, 0) - grown, {});
+    else if (fullScreen_)
+        owedBack_ += grown;  // given back once the plain window is there again
 }
 
 void PanelDocking::Refit(QDockWidget& panel) {
@@ -184,6 +192,9 @@ void PanelDocking::FullScreenChanged(bool fullScreen) {
     fullScreen_ = fullScreen;
     arranging_ = true;
     if (fullScreen) {
+        plainWidths_.clear();
+        for (QDockWidget* panel : std::as_const(panels_))
+            if (panel->isVisible() && !panel->isFloating()) plainWidths_.insert(panel, panel->width());
         // Another window would open behind the full-screen one, or over the scene.
         for (QDockWidget* panel : panels_) {
             if (!panel->isFloating()) continue;
@@ -194,10 +205,39 @@ void PanelDocking::FullScreenChanged(bool fullScreen) {
         for (QDockWidget* panel : std::as_const(floatedBeforeFullScreen_))
             panel->setFloating(true);
         floatedBeforeFullScreen_.clear();
+        // The plain window comes back as it was before full screen, the room of the panels then
+        // open included (ClassroomView); once it has, it gives back the room of those closed
+        // since and makes room for those opened since.
+        QTimer::singleShot(0, this, &PanelDocking::CatchUpAfterFullScreen);
     }
-    // What opening a panel added to the plain window means nothing to a full-screen one.
-    grown_.clear();
     arranging_ = false;
+}
+
+void PanelDocking::CatchUpAfterFullScreen() {
+    if (!Plain()) return;
+    // Full screen gave the panels a share of the screen; back in the plain window they have
+    // the widths they had there, which leaves the scene its own.
+    QList<QDockWidget*> kept;
+    QList<int> widths;
+    for (auto it = plainWidths_.cbegin(); it != plainWidths_.cend(); ++it) {
+        const Qt::DockWidgetArea area = window_.dockWidgetArea(it.key());
+        if (!it.key()->isVisible() || it.key()->isFloating() ||
+            (area != Qt::LeftDockWidgetArea && area != Qt::RightDockWidgetArea))
+            continue;
+        kept.append(it.key());
+        widths.append(it.value());
+    }
+    plainWidths_.clear();
+    // The panels' text is back at its size, but a panel still asks for the room its larger
+    // text needed until its body's sizes are asked for afresh.
+    for (QDockWidget* panel : std::as_const(kept))
+        if (panel->widget() != nullptr) panel->widget()->updateGeometry();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (!kept.isEmpty()) window_.resizeDocks(kept, widths, Qt::Horizontal);
+    const QSize owed = std::exchange(owedBack_, QSize(0, 0));
+    if (owed != QSize(0, 0)) Grow(QSize(0, 0) - owed, {});
+    for (QDockWidget* panel : std::exchange(openedInFullScreen_, {}))
+        if (panel->isVisible()) Opened(*panel);
 }
 
 bool PanelDocking::eventFilter(QObject* watched, QEvent* event) {

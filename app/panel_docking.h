@@ -51,13 +51,19 @@ class PanelDocking final : public QObject {
     // The window has its new size (or will not get it): then runs, the scene may resize again.
     void Settle();
     void FullScreenChanged(bool fullScreen);
+    // Gives the plain window back after full screen what panels closed there had added, and
+    // adds what panels opened there need.
+    void CatchUpAfterFullScreen();
     bool Plain() const;
 
     QMainWindow& window_;
     QWidget& scene_;
     QList<DockedPanel*> panels_;
     QHash<QDockWidget*, QSize> grown_;  // what a panel's opening added to the window
+    QSize owedBack_{0, 0};              // added by panels that were closed in full screen
+    QHash<QDockWidget*, int> plainWidths_;  // docked panels' widths before full screen
     QList<QDockWidget*> floatedBeforeFullScreen_;
+    QList<QDockWidget*> openedInFullScreen_;
     bool arranging_ = false;  // placement changes now are ours, not the user's
     bool changed_ = false;
     bool fullScreen_ = false;

@@ -56,7 +56,7 @@ TextScale::TextScale(QMainWindow& window, QMenu& menu) : QObject(&window), windo
     chosen_ = kSteps[StepOf(OpenSettings()->value(kScaleKey, 1.0).toDouble())];
     presenting_ = window.isFullScreen();
     window.installEventFilter(this);
-    Apply();
+    Apply(false);
 }
 
 double TextScale::Scale() const {
@@ -69,10 +69,10 @@ void TextScale::Choose(int step) {
     const auto settings = OpenSettings();
     settings->setValue(kScaleKey, chosen_);
     settings->sync();
-    Apply();
+    Apply(true);
 }
 
-void TextScale::Apply() {
+void TextScale::Apply(bool fitWindow) {
     larger_->setEnabled(chosen_ < kSteps.back());
     smaller_->setEnabled(chosen_ > kSteps.front());
     const double scale = Scale();
@@ -87,8 +87,9 @@ void TextScale::Apply() {
     bar->setFixedHeight(Scaled(baseStatusHeight_, scale));
     if (auto* speed = bar->findChild<QLabel*>("Panel0"))
         speed->setFixedWidth(Scaled(baseSpeedWidth_, scale));
-    // A plain window grows with its status bar, so the scene keeps its size.
-    if (!(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+    // A plain window grows with its status bar, so the scene keeps its size; but leaving full
+    // screen gives the window back the size it had, its status bar included.
+    if (fitWindow && !(window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
         window_.isVisible())
         FitWindowToScreen(window_, window_.size() + QSize(0, bar->height() - barBefore));
     applied_ = scale;
@@ -99,7 +100,7 @@ bool TextScale::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_ && event->type() == QEvent::WindowStateChange &&
         window_.isFullScreen() != presenting_) {
         presenting_ = window_.isFullScreen();
-        Apply();
+        Apply(false);
     }
     return QObject::eventFilter(watched, event);
 }

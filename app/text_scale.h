@@ -35,7 +35,8 @@ class TextScale final : public QObject {
 
   private:
     void Choose(int step);
-    void Apply();
+    // fitWindow: a plain window's height follows the status bar's.
+    void Apply(bool fitWindow);
 
     QMainWindow& window_;
     QAction* larger_ = nullptr;

@@ -129,6 +129,10 @@ void TAboutForm::BuildLayout() {
     OKButton->setGeometry(123, 218, 75, 25);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TAboutForm::OKButtonClick);
+    // The window opens with OK holding the keyboard, so that Enter presses it; Tab goes on to the
+    // link. Left to Qt, the first widget made (the link) would take the focus and the Enter.
+    setTabOrder(OKButton, URLLabel);
+    OKButton->setFocus();
 
     CentreOnScreen(*this, parentWidget());
 }

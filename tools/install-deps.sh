@@ -23,6 +23,8 @@ tests=(
     python3-xlib
     # A screen reader's view: the AT-SPI bus and a client, under a D-Bus session of the test's.
     at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-daemon
+    # Wayland end-to-end: a compositor on its X11 backend inside Xvfb, and Qt's Wayland platform.
+    weston qt6-wayland
     # The page's browser tests: headless Chromium, driven from node by npm's puppeteer-core.
     chromium nodejs
 )

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QFile>
+#include <QLayout>
 #include <QScreen>
 #include <QTest>
 
@@ -92,6 +93,35 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{WindowState::FullScreen, Open::Readings},
                       PlacementCase{WindowState::FullScreen, Open::Both}),
     [](const ::testing::TestParamInfo<PlacementCase>& param) { return Name(param.param); });
+
+// F2, F3, F11, Esc: the window comes back exactly as it was before full screen, on the screen,
+// and what the panels added to it is not added again.
+TEST_F(PanelPlacementTest, LeavingFullScreenGivesBackThePlainWindowAsItWas) {
+    form_.findChild<QAction*>("Readings")->trigger();
+    form_.findChild<SpacetimeDiagramPanel*>()->toggleViewAction()->trigger();
+    RunEventLoopFor(100);
+    const QRect before = form_.geometry();
+    const QRect frameBefore = form_.frameGeometry();
+    const int sceneHeightBefore = View().height();
+    auto* fullScreen = form_.findChild<QAction*>("FullScreen");
+    fullScreen->trigger();
+    RunEventLoopFor(100);
+    ASSERT_TRUE(form_.isFullScreen());
+    EXPECT_EQ(form_.geometry(), form_.screen()->geometry());
+    fullScreen->trigger();
+    RunEventLoopFor(100);
+    EXPECT_FALSE(form_.isFullScreen());
+    // Where it was and as large as it was, or as its panels' contents now need at the least.
+    EXPECT_EQ(form_.geometry().topLeft(), before.topLeft());
+    // Where the panels had room beside the scene (the existing placement test's condition).
+    if (frameBefore.width() < form_.screen()->availableGeometry().width()) {
+        EXPECT_EQ(form_.size(), before.size().expandedTo(form_.layout()->totalMinimumSize()));
+        EXPECT_TRUE(form_.screen()->availableGeometry().contains(form_.frameGeometry()));
+    }
+    EXPECT_EQ(View().height(), sceneHeightBefore);
+    EXPECT_EQ(Opened().size(), 2);
+    EXPECT_GT(View().width(), 0);
+}
 
 // Tests that move panels as a user would; each leaves no remembered placement behind.
 class PanelMemoryTest : public MainFormTest {

@@ -23,6 +23,9 @@
 #          screen-reader  through the AT-SPI bridge (run under dbus-run-session): the readings
 #                       tell their values as the panel shows them, a step is announced, the
 #                       frame choices are radio buttons, the panels' buttons take the focus
+#          about-enter  Alt+H, A opens About; Return, as it opens, presses OK and closes it
+#          wayland-fullscreen  under weston: F2, F3, F11, Esc leaves Velox running, its window as
+#                       it was before F11 (skipped, status 77, when weston cannot start)
 #          diagram-events  an event chosen from the diagram's list and the same event clicked on
 #                       its mark copy the same readings; with a second event the copied interval
 #                       agrees with the copied coordinates in both frames
@@ -41,9 +44,12 @@ velox_pid=""
 atspi_pid=""
 source "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
+weston_pid=""
 cleanup() {
     [ -n "$velox_pid" ] && kill "$velox_pid" 2>/dev/null
     [ -n "$atspi_pid" ] && kill "$atspi_pid" 2>/dev/null
+    # Before its X server goes: weston outliving it spins and is never waited for.
+    [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null && wait "$weston_pid" 2>/dev/null
     stop_xvfb
     wait 2>/dev/null
     rm -rf "$work"
@@ -508,6 +514,81 @@ EOF_TABLE
         [ "$later" != "$first" ] || fail "the animation stopped after Esc (frame $first)"
         xdotool key Escape
         expect_exit_status 0
+        ;;
+    about-enter)
+        # Help > About by its access keys; Return, with the window just opened, presses OK.
+        start_xvfb "$work"
+        start_velox
+        xdotool key alt+h a
+        about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About Velox$' | head -n1)
+        [ -n "$about" ] || fail "Alt+H, A opened no About window"
+        xdotool key Return
+        for _ in $(seq 50); do
+            xwininfo -id "$about" 2>/dev/null | grep -q 'IsViewable' || break
+            sleep 0.1
+        done
+        xwininfo -id "$about" 2>/dev/null | grep -q 'IsViewable' &&
+            fail "Return left the About window open"
+        kill -0 "$velox_pid" 2>/dev/null || fail "Velox ended"
+        xdotool windowfocus --sync "$window"
+        xdotool key Escape
+        expect_exit_status 0
+        ;;
+    wayland-fullscreen)
+        # Under weston (its X11 backend in Xvfb, so keys can be sent): F2, F3, F11, Esc leaves
+        # Velox running, its window back where and as large as it was before F11.
+        start_xvfb "$work" 1400x900x24
+        export XDG_RUNTIME_DIR="$work/runtime"
+        mkdir -m 700 "$XDG_RUNTIME_DIR"
+        weston --backend=x11-backend.so --socket=wl-velox --width=1280 --height=720 \
+            --idle-time=0 >"$work/weston.log" 2>&1 &
+        weston_pid=$!
+        for _ in $(seq 100); do
+            [ -S "$XDG_RUNTIME_DIR/wl-velox" ] && break
+            sleep 0.1
+        done
+        if ! [ -S "$XDG_RUNTIME_DIR/wl-velox" ]; then
+            echo "weston did not start: $(tail -n3 "$work/weston.log")"
+            exit 77
+        fi
+        # Weston draws its desktop a moment after its socket appears.
+        sleep 3
+        xdotool mousemove 20 690
+        # Below weston's own panel (its clock changes): what differs from the bare desktop is
+        # the Velox window.
+        desktop_box() {
+            import -window root "$work/$1.png"
+            convert "$work/bare.png" "$work/$1.png" -compose difference -composite \
+                -crop 1280x680+0+40 +repage -colorspace gray -threshold 1% -trim \
+                -format '%wx%h%O' info:
+        }
+        import -window root "$work/bare.png"
+        WAYLAND_DISPLAY=wl-velox QT_QPA_PLATFORM=wayland "$velox" >"$work/velox.out" \
+            2>"$work/velox.err" &
+        velox_pid=$!
+        sleep 3
+        kill -0 "$velox_pid" 2>/dev/null || fail "Velox did not start: $(cat "$work/velox.err")"
+        # Weston gives the keyboard to the window clicked.
+        xdotool mousemove 640 300 click 1
+        sleep 0.5
+        xdotool key p F2 F3
+        sleep 1.5
+        # Out of the picture, but still over weston's desktop: the keyboard stays with Velox.
+        xdotool mousemove 20 690
+        sleep 0.5
+        before=$(desktop_box before)
+        xdotool key F11
+        sleep 1.5
+        xdotool key Escape
+        sleep 1.5
+        kill -0 "$velox_pid" 2>/dev/null ||
+            fail "Velox ended on leaving full screen: $(tail -n2 "$work/velox.err")"
+        after=$(desktop_box after)
+        echo "window on weston's desktop before F11: $before, after Esc: $after"
+        [ "$before" = "$after" ] || fail "the window came back as $after, not $before"
+        kill "$velox_pid"
+        wait "$velox_pid" 2>/dev/null
+        velox_pid=""
         ;;
     *)
         fail "unknown case $case_name"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -391,6 +392,27 @@ class AboutFormCloseTest : public WidgetTest, public ::testing::WithParamInterfa
 TEST_P(AboutFormCloseTest, Closes) {
     TAboutForm form(Owner());
     EXPECT_TRUE(ExecAndAct(form, [&] { GetParam().act(form); }));
+    EXPECT_FALSE(form.isVisible());
+}
+
+// Once the window is active, as a user sees it: the link, reachable by Tab, does not take
+// Enter away from OK.
+TEST_F(AboutFormTest, OpensWithOKHoldingTheKeyboard) {
+    TAboutForm form(Owner());
+    auto* ok = form.findChild<QPushButton*>(QStringLiteral("OKButton"));
+    QWidget* focusAtStart = nullptr;
+    QWidget* focusAfterTab = nullptr;
+    EXPECT_TRUE(ExecAndAct(form, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        focusAtStart = QApplication::focusWidget();
+        QTest::keyClick(form.windowHandle(), Qt::Key_Tab);
+        focusAfterTab = QApplication::focusWidget();
+        QTest::keyClick(form.windowHandle(), Qt::Key_Backtab);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+    }));
+    EXPECT_EQ(focusAtStart, ok);
+    EXPECT_EQ(focusAfterTab, Label(form, "URLLabel"));
+    EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_FALSE(form.isVisible());
 }
 
