@@ -1387,5 +1387,37 @@ Tasten im Fenster:
         <source>Velox cannot start in this browser.</source>
         <translation>Velox kann in diesem Browser nicht starten.</translation>
     </message>
+    <message>
+        <source>%1× does not fit this window; the scene is shown at %2×.</source>
+        <translation>%1× passt nicht in dieses Fenster; die Szene wird mit %2× gezeigt.</translation>
+    </message>
+    <message>
+        <source>Link values not understood, taken instead: %1.</source>
+        <translation>Nicht verstandene Werte im Link, stattdessen genommen: %1.</translation>
+    </message>
+    <message>
+        <source>A link runs at most %1 frames.</source>
+        <translation>Ein Link führt höchstens %1 Bilder aus.</translation>
+    </message>
+    <message>
+        <source>Running %1 of the link&apos;s %2 frames…</source>
+        <translation>%1 von %2 Bildern des Links werden berechnet…</translation>
+    </message>
+    <message>
+        <source>This page cannot reach the clipboard here. The readings are selected: copy them with Ctrl+C or the browser&apos;s menu.</source>
+        <translation>Diese Seite kann hier nicht auf die Zwischenablage zugreifen. Die Messwerte sind markiert: Kopieren Sie sie mit Strg+C oder über das Menü des Browsers.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Velox needs WebAssembly, which this browser does not offer or has turned off.</source>
+        <translation>Velox braucht WebAssembly, das dieser Browser nicht bietet oder abgeschaltet hat.</translation>
+    </message>
+    <message>
+        <source>Full size</source>
+        <translation>Volle Größe</translation>
+    </message>
 </context>
 </TS>

@@ -1387,5 +1387,37 @@ Teclas en la ventana:
         <source>Velox cannot start in this browser.</source>
         <translation>Velox no puede arrancar en este navegador.</translation>
     </message>
+    <message>
+        <source>%1× does not fit this window; the scene is shown at %2×.</source>
+        <translation>%1× no cabe en esta ventana; la escena se muestra a %2×.</translation>
+    </message>
+    <message>
+        <source>Link values not understood, taken instead: %1.</source>
+        <translation>Valores del enlace no entendidos, se tomó en su lugar: %1.</translation>
+    </message>
+    <message>
+        <source>A link runs at most %1 frames.</source>
+        <translation>Un enlace ejecuta como máximo %1 fotogramas.</translation>
+    </message>
+    <message>
+        <source>Running %1 of the link&apos;s %2 frames…</source>
+        <translation>Calculando %1 de los %2 fotogramas del enlace…</translation>
+    </message>
+    <message>
+        <source>This page cannot reach the clipboard here. The readings are selected: copy them with Ctrl+C or the browser&apos;s menu.</source>
+        <translation>Esta página no puede acceder al portapapeles aquí. Las lecturas están seleccionadas: cópielas con Ctrl+C o con el menú del navegador.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Velox needs WebAssembly, which this browser does not offer or has turned off.</source>
+        <translation>Velox necesita WebAssembly, que este navegador no ofrece o tiene desactivado.</translation>
+    </message>
+    <message>
+        <source>Full size</source>
+        <translation>Tamaño completo</translation>
+    </message>
 </context>
 </TS>

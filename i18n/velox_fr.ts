@@ -1387,5 +1387,37 @@ Touches dans la fenêtre&#xa0;:
         <source>Velox cannot start in this browser.</source>
         <translation>Velox ne peut pas démarrer dans ce navigateur.</translation>
     </message>
+    <message>
+        <source>%1× does not fit this window; the scene is shown at %2×.</source>
+        <translation>%1× ne tient pas dans cette fenêtre ; la scène est affichée à %2×.</translation>
+    </message>
+    <message>
+        <source>Link values not understood, taken instead: %1.</source>
+        <translation>Valeurs du lien non comprises, remplacées par : %1.</translation>
+    </message>
+    <message>
+        <source>A link runs at most %1 frames.</source>
+        <translation>Un lien exécute au plus %1 images.</translation>
+    </message>
+    <message>
+        <source>Running %1 of the link&apos;s %2 frames…</source>
+        <translation>Calcul de %1 des %2 images du lien…</translation>
+    </message>
+    <message>
+        <source>This page cannot reach the clipboard here. The readings are selected: copy them with Ctrl+C or the browser&apos;s menu.</source>
+        <translation>Cette page ne peut pas accéder au presse-papiers ici. Les mesures sont sélectionnées : copiez-les avec Ctrl+C ou le menu du navigateur.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Velox needs WebAssembly, which this browser does not offer or has turned off.</source>
+        <translation>Velox a besoin de WebAssembly, que ce navigateur n&apos;offre pas ou a désactivé.</translation>
+    </message>
+    <message>
+        <source>Full size</source>
+        <translation>Taille réelle</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "diagram_input.h"
 #include "diagram_layout.h"
 #include "diagram_svg.h"
+#include "elapsed_times.h"
 #include "pixel_canvas.h"
 #include "readings.h"
 #include "scene.h"
@@ -204,6 +205,14 @@ EMSCRIPTEN_KEEPALIVE const char* velox_speed_text() {
 // Copy readings text of the frame on screen: "name\tvalue\tunit\n" per reading.
 EMSCRIPTEN_KEEPALIVE const char* velox_readings_text() {
     return Handed(ReadingsAsText(ReadingsOf(page->scene)));
+}
+
+// Time dilation read off the clocks, as the desktop's Readings panel shows it: the rear clock's
+// and the parked clocks' time since the crossing began, and their ratio: "ship\tparked\tratio".
+EMSCRIPTEN_KEEPALIVE const char* velox_elapsed_text() {
+    const ElapsedTimes e = ElapsedTimesOf(page->scene, ReadingsOf(page->scene));
+    return Handed(FixedDecimal(e.ship_ns, 3) + '\t' + FixedDecimal(e.parked_ns, 3) + '\t' +
+                  FixedDecimal(e.ratio, 5));
 }
 
 // The header of the crossing's readings table, as the desktop's --save-readings writes it.

@@ -25,13 +25,15 @@ const kTypes = {
 
 let server;
 let origin;
+let schoolOrigin;  // the same server by a name other than localhost: plain http, not secure
+const servedOrigins = new Set();
 let browser;
 const requests = [];  // every URL any page asked for
 const problems = [];  // console errors and uncaught exceptions, with the page's address
 
 // A static server of the site folder alone, like a school's web server.
-function serve() {
-  server = http.createServer((request, response) => {
+function siteServer() {
+  return http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
     const file = path.join(site, name === "/" ? "index.html" : name);
     if (!file.startsWith(site) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
@@ -42,8 +44,14 @@ function serve() {
     response.writeHead(200, {"Content-Type": kTypes[path.extname(file)] || "application/octet-stream"});
     response.end(fs.readFileSync(file));
   });
+}
+
+function serve() {
+  server = siteServer();
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => {
     origin = `http://127.0.0.1:${server.address().port}`;
+    schoolOrigin = `http://velox-school.test:${server.address().port}`;
+    servedOrigins.add(origin).add(schoolOrigin);
     resolve();
   }));
 }
@@ -55,7 +63,8 @@ before(async () => {
     args: ["--no-sandbox", "--headless=new", "--disable-gpu", "--force-device-scale-factor=1",
            "--disable-background-networking", "--disable-component-update",
            "--disable-default-apps", "--disable-sync", "--no-first-run",
-           "--disable-features=Translate,OptimizationHints,MediaRouter"],
+           "--disable-features=Translate,OptimizationHints,MediaRouter",
+           "--host-resolver-rules=MAP velox-school.test 127.0.0.1"],
   });
 });
 
@@ -65,10 +74,11 @@ after(async () => {
   fs.rmSync(work, {recursive: true, force: true});
 });
 
-async function openPage(query, {width = 1280, height = 900, languages = null} = {}) {
+async function openPage(query, {width = 1280, height = 900, languages = null, scale = 1, at = origin,
+                                before = null, started = true} = {}) {
   const page = await browser.newPage();
-  await page.setViewport({width, height});
-  const address = `${origin}/index.html?${query}`;
+  await page.setViewport({width, height, deviceScaleFactor: scale});
+  const address = `${at}/index.html?${query}`;
   page.on("request", (request) => requests.push(request.url()));
   page.on("console", (message) => {
     if (message.type() === "error") problems.push(`${address}: ${message.text()}`);
@@ -80,7 +90,9 @@ async function openPage(query, {width = 1280, height = 900, languages = null} = 
       Object.defineProperty(navigator, "language", {get: () => list[0]});
     }, languages);
   }
+  if (before) await before(page);
   await page.goto(address);
+  if (!started) return page;
   await page.waitForFunction(() => document.body.dataset.ready === "1" || document.body.dataset.failed === "1");
   assert.equal(await page.evaluate(() => document.body.dataset.failed), undefined, `${address} failed to start`);
   return page;
@@ -417,6 +429,222 @@ test("the folder is small and has what a home screen needs", () => {
   for (const icon of manifest.icons) assert.ok(fs.existsSync(path.join(site, icon.src)), icon.src);
 });
 
+// --- Whole zooms, failures said, and what a link asked for ---
+
+// The zoom the canvas is drawn at: screen (device) pixels per scene pixel, across and down.
+async function shownZoom(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById("scene");
+    const box = canvas.getBoundingClientRect();
+    return {across: box.width * devicePixelRatio / canvas.width, down: box.height * devicePixelRatio / canvas.height,
+            sceneWidth: canvas.width, zoomNote: document.getElementById("zoom-note").textContent};
+  });
+}
+
+const kZoomCases = [
+  {width: 360, height: 640, query: "", zoom: 1, fits: true},
+  {width: 360, height: 640, query: "zoom=2", zoom: 1, fits: false},
+  {width: 360, height: 640, scale: 2, query: "zoom=2", zoom: 2, fits: true},
+  {width: 1280, height: 900, query: "zoom=8", zoom: 6, fits: false},
+  {width: 1280, height: 900, query: "zoom=2", zoom: 2, fits: true},
+  {width: 1920, height: 1080, query: "", zoom: 3, fits: true},
+];
+
+for (const c of kZoomCases) {
+  test(`at ${c.width}x${c.height}${c.scale ? ` (${c.scale} device pixels a pixel)` : ""} ?${c.query} draws a whole zoom of ${c.zoom}`, async () => {
+    const page = await openPage(`paused=1&${c.query}`, {width: c.width, height: c.height, scale: c.scale || 1});
+    const shown = await shownZoom(page);
+    await page.close();
+    assert.deepEqual([shown.across, shown.down], [c.zoom, c.zoom]);
+    assert.ok(shown.sceneWidth * shown.across <= c.width * (c.scale || 1), "the scene fits the screen's width");
+    if (c.fits) assert.equal(shown.zoomNote, "");
+    else assert.equal(shown.zoomNote, `${c.query.slice(5)}× does not fit this window; the scene is shown at ${c.zoom}×.`);
+  });
+}
+
+test("bad link values are said in one line with what was taken; lang takes any case and a region", async () => {
+  const page = await openPage("speed=abc&zoom=99&paused=true&lang=EN-gb&frames=-5&pace=7");
+  const said = await page.evaluate(() => ({note: document.getElementById("link-note").textContent,
+                                           shown: !document.getElementById("notes").hidden,
+                                           language: document.documentElement.lang,
+                                           speed: document.getElementById("speed-text").textContent,
+                                           pace: document.getElementById("pace-text").textContent}));
+  await page.close();
+  assert.equal(said.note, "Link values not understood, taken instead: paused=true → 0; zoom=99 → fit; " +
+                          "pace=7 → 200; speed=abc → 0.6; frames=-5 → 0.");
+  assert.ok(said.shown);
+  assert.deepEqual([said.language, said.speed, said.pace], ["en", "Relative Velocity: 0.6", "200 frames per second"]);
+  for (const [asked, language, noted] of [["DE", "de", ""], ["de-AT", "de", ""], ["Fr_CA", "fr", ""],
+                                          ["xx", "en", "lang=xx → en"]]) {
+    const other = await openPage(`paused=1&lang=${asked}&speed=1.5`, {languages: ["en-US"]});
+    const [shownLanguage, note] = await other.evaluate(() => [document.documentElement.lang,
+                                                             document.getElementById("link-note").textContent]);
+    await other.close();
+    assert.equal(shownLanguage, language, `lang=${asked}`);
+    assert.ok(note.includes("speed=1.5 → 0.999"), note);
+    assert.equal(note.includes("lang="), noted !== "", note);
+    if (noted) assert.ok(note.includes(noted), note);
+  }
+});
+
+test("a link's long run shows its progress, and a run over the desktop's limit is refused with the limit", async () => {
+  const page = await openPage("paused=1&frames=1000000", {started: false});
+  await page.waitForFunction(() => !document.getElementById("progress").hidden &&
+                             document.getElementById("progress-bar").value > 0, {timeout: 10000});
+  const progress = await page.evaluate(() => ({text: document.getElementById("progress-text").textContent,
+                                               max: document.getElementById("progress-bar").max,
+                                               ready: document.body.dataset.ready}));
+  await page.close();
+  assert.match(progress.text, /^Running \d+ of the link's 1000000 frames…$/);
+  assert.equal(progress.max, 1000000);
+  assert.equal(progress.ready, undefined);
+  const refused = await openPage("paused=1&frames=1000001&panel=readings");
+  const [note, readings] = await refused.evaluate(() => [document.getElementById("link-note").textContent,
+                                                          document.getElementById("readings").textContent]);
+  await refused.close();
+  assert.equal(note, "Link values not understood, taken instead: frames=1000001 → 0. A link runs at most 1000000 frames.");
+  assert.match(readings, /Animation frame[01](?!\d)/, "no steps were run");
+});
+
+// Whether an element is drawn at all, and where its top is.
+function drawn(page, selector) {
+  return page.$eval(selector, (element) => {
+    const box = element.getBoundingClientRect();
+    return box.width > 0 && box.height > 0 ? Math.round(box.top) : null;
+  });
+}
+
+test("without WebAssembly the page says so and shows no dead controls", async () => {
+  const page = await openPage("", {started: false, before: (p) => p.evaluateOnNewDocument(() => { delete window.WebAssembly; })});
+  await page.waitForFunction(() => document.body.dataset.failed === "1" && !document.getElementById("failure").hidden);
+  const message = await page.$eval("#failure", (p) => p.textContent);
+  const shown = await Promise.all(["#failure", "#scene", "#pause", "#show-readings", "#save-png"].map((s) => drawn(page, s)));
+  await page.close();
+  assert.equal(message, "Velox needs WebAssembly, which this browser does not offer or has turned off.");
+  assert.ok(shown[0] !== null && shown[0] < 100, "the message is at the top");
+  assert.deepEqual(shown.slice(1), [null, null, null, null]);
+});
+
+test("with JavaScript off the notice is at the top and no control is shown", async () => {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1280, height: 900});
+  await page.setJavaScriptEnabled(false);
+  await page.goto(`${origin}/index.html`);
+  const shown = await Promise.all(["#no-script", "#bar", "#scene", "#status"].map((s) => drawn(page, s)));
+  const notice = await page.$eval("#no-script", (p) => p.textContent);
+  await page.close();
+  assert.equal(notice, "Velox needs JavaScript and WebAssembly.");
+  assert.ok(shown[0] !== null && shown[0] < 50, `the notice's top is at ${shown[0]}`);
+  assert.deepEqual(shown.slice(1), [null, null, null]);
+});
+
+test("on a plain-http school server Copy readings offers the readings selected", async () => {
+  const page = await openPage("paused=1&frames=300&panel=readings", {at: schoolOrigin});
+  const secure = await page.evaluate(() => [window.isSecureContext, typeof navigator.clipboard]);
+  await page.click("#copy");
+  const offered = await page.evaluate(() => {
+    const text = document.getElementById("copy-text");
+    return {open: document.getElementById("copy-dialog").open, focused: document.activeElement === text,
+            selected: text.value.slice(text.selectionStart, text.selectionEnd), copied: document.getElementById("copy").dataset.copied,
+            said: document.getElementById("copy-dialog-text").textContent};
+  });
+  await page.click("#copy-close");
+  const closed = await page.$eval("#copy-dialog", (dialog) => dialog.open);
+  await page.close();
+  assert.deepEqual(secure, [false, "undefined"]);
+  assert.ok(offered.open && offered.focused);
+  assert.match(offered.copied, /^frame\t\d+\t/);
+  assert.equal(offered.selected, offered.copied);
+  assert.match(offered.said, /cannot reach the clipboard/);
+  assert.equal(closed, false);
+});
+
+test("header buttons, fields, lists, boxes and radios are a finger's size, a box's whole label ticks it", async () => {
+  const page = await openPage("paused=1&panel=readings,diagram", {width: 360, height: 640});
+  const small = await page.evaluate(() => {
+    const targets = [...document.querySelectorAll("button, select, input[type=text]"),
+                     ...[...document.querySelectorAll("input[type=checkbox], input[type=radio]")].map((box) => box.closest("label"))];
+    return targets.filter((element) => element.getClientRects().length > 0)
+        .map((element) => [element.id || element.textContent.trim(), element.getBoundingClientRect()])
+        .filter(([, box]) => box.height < 44 || box.width < 44).map(([name, box]) => `${name}: ${box.width}x${box.height}`);
+  });
+  const label = await (await page.$("#light")).evaluateHandle((box) => box.closest("label"));
+  const box = await label.boundingBox();
+  await page.mouse.click(box.x + 1, box.y + 1);
+  const ticked = await page.$eval("#light", (input) => input.checked);
+  await page.close();
+  assert.deepEqual(small, []);
+  assert.ok(ticked, "a tap at the label's corner ticks the box");
+});
+
+test("on a 320 px phone the diagram can be shown at its full size and scrolled", async () => {
+  const page = await openPage("paused=1&frames=2000&panel=diagram", {width: 320, height: 640});
+  const measure = () => page.evaluate(() => {
+    const holder = document.getElementById("diagram");
+    return {shown: holder.querySelector("svg").getBoundingClientRect().width,
+            natural: Number(holder.querySelector("svg").getAttribute("width")),
+            scrolls: holder.scrollWidth > holder.clientWidth,
+            pageWidth: document.documentElement.scrollWidth, pressed: document.getElementById("diagram-size").getAttribute("aria-pressed")};
+  });
+  const fitted = await measure();
+  await page.click("#diagram");
+  const full = await measure();
+  await page.click("#diagram-size");
+  const again = await measure();
+  await page.close();
+  assert.ok(fitted.shown < 320 && !fitted.scrolls, `fitted to ${fitted.shown} px`);
+  assert.deepEqual([full.shown, full.scrolls, full.pressed], [full.natural, true, "true"]);
+  assert.ok(full.pageWidth <= 320, "the diagram scrolls, not the page");
+  assert.deepEqual([again.shown, again.pressed], [fitted.shown, "false"]);
+});
+
+test("after a first visit the page works offline", async () => {
+  const own = siteServer();
+  await new Promise((resolve) => own.listen(0, "127.0.0.1", resolve));
+  const address = `http://127.0.0.1:${own.address().port}`;
+  servedOrigins.add(address);
+  const page = await openPage("paused=1&frames=500&lang=de", {at: address});
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  const online = await page.$eval("#speed-text", (span) => span.textContent);
+  await page.setOfflineMode(true);
+  own.closeAllConnections();
+  await new Promise((resolve) => own.close(resolve));
+  await page.reload();
+  await page.waitForFunction(() => document.body.dataset.ready === "1" || document.body.dataset.failed === "1");
+  const [failed, language, offline] = await page.evaluate(() => [document.body.dataset.failed || "", document.documentElement.lang,
+                                                                 document.getElementById("speed-text").textContent]);
+  await page.evaluate(() => navigator.serviceWorker.getRegistrations().then((all) => Promise.all(all.map((r) => r.unregister()))));
+  await page.close();
+  assert.equal(failed, "");
+  assert.equal(language, "de");
+  assert.equal(offline, online, "the scene runs offline in the language chosen");
+});
+
+// Time dilation read off the clocks (the desktop's 1/γ row) follows the clocks, with the
+// desktop's tooltips; at 0.6c after 400 steps the parked clocks show 401 ns and γ = 1.25.
+test("the readings show the desktop's 1/γ row and its tooltips, in the page's language", async () => {
+  const rows = async (language) => {
+    const page = await openPage(`paused=1&speed=0.6&frames=400&panel=readings&lang=${language}`);
+    const shown = await page.$$eval("#readings dt", (terms) => terms.map((term) =>
+      ({name: term.textContent, value: term.nextElementSibling.textContent, note: term.title, noteOfValue: term.nextElementSibling.title})));
+    await page.close();
+    return shown;
+  };
+  const english = await rows("en");
+  const ratio = english.find((row) => row.name === "Δt′/Δt = 1/γ");
+  const t = 401, gamma = 1.25;
+  assert.equal(ratio.value, `${(t / gamma).toFixed(3)} ns / ${t.toFixed(3)} ns = ${(1 / gamma).toFixed(5)}`);
+  assert.match(ratio.note, /their ratio: time dilation$/);
+  assert.equal(english.indexOf(ratio), english.findIndex((row) => row.name === "t′ front") + 1, "after the clocks");
+  assert.equal(english.find((row) => row.name === "γ").note, "The Lorentz factor, 1/√(1 − v²/c²)");
+  assert.ok(english.every((row) => row.note === row.noteOfValue));
+  const german = await rows("de");
+  const germanRatio = german[english.indexOf(ratio)];
+  assert.equal(germanRatio.name, translation("de", "velox::ReadingsPanel", "Δt′/Δt = 1/γ"));
+  assert.equal(germanRatio.value, ratio.value.replace(/\./g, ","));
+  assert.equal(germanRatio.note, translation("de", "velox::ReadingsPanel", ratio.note));
+});
+
 // --- Decimal comma, keys, the figure inside the page, a paused start ---
 
 // What the status bar says, in the page's language.
@@ -581,6 +809,7 @@ test("the diagram's title and description are in the page's language", async () 
 test("no page logged an error or asked for anything outside its folder", () => {
   assert.deepEqual(problems, []);
   assert.ok(requests.length > 0);
-  const outside = requests.filter((url) => !url.startsWith(origin + "/") && !url.startsWith("blob:") && !url.startsWith("data:"));
+  const outside = requests.filter((url) => ![...servedOrigins].some((served) => url.startsWith(served + "/")) &&
+                                            !url.startsWith("blob:") && !url.startsWith("data:"));
   assert.deepEqual(outside, []);
 });

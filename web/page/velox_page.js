@@ -11,6 +11,8 @@
   var kDesignedWidth = 541;  // the desktop's designed scene (display/shown_picture.h)
   var kDesignedHeight = 279;
   var kMinFittedWidth = 200;
+  var kMostLinkFrames = 1000000;  // as the desktop's --frames
+  var kRunSliceMs = 50;  // a long run from the link shows its progress this often
   var kMaxCatchUpMs = 100;  // after a stall the pace catches up by at most this much
   var kFastBudgetMs = 12;   // as fast as possible: steps for this long in each refresh
   var kRunningRefreshMs = 50;  // panels follow a running animation at most this often
@@ -22,6 +24,18 @@
 
   var params = new URLSearchParams(window.location.search);
   var $ = function (id) { return document.getElementById(id); };
+
+  // --- The link's values: what the page could not take is said, with what it took instead ---
+
+  var linkNotes = [];  // "name=given → taken"
+  function noteLink(name, taken) { linkNotes.push(name + "=" + params.get(name) + " → " + taken); }
+  // The link's value of name when accepted by test, else fallback (noted when one was given).
+  function linkChoice(name, test, fallback) {
+    var given = params.get(name);
+    if (given === null || test(given)) return given === null ? fallback : given;
+    noteLink(name, fallback);
+    return fallback;
+  }
 
   // --- Translations: the desktop's .ts files, converted to JSON at build time ---
 
@@ -49,7 +63,11 @@
   }
   function chooseLanguage() {
     var asked = params.get("lang");
-    if (asked && kLanguages.indexOf(asked) >= 0) return asked;
+    if (asked !== null) {
+      // "DE", "de-AT" and "de_AT" ask for German, as a browser's language list does.
+      var base = asked.toLowerCase().split(/[-_]/)[0];
+      if (kLanguages.indexOf(base) >= 0) return base;
+    }
     var wanted = navigator.languages || [navigator.language || "en"];
     for (var i = 0; i < wanted.length; ++i) {
       var base = String(wanted[i]).toLowerCase().split("-")[0];
@@ -63,12 +81,15 @@
   var velox = null;  // the WebAssembly module
   var api = {};
   var language = "en";
-  var paused = params.get("paused") === "1";
+  var oneOf = function (list) { return function (value) { return list.indexOf(value) >= 0; }; };
+  var paused = linkChoice("paused", oneOf(["0", "1"]), "0") === "1";
   var pace = kDefaultPace;
-  var theme = params.get("theme") === "light" ? "light" : "dark";
-  var zoomChoice = /^([1-8]|fit)$/.test(params.get("zoom") || "") ? params.get("zoom") : "1";
-  var shipFrame = params.get("frame") === "ship";
-  var embed = params.get("embed") === "1";
+  var theme = linkChoice("theme", oneOf(["dark", "light"]), "dark");
+  var shipFrame = linkChoice("frame", oneOf(["parked", "ship"]), "parked") === "ship";
+  var embed = linkChoice("embed", oneOf(["0", "1"]), "0") === "1";
+  // Embedded, the scene keeps its own size; on a page it fits the screen unless told otherwise.
+  var zoomChoice = linkChoice("zoom", oneOf(["1", "2", "3", "4", "5", "6", "7", "8", "fit"]),
+                              embed ? "1" : "fit");
   var canvas = $("scene");
   var context2d = null;
   var imageData = null;
@@ -84,6 +105,21 @@
     var value = Number(String(text).replace(",", "."));
     if (!isFinite(value)) return 0.6;
     return Math.min(0.999, Math.max(0.01, value));
+  }
+
+  function linkRatio() {
+    var given = params.get("speed");
+    if (given === null) return 0.6;
+    var ratio = clampRatio(given.replace(",", "."));
+    if (ratio !== Number(given.replace(",", "."))) noteLink("speed", ratio);
+    return ratio;
+  }
+
+  // The steps the link asks for; above the desktop's limit it asks for none.
+  function linkFrames() {
+    return Number(linkChoice("frames", function (value) {
+      return /^\d{1,7}$/.test(value) && Number(value) <= kMostLinkFrames;
+    }, "0"));
   }
 
   function bind() {
@@ -103,6 +139,7 @@
     c("velox_entered", "string", []);
     c("velox_speed_text", "string", []);
     c("velox_readings_text", "string", []);
+    c("velox_elapsed_text", "string", []);
     c("velox_crossing_csv", "string", []);
     c("velox_set_label_text", null, ["string", "string"]);
     c("velox_clear_label_texts", null, []);
@@ -134,17 +171,50 @@
     context2d.putImageData(imageData, 0, 0, left, top, right - left, bottom - top);
   }
 
+  // A zoom counts the screen's own pixels (device pixels) per scene pixel, so that 1x is one
+  // screen pixel and every zoom a whole block, whatever the browser's pixel ratio.
+  function pixelRatio() { return window.devicePixelRatio || 1; }
+  function roomWidth() {
+    return Math.max(1, Math.floor($("stage").getBoundingClientRect().width * pixelRatio() + 1e-6));
+  }
+  function roomHeight() {
+    return Math.max(1, Math.floor((window.innerHeight - 160) * pixelRatio()));
+  }
+
+  function wantedZoom() {
+    return zoomChoice === "fit" ? api.velox_fit_zoom(roomWidth(), roomHeight()) : Number(zoomChoice);
+  }
+
+  // The zoom wanted, or the largest whole zoom at which the narrowest scene fits the width.
   function currentZoom() {
-    var zoom = Number(zoomChoice);
-    if (zoomChoice === "fit")
-      zoom = api.velox_fit_zoom($("stage").clientWidth, Math.max(window.innerHeight - 160, 1));
-    return Math.max(1, Math.min(kMaxZoom, Math.floor(zoom) || 1));
+    var narrowest = fixedSize ? canvas.width : kMinFittedWidth;
+    var fitting = Math.max(1, Math.floor(roomWidth() / narrowest));
+    return Math.max(1, Math.min(kMaxZoom, wantedZoom(), fitting));
   }
 
   // On a screen narrower than the designed scene the scene is laid out narrower, as the desktop
   // lays it out in a narrow window, so that every scene pixel stays a whole block of pixels.
   function fittedWidth(zoom) {
-    return Math.max(kMinFittedWidth, Math.min(kDesignedWidth, Math.floor($("stage").clientWidth / zoom)));
+    return Math.max(kMinFittedWidth, Math.min(kDesignedWidth, Math.floor(roomWidth() / zoom)));
+  }
+
+  function showZoomNote(zoom) {
+    var wanted = wantedZoom();
+    var note = zoom < wanted
+        ? arg(qsTranslate("velox::WebPage", "%1× does not fit this window; the scene is shown at %2×."), wanted, zoom)
+        : "";
+    if ($("zoom-note").textContent !== note) $("zoom-note").textContent = note;
+    showNotes();
+  }
+
+  function showNotes() {
+    var link = linkNotes.length
+        ? arg(qsTranslate("velox::WebPage", "Link values not understood, taken instead: %1."), linkNotes.join("; "))
+        : "";
+    if (Number(params.get("frames")) > kMostLinkFrames)
+      link += " " + arg(qsTranslate("velox::WebPage", "A link runs at most %1 frames."), kMostLinkFrames);
+    if ($("link-note").textContent !== link) $("link-note").textContent = link;
+    $("notes").hidden = !link && !$("zoom-note").textContent;
   }
 
   function applyZoom() {
@@ -160,17 +230,21 @@
         refreshPanels();
       }
     }
-    canvas.style.width = canvas.width * zoom + "px";
+    canvas.style.width = canvas.width * zoom / pixelRatio() + "px";
+    canvas.style.height = canvas.height * zoom / pixelRatio() + "px";
+    showZoomNote(zoom);
   }
 
   function startScene() {
-    var ratio = clampRatio(params.get("speed") || "0.6");
+    var ratio = linkRatio();
     var width = kDesignedWidth, height = kDesignedHeight;
     var size = /^(\d{1,4})x(\d{1,4})$/.exec(params.get("size") || "");
+    if (params.get("size") !== null && !size) noteLink("size", width + "x" + height);
     fixedSize = embed || size !== null;
     if (size) {
       width = Math.min(4096, Math.max(1, Number(size[1])));
       height = Math.min(4096, Math.max(1, Number(size[2])));
+      if (width + "x" + height !== params.get("size")) noteLink("size", width + "x" + height);
     } else if (!fixedSize) {
       width = fittedWidth(currentZoom());
     }
@@ -180,10 +254,37 @@
     context2d = canvas.getContext("2d", {alpha: false});
     imageData = null;
     api.velox_set_theme(theme === "light" ? 1 : 0);
-    var frames = Math.floor(Number(params.get("frames") || "0"));
-    if (frames > 0) api.velox_run(Math.min(frames, 1000000));
-    if (paused) api.velox_open_paused();
     present(true);
+  }
+
+  // The link's steps, in slices between which the page shows how far the run is.
+  function runLinkFrames(frames) {
+    if (frames <= 0) return Promise.resolve();
+    var done = 0;
+    var bar = $("progress-bar");
+    bar.max = frames;
+    return new Promise(function (resolve) {
+      function slice() {
+        var until = performance.now() + kRunSliceMs;
+        do {
+          var steps = Math.min(1000, frames - done);
+          api.velox_run(steps);
+          done += steps;
+        } while (done < frames && performance.now() < until);
+        bar.value = done;
+        $("progress-text").textContent = arg(qsTranslate("velox::WebPage", "Running %1 of the link's %2 frames…"),
+                                             done, frames);
+        if (done < frames) {
+          $("progress").hidden = false;
+          window.setTimeout(slice, 0);
+        } else {
+          $("progress").hidden = true;
+          present(true);
+          resolve();
+        }
+      }
+      slice();
+    });
   }
 
   function afterChange() {
@@ -256,6 +357,7 @@
       rear_clock: qsTranslate("velox::ReadingsPanel", "t′ rear"),
       front_clock: qsTranslate("velox::ReadingsPanel", "t′ front"),
       lag: qsTranslate("velox::ReadingsPanel", "Lag, t′ rear − t′ front"),
+      elapsed_ratio: qsTranslate("velox::ReadingsPanel", "Δt′/Δt = 1/γ"),
       lag_closed_form: qsTranslate("velox::ReadingsPanel", "Lag, v·L/c² (L = 100 m)"),
       ship_length: qsTranslate("velox::ReadingsPanel", "Ship length"),
       rear_face_width: qsTranslate("velox::ReadingsPanel", "Rear moving face width"),
@@ -263,13 +365,32 @@
     };
     return labels[name] || name.replace(/_/g, " ");
   }
+  // What a reading means where its name alone may mislead: the desktop's tooltips.
+  function fieldNote(name) {
+    var notes = {
+      frame: qsTranslate("velox::ReadingsPanel", "The animation's step since the crossing began, not a frame of reference. Each step is 1 ns of parked time and shows the clocks at its end: step N shows t = N + 1 ns."),
+      velocity: qsTranslate("velox::ReadingsPanel", "The ship's speed in the parked frame"),
+      gamma: qsTranslate("velox::ReadingsPanel", "The Lorentz factor, 1/√(1 − v²/c²)"),
+      parked_clock: qsTranslate("velox::ReadingsPanel", "The time both parked clocks show"),
+      rear_clock: qsTranslate("velox::ReadingsPanel", "The proper time the ship's rear clock shows"),
+      front_clock: qsTranslate("velox::ReadingsPanel", "The proper time the ship's front clock shows"),
+      elapsed_ratio: qsTranslate("velox::ReadingsPanel", "Time elapsed since the crossing began on the rear clock (Δt′) and on the parked clocks (Δt), and their ratio: time dilation")
+    };
+    return notes[name] || "";
+  }
+  function decimalText(value, decimals) {
+    return Number(value).toLocaleString(language, {minimumFractionDigits: decimals,
+                                                   maximumFractionDigits: decimals,
+                                                   useGrouping: false});
+  }
   function fieldText(name, value, unit) {
     var decimals = kFieldDecimals[name];
-    var number = Number(value);
-    var text = decimals === undefined ? value
-        : number.toLocaleString(language, {minimumFractionDigits: decimals,
-                                           maximumFractionDigits: decimals,
-                                           useGrouping: false});
+    if (name === "elapsed_ratio") {
+      var parts = value.split("\t");
+      return arg(qsTranslate("velox::ReadingsPanel", "%1 / %2 = %3"), decimalText(parts[0], 3) + " ns",
+                 decimalText(parts[1], 3) + " ns", decimalText(parts[2], 5));
+    }
+    var text = decimals === undefined ? value : decimalText(value, decimals);
     if (name === "ship_length") return text + qsTranslate("velox::ReadingsPanel", " m (200 m at rest)");
     if (name === "velocity") return text + " m/s";
     return unit ? text + " " + unit : text;
@@ -278,6 +399,9 @@
   function showReadings() {
     var list = $("readings");
     var lines = api.velox_readings_text().split("\n").filter(Boolean);
+    // Time dilation read off the clocks follows the clocks, as on the desktop.
+    var clocks = lines.findIndex(function (line) { return line.indexOf("front_clock\t") === 0; });
+    lines.splice(clocks + 1, 0, "elapsed_ratio\t" + api.velox_elapsed_text());
     if (list.children.length !== lines.length * 2) {
       list.textContent = "";
       lines.forEach(function () {
@@ -289,7 +413,10 @@
       var parts = line.split("\t");
       var term = list.children[2 * i], value = list.children[2 * i + 1];
       var label = fieldLabel(parts[0]);
-      var text = fieldText(parts[0], parts[1], parts[2]);
+      var text = parts[0] === "elapsed_ratio" ? fieldText(parts[0], parts.slice(1).join("\t"))
+                                              : fieldText(parts[0], parts[1], parts[2]);
+      var note = fieldNote(parts[0]);
+      if (term.title !== note) { term.title = note; value.title = note; }
       if (term.textContent !== label) term.textContent = label;
       if (value.textContent !== text) value.textContent = text;
       value.dataset.field = parts[0];
@@ -414,6 +541,7 @@
     setText("parked-label", qsTranslate("velox::SpacetimeDiagram", "Parked frame"));
     setText("ship-label", qsTranslate("velox::SpacetimeDiagram", "Ship frame"));
     setText("save-svg", qsTranslate("velox::WebPage", "Save diagram (SVG)"));
+    setText("diagram-size", qsTranslate("velox::WebPage", "Full size"));
     setText("save-png", qsTranslate("velox::WebPage", "Save picture (PNG)"));
     $("status").setAttribute("aria-label", qsTranslate("velox::TMainForm", "Status bar"));
     setText("hint", qsTranslate("velox::WebPage", "Arrow keys, PgUp, PgDn, Home and End change the speed; space pauses; comma and period step.") +
@@ -440,6 +568,7 @@
     api.velox_set_decimal_point(decimal.length ? decimal[0].value : ".");
     lastSvg = "";
     refreshStatus();
+    showZoomNote(currentZoom());
   }
 
   function setLanguage(wanted) {
@@ -454,10 +583,26 @@
 
   // --- Input ---
 
+  // Where the page may not reach the clipboard (a plain-http server other than this computer),
+  // the readings are offered selected, for the user to copy.
+  function offerToSelect(text) {
+    var dialog = $("copy-dialog");
+    $("copy-dialog-text").textContent = qsTranslate("velox::WebPage",
+        "This page cannot reach the clipboard here. The readings are selected: copy them with Ctrl+C or the browser's menu.");
+    $("copy-close").textContent = qsTranslate("velox::WebPage", "Close");
+    $("copy-text").value = text;
+    if (!dialog.open) dialog.showModal();
+    $("copy-text").focus();
+    $("copy-text").select();
+  }
+
   function copyReadings() {
     var text = api.velox_readings_text();
     $("copy").dataset.copied = text;
-    if (navigator.clipboard) navigator.clipboard.writeText(text).catch(function () {});
+    if (navigator.clipboard && navigator.clipboard.writeText)
+      navigator.clipboard.writeText(text).catch(function () { offerToSelect(text); });
+    else
+      offerToSelect(text);
   }
 
   // Whether the focused control uses the key itself: a field its typing, a list or slider its
@@ -490,7 +635,8 @@
 
   function onKey(event) {
     var target = event.target;
-    var typing = target && (target.tagName === "INPUT" && target.type === "text" || target.tagName === "SELECT");
+    var typing = target && (target.tagName === "INPUT" && target.type === "text" ||
+                            target.tagName === "SELECT" || target.tagName === "TEXTAREA");
     // The desktop's Ctrl+C copies the readings; a selection on the page is copied as usual.
     if ((event.ctrlKey || event.metaKey) && (event.key === "c" || event.key === "C") && !typing &&
         String(window.getSelection()) === "") {
@@ -584,6 +730,14 @@
       if (event.key === "Enter") enterSpeed($("gamma-field"), 1);
     });
     $("copy").addEventListener("click", copyReadings);
+    // On a small screen the diagram is shown at its full size, to scroll, by a tap or the button.
+    var fullSize = function () {
+      var full = $("diagram").classList.toggle("full");
+      $("diagram-size").setAttribute("aria-pressed", String(full));
+    };
+    $("diagram").addEventListener("click", fullSize);
+    $("diagram-size").addEventListener("click", fullSize);
+    $("copy-close").addEventListener("click", function () { $("copy-dialog").close(); });
     $("save-csv").addEventListener("click", function () {
       download(new Blob([api.velox_crossing_csv()], {type: "text/csv"}), "velox-readings.csv");
       present(false);
@@ -607,34 +761,65 @@
     if (embed) document.body.classList.add("embed");
     document.documentElement.classList.toggle("light", theme === "light");
     $("light").checked = theme === "light";
-    var paceParam = params.get("pace");
-    if (paceParam === "max") pace = 0;
-    else if (kPaces.indexOf(Number(paceParam)) >= 0) pace = Number(paceParam);
+    var paceParam = linkChoice("pace", oneOf(kPaces.map(String).concat("max")), String(kDefaultPace));
+    pace = paceParam === "max" ? 0 : Number(paceParam);
+    var panels = linkChoice("panel", function (value) {
+      return value.split(",").every(oneOf(["readings", "diagram"]));
+    }, "").split(",");
+    if (params.get("lang") !== null && chooseLanguage() !== params.get("lang").toLowerCase().split(/[-_]/)[0])
+      noteLink("lang", chooseLanguage());
     bind();
     startScene();
-    wire();
-    $("readings").setAttribute("aria-live", paused ? "polite" : "off");
-    var panels = (params.get("panel") || "").split(",");
-    if (panels.indexOf("readings") >= 0) togglePanel("readings-panel", "show-readings", true);
-    if (panels.indexOf("diagram") >= 0) togglePanel("diagram-panel", "show-diagram", true);
-    applyZoom();
+    var frames = linkFrames();
     return setLanguage(chooseLanguage()).then(function () {
+      return runLinkFrames(frames);
+    }).then(function () {
+      if (paused) {
+        api.velox_open_paused();
+        present(true);
+      }
+      wire();
+      $("readings").setAttribute("aria-live", paused ? "polite" : "off");
+      if (panels.indexOf("readings") >= 0) togglePanel("readings-panel", "show-readings", true);
+      if (panels.indexOf("diagram") >= 0) togglePanel("diagram-panel", "show-diagram", true);
+      applyZoom();
+      refreshStatus();
       document.body.dataset.ready = "1";
       window.requestAnimationFrame(tick);
+      // Browsers run service workers on secure origins only; elsewhere the page stays online-only.
+      if (window.isSecureContext && navigator.serviceWorker)
+        navigator.serviceWorker.register("sw.js").catch(function (error) { console.warn(error); });
     });
   }
 
+  // Says why the page cannot start, in the user's language where it can be had, and hides
+  // the controls that could do nothing.
+  function fail(message, error) {
+    document.body.dataset.failed = "1";
+    return loadLanguage(chooseLanguage()).catch(function () { return {}; }).then(function (messages) {
+      catalog = messages;
+      var failure = $("failure");
+      failure.hidden = false;
+      failure.textContent = message() + (error ? " (" + error + ")" : "");
+    });
+  }
+
+  if (typeof WebAssembly !== "object") {
+    fail(function () {
+      return qsTranslate("velox::WebPage", "Velox needs WebAssembly, which this browser does not offer or has turned off.");
+    });
+    return;
+  }
   createVelox().then(function (module) {
     velox = module;
     return start();
   }).catch(function (error) {
     // Most often the page was opened as a file: browsers load WebAssembly only from a server.
-    document.body.dataset.failed = "1";
-    var failure = $("failure");
-    failure.hidden = false;
-    failure.textContent = (window.location.protocol === "file:"
-        ? qsTranslate("velox::WebPage", "Velox cannot start from a file: put its folder on a web server, or run ./run.sh web.")
-        : qsTranslate("velox::WebPage", "Velox cannot start in this browser.")) + " (" + error + ")";
+    fail(function () {
+      return window.location.protocol === "file:"
+          ? qsTranslate("velox::WebPage", "Velox cannot start from a file: put its folder on a web server, or run ./run.sh web.")
+          : qsTranslate("velox::WebPage", "Velox cannot start in this browser.");
+    }, error);
     console.error(error);
   });
 })();
