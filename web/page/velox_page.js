@@ -110,7 +110,7 @@
   function linkRatio() {
     var given = params.get("speed");
     if (given === null) return 0.6;
-    var ratio = clampRatio(given.replace(",", "."));
+    var ratio = clampRatio(given);
     if (ratio !== Number(given.replace(",", "."))) noteLink("speed", ratio);
     return ratio;
   }
