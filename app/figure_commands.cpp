@@ -10,7 +10,8 @@
 #include <utility>
 
 #include "idle_driver.h"
-#include "main_form.h"
+#include "pixel_canvas.h"
+#include "scene.h"
 #include "scene_view.h"
 
 namespace velox {
@@ -25,69 +26,69 @@ constexpr int kMostSeconds = 600;
 
 }  // namespace
 
-FigureCommands::FigureCommands(TMainForm& form, SceneView& view, QMenu& menu)
-    : QObject(&form), form_(form), view_(view) {
+FigureCommands::FigureCommands(QWidget& window, const Scene& scene, const PixelCanvas& canvas,
+                               const IdleDriver& idle, SceneView& view, QMenu& menu)
+    : QObject(&window), window_(window), scene_(scene), canvas_(canvas), idle_(idle), view_(view) {
     setObjectName("FigureCommands");
     QAction* first = menu.actions().isEmpty() ? nullptr : menu.actions().first();
-    auto* save = new QAction(tr("&Save picture…"), &form);
+    auto* save = new QAction(tr("&Save picture…"), &window);
     save->setObjectName("SavePicture");
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(save, &QAction::triggered, this, &FigureCommands::SavePictureClick);
-    auto* record = new QAction(tr("&Record…"), &form);
+    auto* record = new QAction(tr("&Record…"), &window);
     record->setObjectName("Record");
     connect(record, &QAction::triggered, this, &FigureCommands::RecordClick);
     menu.insertAction(first, save);
     menu.insertAction(first, record);
     menu.insertSeparator(first);
-    connect(&form, &TMainForm::Stepped, this, &FigureCommands::OnStep);
 }
 
 bool FigureCommands::DeferWhileInStep(void (FigureCommands::*handler)()) {
-    // As TMainForm's own dialogs: a modal loop entered inside a step would stop the steps.
-    if (!form_.idleDriver().InStep()) return false;
+    // As the window's own dialogs: a modal loop entered inside a step would stop the steps.
+    if (!idle_.InStep()) return false;
     QMetaObject::invokeMethod(this, handler, Qt::QueuedConnection);
     return true;
 }
 
 QString FigureCommands::SavePictureTo(const QString& path) {
-    shown_.Render(form_.canvas(), view_.ShownTheme(), view_.Zoom());
+    shown_.Render(canvas_, view_.ShownTheme(), view_.Zoom());
     return SavePng(shown_.Image(), path);
 }
 
 void FigureCommands::SavePictureClick() {
-    if (DeferWhileInStep(&FigureCommands::SavePictureClick) || !form_.isVisible()) return;
+    if (DeferWhileInStep(&FigureCommands::SavePictureClick) || !window_.isVisible()) return;
     // The picture is the one on screen when the command was given, not when the name is.
-    shown_.Render(form_.canvas(), view_.ShownTheme(), view_.Zoom());
+    shown_.Render(canvas_, view_.ShownTheme(), view_.Zoom());
     const QImage picture = shown_.Image().copy();
-    const QString path = QFileDialog::getSaveFileName(&form_, tr("Save picture"),
+    const QString path = QFileDialog::getSaveFileName(&window_, tr("Save picture"),
                                                       QStringLiteral("velox.png"),
                                                       tr("PNG pictures (*.png)"));
     if (path.isEmpty()) return;
     const QString message = SavePng(picture, path);
-    if (!message.isEmpty()) QMessageBox::warning(&form_, tr("Save picture"), message);
+    if (!message.isEmpty()) QMessageBox::warning(&window_, tr("Save picture"), message);
 }
 
 void FigureCommands::RecordClick() {
-    if (DeferWhileInStep(&FigureCommands::RecordClick) || !form_.isVisible() || recording_)
+    if (DeferWhileInStep(&FigureCommands::RecordClick) || !window_.isVisible() || recording_)
         return;
     bool ok = false;
     const int seconds = QInputDialog::getInt(
-        &form_, tr("Record"), tr("Seconds to record (0 for the next crossing of the ship):"), 0,
+        &window_, tr("Record"), tr("Seconds to record (0 for the next crossing of the ship):"), 0,
         0, kMostSeconds, 1, &ok);
     if (!ok) return;
     const QString path = QFileDialog::getSaveFileName(
-        &form_, tr("Record"), QStringLiteral("velox.gif"), tr("GIF animations (*.gif)"));
+        &window_, tr("Record"), QStringLiteral("velox.gif"), tr("GIF animations (*.gif)"));
     if (path.isEmpty()) return;
     if (!StartRecording(path, seconds))
-        QMessageBox::warning(&form_, tr("Record"), encoder_.Output().WindowMessage());
+        QMessageBox::warning(&window_, tr("Record"), encoder_.Output().WindowMessage());
 }
 
 bool FigureCommands::StartRecording(const QString& path, int seconds) {
     CancelRecording();
-    const PixelCanvas& canvas = form_.canvas();
+    const PixelCanvas& canvas = canvas_;
     if (!encoder_.Open(path, canvas.Width(), canvas.Height(), view_.ShownTheme(), view_.Zoom()))
         return false;
-    const int pace = form_.idleDriver().FramesPerSecond();
+    const int pace = idle_.FramesPerSecond();
     every_ = pace > 0 ? std::max(1, pace / kPicturesPerSecond) : kUnpacedEvery;
     delays_ = GifDelays(every_, pace);
     // Unpaced, a second counts as many steps as 25 pictures take.
@@ -100,7 +101,7 @@ bool FigureCommands::StartRecording(const QString& path, int seconds) {
 
     progress_ = new QProgressDialog(
         waitingForStart_ ? tr("Waiting for the ship to start its crossing…") : tr("Recording…"),
-        tr("Cancel"), 0, stepsWanted_, &form_);
+        tr("Cancel"), 0, stepsWanted_, &window_);
     progress_->setObjectName("RecordProgress");
     progress_->setAttribute(Qt::WA_DeleteOnClose);
     // The window keeps its keys and menus while the animation runs on.
@@ -113,14 +114,14 @@ bool FigureCommands::StartRecording(const QString& path, int seconds) {
 
 void FigureCommands::OnStep() {
     if (!recording_) return;
-    const PixelCanvas& canvas = form_.canvas();
+    const PixelCanvas& canvas = canvas_;
     if (canvas.Width() * view_.Zoom() != recordWidth_ ||
         canvas.Height() * view_.Zoom() != recordHeight_) {
         // A GIF keeps one size: a resize or zoom ends the recording with what it has.
         FinishRecording();
         return;
     }
-    const bool shipStarted = form_.scene().FrameCount == 0;
+    const bool shipStarted = scene_.FrameCount == 0;
     if (waitingForStart_) {
         if (!shipStarted) return;
         waitingForStart_ = false;
@@ -167,7 +168,7 @@ void FigureCommands::ReportLater(const QString& message) {
 void FigureCommands::ShowPendingMessage() {
     if (DeferWhileInStep(&FigureCommands::ShowPendingMessage) || pendingMessage_.isEmpty()) return;
     const QString message = std::exchange(pendingMessage_, QString());
-    QMessageBox::warning(&form_, tr("Record"), message);
+    QMessageBox::warning(&window_, tr("Record"), message);
 }
 
 void FigureCommands::CancelRecording() {

@@ -10,11 +10,14 @@
 
 class QMenu;
 class QProgressDialog;
+class QWidget;
 
 namespace velox {
 
+class IdleDriver;
+class PixelCanvas;
+class Scene;
 class SceneView;
-class TMainForm;
 
 // File > Save picture… (a PNG of the scene as shown) and File > Record… (a GIF of the next
 // crossing of the ship, or of a chosen number of seconds, taken from the steps the window runs,
@@ -23,8 +26,13 @@ class FigureCommands final : public QObject {
     Q_OBJECT
 
   public:
-    // Adds the entries to the top of menu.
-    FigureCommands(TMainForm& form, SceneView& view, QMenu& menu);
+    // Adds the entries to the top of menu. window owns the commands and their dialogs; the
+    // scene draws onto canvas in the steps idle runs, and view shows it.
+    FigureCommands(QWidget& window, const Scene& scene, const PixelCanvas& canvas,
+                   const IdleDriver& idle, SceneView& view, QMenu& menu);
+
+    // To be called after every step the window runs.
+    void OnStep();
 
     // Writes the scene as shown now; returns an empty string or the reason it failed.
     QString SavePictureTo(const QString& path);
@@ -38,8 +46,6 @@ class FigureCommands final : public QObject {
   private:
     void SavePictureClick();
     void RecordClick();
-    // Called after every step the window runs.
-    void OnStep();
     void FinishRecording();
     void CloseProgress();
     // Shows message once no step is on the stack (a modal box inside a step stops the steps).
@@ -47,7 +53,10 @@ class FigureCommands final : public QObject {
     void ShowPendingMessage();
     bool DeferWhileInStep(void (FigureCommands::*handler)());
 
-    TMainForm& form_;
+    QWidget& window_;
+    const Scene& scene_;
+    const PixelCanvas& canvas_;
+    const IdleDriver& idle_;
     SceneView& view_;
     ShownPicture shown_;
     GifEncoderThread encoder_;

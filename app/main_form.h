@@ -66,6 +66,8 @@ class TMainForm final : public QMainWindow, public SceneHost {
     bool focusNextPrevChild(bool next) override;
 
   private:
+    static constexpr int kStatusBarHeight = 19;
+
     void CreateActions();
     void CreateViewActions();
     void CreateFrameControls();
