@@ -567,7 +567,18 @@ EOF_TABLE
         WAYLAND_DISPLAY=wl-velox QT_QPA_PLATFORM=wayland "$velox" >"$work/velox.out" \
             2>"$work/velox.err" &
         velox_pid=$!
-        sleep 3
+        # Until the window is on weston's desktop (a loaded machine may take several seconds).
+        wait_for_window() {
+            local box
+            for _ in $(seq 60); do
+                box=$(desktop_box "$1")
+                [ "$box" != "1x1-1-1" ] && { echo "$box"; return; }
+                kill -0 "$velox_pid" 2>/dev/null || break
+                sleep 0.5
+            done
+            echo "$box"
+        }
+        wait_for_window shown >/dev/null
         kill -0 "$velox_pid" 2>/dev/null || fail "Velox did not start: $(cat "$work/velox.err")"
         # Weston gives the keyboard to the window clicked.
         xdotool mousemove 640 300 click 1
@@ -577,14 +588,14 @@ EOF_TABLE
         # Out of the picture, but still over weston's desktop: the keyboard stays with Velox.
         xdotool mousemove 20 690
         sleep 0.5
-        before=$(desktop_box before)
+        before=$(wait_for_window before)
         xdotool key F11
         sleep 1.5
         xdotool key Escape
         sleep 1.5
         kill -0 "$velox_pid" 2>/dev/null ||
             fail "Velox ended on leaving full screen: $(tail -n2 "$work/velox.err")"
-        after=$(desktop_box after)
+        after=$(wait_for_window after)
         echo "window on weston's desktop before F11: $before, after Esc: $after"
         # Back in a plain window no larger than before (the window the fault left was the full
         # screen's size plus the panels'). Where it lands, and whether the panels' added height
