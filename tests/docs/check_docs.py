@@ -2,7 +2,7 @@
 """Checks that what the documents name exists, so that a renamed option or script or a picture
 no longer made shows up as a failed test rather than as a reader's dead end:
   - every link and picture ([..](target), ![..](target)) that is not a web address resolves to a
-    file or folder, relative to the document;
+    file or folder, relative to the document, and a link to a heading (#anchor) to a heading;
   - every docs/....png named anywhere is a file in the repository;
   - every --option given to velox (a command starting velox, Velox, build/Velox, bin/velox or
     ./run.sh, or a code span starting with --) is one that `Velox --help` lists, and ./run.sh
@@ -84,16 +84,31 @@ def path_faults(code, root):
     return faults
 
 
+def anchors(path):
+    """The heading anchors GitHub makes for a Markdown file: lower case, punctuation dropped,
+    spaces as hyphens."""
+    found = set()
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if line.startswith("#"):
+            heading = line.lstrip("#").strip().lower()
+            found.add(re.sub(r"[^\w\- ]", "", heading).replace(" ", "-"))
+    return found
+
+
 def document_faults(root, name, options):
     path = root / name
     lines = path.read_text(encoding="utf-8").splitlines()
     faults = []
     for number, line in enumerate(lines, 1):
         for target in LINK.findall(line):
-            if re.match(r"^[a-z]+:", target) or target.startswith("#"):
+            if re.match(r"^[a-z]+:", target):
                 continue
-            if not (path.parent / target.split("#")[0]).exists():
+            file, _, anchor = target.partition("#")
+            linked = path.parent / file if file else path
+            if not linked.exists():
                 faults.append((number, "the link leads nowhere: " + target))
+            elif anchor and linked.suffix == ".md" and anchor not in anchors(linked):
+                faults.append((number, "no such heading: " + target))
         for picture in PICTURE.findall(line):
             if not (root / picture).is_file():
                 faults.append((number, "no such picture: " + picture))
