@@ -196,11 +196,7 @@ void SpacetimeDiagramPanel::SyncEvents() {
     if (extends) return;
     // A new speed moves every event; a choice stays only where its event still is.
     for (std::size_t i = 0; i < eventLists_.size(); ++i) {
-        int index = 0;
-        for (std::size_t k = 0; had[i] && k < listed_.size(); ++k)
-            if (listed_[k].kind == kept[i].kind && listed_[k].t == kept[i].t &&
-                listed_[k].x == kept[i].x)
-                index = static_cast<int>(k) + 1;
+        const int index = had[i] ? ListedIndexOf(listed_, kept[i]) : 0;
         const QSignalBlocker quiet(eventLists_[i]);
         eventLists_[i]->setCurrentIndex(index);
     }

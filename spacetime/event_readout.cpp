@@ -69,6 +69,14 @@ std::string EventChoiceText(const NotableEvent& event, const Wording& words) {
     return ArgText(words.Translate(kPanel, pattern), {Fixed(event.t * 1e9, words), named});
 }
 
+int ListedIndexOf(const std::vector<NotableEvent>& events, const NotableEvent& chosen) {
+    for (std::size_t k = events.size(); k > 0; --k) {
+        const NotableEvent& e = events[k - 1];
+        if (e.kind == chosen.kind && e.t == chosen.t && e.x == chosen.x) return static_cast<int>(k);
+    }
+    return 0;
+}
+
 std::string NoEventText(const Wording& words) {
     return words.Translate(kPanel, QT_TRANSLATE_NOOP("velox::SpacetimeDiagramPanel", "none"));
 }

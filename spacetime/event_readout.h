@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "event_interval.h"
 #include "spacetime_diagram.h"
@@ -13,6 +14,10 @@ namespace velox {
 
 // An event as the Event A and Event B lists name it: "t = 401.000 ns: rear reads 320.800 ns".
 std::string EventChoiceText(const NotableEvent& event, const Wording& words);
+
+// Where a chosen event is in the lists' events now: 1 for the first, 0 when it is not there (a
+// new speed moves every event, and a choice stays only where its event still is).
+int ListedIndexOf(const std::vector<NotableEvent>& events, const NotableEvent& chosen);
 
 // The entry of the lists that chooses no event.
 std::string NoEventText(const Wording& words);

@@ -104,14 +104,10 @@ bool SameEvent(const NotableEvent& a, const NotableEvent& b) {
     return a.kind == b.kind && a.t == b.t && a.x == b.x;
 }
 
-// Where an event chosen earlier is in the lists now (1 for the first event), 0 when not there:
-// a new speed moves every event, and a choice stays only where its event still is.
+// Where the event chosen as A (0) or B (1) is in the lists now, 0 for none.
 int ListedIndex(int which) {
     const std::size_t w = static_cast<std::size_t>(which);
-    if (!page->isChosen[w]) return 0;
-    for (std::size_t k = page->listed.size(); k > 0; --k)
-        if (SameEvent(page->listed[k - 1], page->chosen[w])) return static_cast<int>(k);
-    return 0;
+    return page->isChosen[w] ? ListedIndexOf(page->listed, page->chosen[w]) : 0;
 }
 
 // The coordinates of a chosen event in both frames, or null.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "event_readout.h"
 #include "spacetime_diagram.h"
@@ -85,6 +86,24 @@ TEST(EventReadout, SpeaksTheUsersLanguage) {
     pulse.t = 2.5e-9;
     EXPECT_EQ(EventChoiceText(pulse, TableWording()), "t = 2.500 ns: light leaves parked L");
     EXPECT_EQ(NoEventText(german), "keins");
+}
+
+// A choice follows its event to where it is in the lists now (later frames add events before it
+// only through rounding), and is dropped when a new speed moved it.
+TEST(EventReadout, AChoiceStaysOnlyWhereItsEventStillIs) {
+    using K = NotableEvent::Kind;
+    const NotableEvent tick{K::RearTick, 12.5, 40e-9, 30e-9};
+    const std::vector<NotableEvent> listed = {{K::LightLeaves, 0, 1e-9, 0}, tick, {K::LightArrives, 100, 335e-9, 0}};
+    EXPECT_EQ(ListedIndexOf(listed, tick), 2);
+    const std::vector<NotableEvent> extended = {{K::LightLeaves, 0, 0.5e-9, 0}, listed[0], tick, listed[2]};
+    EXPECT_EQ(ListedIndexOf(extended, tick), 3);
+    NotableEvent moved = tick;
+    moved.x = 12.4;
+    EXPECT_EQ(ListedIndexOf(listed, moved), 0);
+    NotableEvent otherKind = tick;
+    otherKind.kind = K::FrontTick;
+    EXPECT_EQ(ListedIndexOf(listed, otherKind), 0);
+    EXPECT_EQ(ListedIndexOf({}, tick), 0);
 }
 
 }  // namespace

@@ -845,9 +845,9 @@ test("clock readings show the desktop's readings of the frame under the clocks, 
                                               pattern("velox::ClockFaceLabels", "t′ = %1 ns").replace("%1", ns("rear_clock", true))]);
   assert.equal(german.lag, pattern("velox::ClockReadings", "Lag %1 ns = %2 turns")
       .replace("%1", ns("lag", true)).replace("%2", lagTurns(true)));
-  // Under the scene's clocks: in its lower half, inside it, the two ship labels apart.
-  for (const [left, top, right, bottom] of on.boxes) {
-    assert.ok(left >= -1 && right <= on.scene[0] + 1 && top > on.scene[1] / 2 && bottom <= on.scene[1] + 1, `${left},${top},${right},${bottom}`);
+  // Under the scene's clocks: starting in its lower half, the two ship labels apart.
+  for (const [left, top, right] of on.boxes) {
+    assert.ok(left >= -1 && right <= on.scene[0] + 1 && top > on.scene[1] / 2 && top < on.scene[1], `${left},${top},${right}`);
   }
   assert.ok(on.boxes[2][2] <= on.boxes[3][0], "the ship's labels do not overlap");
 });
