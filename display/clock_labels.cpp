@@ -28,7 +28,9 @@ ClockLabelBox Centred(int advance, int height, int x, int top) {
 }
 
 // The middle column of a box, rounded towards zero as a rectangle's centre is.
-int CentreX(const ClockLabelBox& box) { return (box.left + box.Right()) / 2; }
+int CentreX(const ClockLabelBox& box) {
+    return (box.left + box.Right()) / 2;
+}
 
 }  // namespace
 

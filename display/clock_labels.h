@@ -18,7 +18,9 @@ class Scene;
 // The clocks in the order of the labels: the parked ones (left, right), then the ship's (rear,
 // front).
 constexpr int kClockLabelCount = 4;
-constexpr bool IsParkedClockLabel(int i) { return i < 2; }
+constexpr bool IsParkedClockLabel(int i) {
+    return i < 2;
+}
 
 // Each clock's label text for the frame of r.
 std::array<std::string, kClockLabelCount> ClockLabelTexts(const Readings& r, const Wording& words);

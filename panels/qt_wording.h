@@ -16,6 +16,8 @@ class QtWording final : public Wording {
 };
 
 // A toolkit-free text for a Qt widget.
-inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+inline QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 }  // namespace velox

@@ -21,8 +21,8 @@
 
 #include "diagram_file.h"
 #include "event_readings.h"
-#include "frame_choice_button.h"
 #include "event_readout.h"
+#include "frame_choice_button.h"
 #include "panel_scroll_area.h"
 #include "qt_wording.h"
 #include "running_refresh.h"

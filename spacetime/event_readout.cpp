@@ -28,9 +28,15 @@ std::string IntervalNumber(double squareMetres, const Wording& words) {
 std::string WithKind(const std::string& line, IntervalKind kind, const Wording& words) {
     const char* name = "";
     switch (kind) {
-        case IntervalKind::Timelike: name = QT_TRANSLATE_NOOP("velox::IntervalText", "timelike"); break;
-        case IntervalKind::Lightlike: name = QT_TRANSLATE_NOOP("velox::IntervalText", "lightlike"); break;
-        case IntervalKind::Spacelike: name = QT_TRANSLATE_NOOP("velox::IntervalText", "spacelike"); break;
+        case IntervalKind::Timelike:
+            name = QT_TRANSLATE_NOOP("velox::IntervalText", "timelike");
+            break;
+        case IntervalKind::Lightlike:
+            name = QT_TRANSLATE_NOOP("velox::IntervalText", "lightlike");
+            break;
+        case IntervalKind::Spacelike:
+            name = QT_TRANSLATE_NOOP("velox::IntervalText", "spacelike");
+            break;
     }
     //: The interval of two events, then its kind (timelike, lightlike, spacelike).
     const char* pattern = QT_TRANSLATE_NOOP("velox::IntervalText", "%1: %2");
@@ -44,14 +50,19 @@ std::string WithShipOrder(const std::string& line, const EventInterval& interval
     if (!interval.OrderDiffers()) return line;
     const char* order = "";
     switch (interval.shipOrder) {
-        case TimeOrder::BLater: order = QT_TRANSLATE_NOOP("velox::IntervalText", "A first"); break;
-        case TimeOrder::BEarlier: order = QT_TRANSLATE_NOOP("velox::IntervalText", "B first"); break;
+        case TimeOrder::BLater:
+            order = QT_TRANSLATE_NOOP("velox::IntervalText", "A first");
+            break;
+        case TimeOrder::BEarlier:
+            order = QT_TRANSLATE_NOOP("velox::IntervalText", "B first");
+            break;
         case TimeOrder::Together:
             order = QT_TRANSLATE_NOOP("velox::IntervalText", "A and B at once");
             break;
     }
     //: The two events' separation in the ship frame, then which of them happens first there.
-    const char* pattern = QT_TRANSLATE_NOOP("velox::IntervalText", "%1 (%2, unlike the parked frame)");
+    const char* pattern =
+        QT_TRANSLATE_NOOP("velox::IntervalText", "%1 (%2, unlike the parked frame)");
     return ArgText(words.Translate(kInterval, pattern), {line, words.Translate(kInterval, order)});
 }
 
@@ -63,7 +74,8 @@ void AddLine(std::string& text, const std::string& line) {
 }  // namespace
 
 std::string EventChoiceText(const NotableEvent& event, const Wording& words) {
-    const std::string what = words.Translate("velox::SpacetimeDiagram", EventDescription(event.kind));
+    const std::string what =
+        words.Translate("velox::SpacetimeDiagram", EventDescription(event.kind));
     const std::string named = ArgText(what, {Fixed(event.reading * 1e9, words)});
     const char* pattern = QT_TRANSLATE_NOOP("velox::SpacetimeDiagramPanel", "t = %1 ns: %2");
     return ArgText(words.Translate(kPanel, pattern), {Fixed(event.t * 1e9, words), named});
@@ -84,9 +96,9 @@ std::string NoEventText(const Wording& words) {
 std::string EventReadoutText(const EventCoordinates* a, const EventCoordinates* b,
                              double lightSpeed, const Wording& words) {
     const double c = lightSpeed;
-    const std::string parkedPattern = words.Translate(
-        kPanel, QT_TRANSLATE_NOOP("velox::SpacetimeDiagramPanel",
-                                  "%1: c\u00b7t = %2 m, x = %3 m, t = %4 ns"));
+    const std::string parkedPattern =
+        words.Translate(kPanel, QT_TRANSLATE_NOOP("velox::SpacetimeDiagramPanel",
+                                                  "%1: c\u00b7t = %2 m, x = %3 m, t = %4 ns"));
     const std::string shipPattern = words.Translate(
         kPanel, QT_TRANSLATE_NOOP("velox::SpacetimeDiagramPanel",
                                   "%1: c\u00b7t\u2032 = %2 m, x\u2032 = %3 m, t\u2032 = %4 ns"));
@@ -98,31 +110,38 @@ std::string EventReadoutText(const EventCoordinates* a, const EventCoordinates* 
         if (e == nullptr) continue;
         AddLine(text, ArgText(parkedPattern, {letters[i], Fixed(c * e->t, words),
                                               Fixed(e->x, words), Fixed(e->t * 1e9, words)}));
-        AddLine(text, ArgText(shipPattern, {letters[i], Fixed(c * e->tPrime, words),
-                                            Fixed(e->xPrime, words), Fixed(e->tPrime * 1e9, words)}));
+        AddLine(text,
+                ArgText(shipPattern, {letters[i], Fixed(c * e->tPrime, words),
+                                      Fixed(e->xPrime, words), Fixed(e->tPrime * 1e9, words)}));
     }
     if (a != nullptr && b != nullptr) {
         const EventSeparation s = SeparationOf(*a, *b, c);
         const EventInterval interval = IntervalOf(*a, *b, c);
-        AddLine(text, ArgText(words.Translate(kPanel, QT_TRANSLATE_NOOP(
-                                                          "velox::SpacetimeDiagramPanel",
-                                                          "\u0394t = %1 ns, \u0394x = %2 m")),
+        AddLine(text, ArgText(words.Translate(kPanel,
+                                              QT_TRANSLATE_NOOP("velox::SpacetimeDiagramPanel",
+                                                                "\u0394t = %1 ns, \u0394x = %2 m")),
                               {Fixed(s.dt * 1e9, words), Fixed(s.dx, words)}));
-        const std::string ship = ArgText(
-            words.Translate(kPanel, QT_TRANSLATE_NOOP("velox::SpacetimeDiagramPanel",
-                                                      "\u0394t\u2032 = %1 ns, \u0394x\u2032 = %2 m")),
-            {Fixed(s.dtPrime * 1e9, words), Fixed(s.dxPrime, words)});
+        const std::string ship =
+            ArgText(words.Translate(
+                        kPanel, QT_TRANSLATE_NOOP("velox::SpacetimeDiagramPanel",
+                                                  "\u0394t\u2032 = %1 ns, \u0394x\u2032 = %2 m")),
+                    {Fixed(s.dtPrime * 1e9, words), Fixed(s.dxPrime, words)});
         AddLine(text, WithShipOrder(ship, interval, words));
         const std::string both = ArgText(
-            words.Translate(kPanel, QT_TRANSLATE_NOOP("velox::SpacetimeDiagramPanel",
-                                                      "(c\u00b7\u0394t)\u00b2 \u2212 \u0394x\u00b2 = %1 m\u00b2 in both frames "
-                                                      "(ship frame: %2 m\u00b2)")),
-            {IntervalNumber(interval.interval, words), IntervalNumber(interval.intervalPrime, words)});
+            words.Translate(
+                kPanel,
+                QT_TRANSLATE_NOOP(
+                    "velox::SpacetimeDiagramPanel",
+                    "(c\u00b7\u0394t)\u00b2 \u2212 \u0394x\u00b2 = %1 m\u00b2 in both frames "
+                    "(ship frame: %2 m\u00b2)")),
+            {IntervalNumber(interval.interval, words),
+             IntervalNumber(interval.intervalPrime, words)});
         AddLine(text, WithKind(both, interval.kind, words));
     }
     if (text.empty())
-        text = words.Translate(kPanel, QT_TRANSLATE_NOOP("velox::SpacetimeDiagramPanel",
-                                                         "Click an event on the diagram, or choose one above."));
+        text = words.Translate(
+            kPanel, QT_TRANSLATE_NOOP("velox::SpacetimeDiagramPanel",
+                                      "Click an event on the diagram, or choose one above."));
     return text;
 }
 

@@ -298,8 +298,8 @@ EMSCRIPTEN_KEEPALIVE const char* velox_diagram_svg(int shipFrame) {
     for (std::size_t i = 0; i < 2; ++i) {
         if (!page->isChosen[i]) continue;
         const NotableEvent& e = page->chosen[i];
-        options.marks[static_cast<std::size_t>(options.markCount++)] =
-            MapEvent(e.x, e.t, page->diagram.velocity, page->diagram.lightSpeed, page->diagram.frame);
+        options.marks[static_cast<std::size_t>(options.markCount++)] = MapEvent(
+            e.x, e.t, page->diagram.velocity, page->diagram.lightSpeed, page->diagram.frame);
     }
     const auto& entries = LegendEntries(page->diagram.frame);
     for (std::size_t i = 0; i < entries.size(); ++i) options.legend[i] = Shown(entries[i].source);
@@ -369,12 +369,15 @@ EMSCRIPTEN_KEEPALIVE int velox_update_events(int shipFrame) {
     return static_cast<int>(kept);
 }
 
-EMSCRIPTEN_KEEPALIVE int velox_event_count() { return static_cast<int>(page->listed.size()); }
+EMSCRIPTEN_KEEPALIVE int velox_event_count() {
+    return static_cast<int>(page->listed.size());
+}
 
 // The lists' names of the events from the from-th (0 the first) on, one a line, earliest first.
 EMSCRIPTEN_KEEPALIVE const char* velox_event_names(int from) {
     std::string text;
-    for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < page->listedNames.size(); ++i) {
+    for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < page->listedNames.size();
+         ++i) {
         text += page->listedNames[i];
         text += '\n';
     }
@@ -382,7 +385,9 @@ EMSCRIPTEN_KEEPALIVE const char* velox_event_names(int from) {
 }
 
 // The lists' entry that chooses no event.
-EMSCRIPTEN_KEEPALIVE const char* velox_no_event() { return Handed(NoEventText(page->words)); }
+EMSCRIPTEN_KEEPALIVE const char* velox_no_event() {
+    return Handed(NoEventText(page->words));
+}
 
 // Chooses the event at index of the lists (0: none) as A (which 0) or B (1).
 EMSCRIPTEN_KEEPALIVE void velox_choose_event(int which, int index) {

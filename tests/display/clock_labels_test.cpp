@@ -1,10 +1,11 @@
+#include "clock_labels.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
 
-#include "clock_labels.h"
 #include "readings.h"
 #include "scene_rig.h"
 #include "wording.h"
@@ -86,7 +87,8 @@ TEST(ClockLabels, GoUnderTheirClocksAndNeverOverlap) {
                 EXPECT_EQ(boxes[i].top, (s.LowerY + s.ClockRadius + 1) * zoom);
                 EXPECT_EQ(boxes[i].width, advance + 2);
                 EXPECT_EQ(boxes[i].height, 11 * zoom);
-                EXPECT_LE(std::abs(boxes[i].left + boxes[i].width / 2 - parkedCentres[i] * zoom), 1);
+                EXPECT_LE(std::abs(boxes[i].left + boxes[i].width / 2 - parkedCentres[i] * zoom),
+                          1);
             }
             EXPECT_FALSE(Overlap(boxes[0], boxes[1]));
             const ClockLabelBox& rear = boxes[2];
@@ -95,7 +97,8 @@ TEST(ClockLabels, GoUnderTheirClocksAndNeverOverlap) {
             EXPECT_EQ(rear.height, 12 * zoom);
             EXPECT_FALSE(Overlap(rear, front));
             EXPECT_GE(front.left - rear.Right(), 2 * zoom);
-            const bool apart = (s.MovingRight.CenterX - s.MovingLeft.CenterX) * zoom > advance + 2 + 2 * zoom;
+            const bool apart =
+                (s.MovingRight.CenterX - s.MovingLeft.CenterX) * zoom > advance + 2 + 2 * zoom;
             if (apart) {
                 EXPECT_LE(std::abs(rear.left + rear.width / 2 - s.MovingLeft.CenterX * zoom), 1);
                 EXPECT_LE(std::abs(front.left + front.width / 2 - s.MovingRight.CenterX * zoom), 1);

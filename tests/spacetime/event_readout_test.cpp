@@ -1,10 +1,11 @@
+#include "event_readout.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "event_readout.h"
 #include "spacetime_diagram.h"
 #include "wording.h"
 
@@ -51,15 +52,21 @@ TEST(EventReadout, NamesALightlikePairZeroAndSaysWhenTheShipSeesAnotherOrder) {
     const EventCoordinates a = At(0, 0);
     const EventCoordinates light = At(50, kC * 50e-9);
     const std::string lit = EventReadoutText(&a, &light, kC, english);
-    EXPECT_NE(lit.find("= 0 m\u00b2 in both frames (ship frame: 0 m\u00b2): lightlike"), std::string::npos) << lit;
+    EXPECT_NE(lit.find("= 0 m\u00b2 in both frames (ship frame: 0 m\u00b2): lightlike"),
+              std::string::npos)
+        << lit;
     EXPECT_EQ(lit.find("unlike the parked frame"), std::string::npos);
 
     const EventCoordinates far = At(10, 60);
     const std::string flipped = EventReadoutText(&a, &far, kC, english);
-    EXPECT_NE(flipped.find("\n\u0394t\u2032 = -137.604 ns, \u0394x\u2032 = 72.752 m (B first, unlike the parked frame)\n"),
-              std::string::npos) << flipped;
-    EXPECT_NE(flipped.find("= -3591.012 m\u00b2 in both frames (ship frame: -3591.012 m\u00b2): spacelike"),
-              std::string::npos) << flipped;
+    EXPECT_NE(flipped.find("\n\u0394t\u2032 = -137.604 ns, \u0394x\u2032 = 72.752 m (B first, "
+                           "unlike the parked frame)\n"),
+              std::string::npos)
+        << flipped;
+    EXPECT_NE(flipped.find(
+                  "= -3591.012 m\u00b2 in both frames (ship frame: -3591.012 m\u00b2): spacelike"),
+              std::string::npos)
+        << flipped;
 }
 
 // A translation is used where it exists, with the language's decimal comma, the English
@@ -68,7 +75,8 @@ TEST(EventReadout, SpeaksTheUsersLanguage) {
     TableWording german;
     german.SetDecimalSeparator(",");
     german.Add("velox::IntervalText", "timelike", "zeitartig");
-    german.Add("velox::SpacetimeDiagramPanel", "\u0394t = %1 ns, \u0394x = %2 m", "\u0394x = %2 m, \u0394t = %1 ns");
+    german.Add("velox::SpacetimeDiagramPanel", "\u0394t = %1 ns, \u0394x = %2 m",
+               "\u0394x = %2 m, \u0394t = %1 ns");
     german.Add("velox::SpacetimeDiagram", "rear reads %1 ns", "hinten zeigt %1 ns");
     german.Add("velox::SpacetimeDiagramPanel", "none", "keins");
     const EventCoordinates a = At(0, 0);
@@ -93,9 +101,11 @@ TEST(EventReadout, SpeaksTheUsersLanguage) {
 TEST(EventReadout, AChoiceStaysOnlyWhereItsEventStillIs) {
     using K = NotableEvent::Kind;
     const NotableEvent tick{K::RearTick, 12.5, 40e-9, 30e-9};
-    const std::vector<NotableEvent> listed = {{K::LightLeaves, 0, 1e-9, 0}, tick, {K::LightArrives, 100, 335e-9, 0}};
+    const std::vector<NotableEvent> listed = {
+        {K::LightLeaves, 0, 1e-9, 0}, tick, {K::LightArrives, 100, 335e-9, 0}};
     EXPECT_EQ(ListedIndexOf(listed, tick), 2);
-    const std::vector<NotableEvent> extended = {{K::LightLeaves, 0, 0.5e-9, 0}, listed[0], tick, listed[2]};
+    const std::vector<NotableEvent> extended = {
+        {K::LightLeaves, 0, 0.5e-9, 0}, listed[0], tick, listed[2]};
     EXPECT_EQ(ListedIndexOf(extended, tick), 3);
     NotableEvent moved = tick;
     moved.x = 12.4;

@@ -1,8 +1,8 @@
+#include "wording.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "wording.h"
 
 namespace velox {
 namespace {
@@ -21,7 +21,8 @@ TEST(ArgText, ReplacesEachMarkerOnceInThePatternsOrder) {
         {"%", "%"},
         {"", ""},
     };
-    for (const auto& row : rows) EXPECT_EQ(ArgText(row.pattern, {"A", "5 %2"}), row.expected) << row.pattern;
+    for (const auto& row : rows)
+        EXPECT_EQ(ArgText(row.pattern, {"A", "5 %2"}), row.expected) << row.pattern;
 }
 
 TEST(TableWording, TranslatesWhatItHoldsAndWritesTheLanguagesNumbers) {

@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     }
     listA->setCurrentIndex(a);
     listB->setCurrentIndex(b);
-    const QString text = listA->currentText() + '\n' + listB->currentText() + '\n' + readout->text();
+    const QString text =
+        listA->currentText() + '\n' + listB->currentText() + '\n' + readout->text();
     std::fputs(text.toUtf8().constData(), stdout);
     return 0;
 }
