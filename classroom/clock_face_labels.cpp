@@ -2,11 +2,11 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
-#include <algorithm>
 
+#include "clock_labels.h"
+#include "qt_wording.h"
 #include "readings.h"
 #include "scene.h"
 #include "scene_view.h"
@@ -15,23 +15,11 @@ namespace velox {
 
 namespace {
 
-// Scene pixels: the moving clocks' text fits in the gap above the pulses' track; the parked
-// clocks' in the strip below their faces.
-constexpr int kMovingTextPixels = 10;
-constexpr int kParkedTextPixels = 9;
-constexpr int kGap = 2;
-
 QFont TextFont(int pixels) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, pixels));
+    font.setPixelSize(pixels);
     return font;
-}
-
-// The box of text centred on x (view pixels) with its top at top.
-QRect Centred(const QFontMetrics& metrics, const QString& text, int x, int top) {
-    const int width = metrics.horizontalAdvance(text) + 2;
-    return QRect(x - width / 2, top, width, metrics.height());
 }
 
 }  // namespace
@@ -49,39 +37,23 @@ ClockFaceLabels::ClockFaceLabels(const Scene& scene, SceneView& view)
 
 void ClockFaceLabels::Follow() {
     const int zoom = view_.Zoom();
-    parkedFont_ = TextFont(kParkedTextPixels * zoom);
-    movingFont_ = TextFont(kMovingTextPixels * zoom);
+    parkedFont_ = TextFont(ClockLabelFontPixels(true, zoom));
+    movingFont_ = TextFont(ClockLabelFontPixels(false, zoom));
     const QFontMetrics parked(parkedFont_);
     const QFontMetrics moving(movingFont_);
 
-    QLocale here;
-    here.setNumberOptions(QLocale::OmitGroupSeparator);
-    const Readings r = ReadingsOf(scene_);
-    //: Under a parked clock in the scene: its time in nanoseconds.
-    const QString parkedText = tr("t = %1 ns").arg(here.toString(r.parked_clock, 'f', 3));
-    //: Under a moving clock in the scene: its proper time in nanoseconds.
-    const QString rearText = tr("t\u2032 = %1 ns").arg(here.toString(r.rear_clock, 'f', 3));
-    const QString frontText = tr("t\u2032 = %1 ns").arg(here.toString(r.front_clock, 'f', 3));
-
-    const int parkedTop = (scene_.LowerY + scene_.ClockRadius + 1) * zoom;
-    const int movingTop = (scene_.UpperY + scene_.UpperHalfHeight + kGap) * zoom;
+    const std::array<std::string, kClockLabelCount> texts =
+        ClockLabelTexts(ReadingsOf(scene_), QtWording());
     std::array<Label, 4> next = labels_;
-    next[0].text = parkedText;
-    next[0].box = Centred(parked, parkedText, scene_.StationaryX * zoom, parkedTop);
-    next[1].text = parkedText;
-    next[1].box = Centred(parked, parkedText, (scene_.StationaryX + scene_.ClockSpacing) * zoom,
-                          parkedTop);
-    next[2].text = rearText;
-    next[2].box = Centred(moving, rearText, scene_.MovingLeft.CenterX * zoom, movingTop);
-    next[3].text = frontText;
-    next[3].box = Centred(moving, frontText, scene_.MovingRight.CenterX * zoom, movingTop);
-    // At high speeds the faces are a few pixels apart: the rear's text then ends left of the
-    // point between the clocks and the front's starts right of it.
-    if (next[2].box.right() + kGap * zoom >= next[3].box.left()) {
-        const int middle = (next[2].box.center().x() + next[3].box.center().x()) / 2;
-        next[2].box.moveRight(middle - kGap * zoom);
-        next[3].box.moveLeft(middle + kGap * zoom);
+    std::array<int, kClockLabelCount> advances{};
+    for (std::size_t i = 0; i < next.size(); ++i) {
+        next[i].text = ToQString(texts[i]);
+        advances[i] = (next[i].parked ? parked : moving).horizontalAdvance(next[i].text);
     }
+    const std::array<ClockLabelBox, kClockLabelCount> boxes =
+        PlaceClockLabels(scene_, zoom, advances, parked.height(), moving.height());
+    for (std::size_t i = 0; i < next.size(); ++i)
+        next[i].box = QRect(boxes[i].left, boxes[i].top, boxes[i].width, boxes[i].height);
 
     const bool recoloured = view_.ShownTheme() != theme_;
     theme_ = view_.ShownTheme();

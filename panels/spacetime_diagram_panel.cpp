@@ -21,9 +21,10 @@
 
 #include "diagram_file.h"
 #include "event_readings.h"
+#include "event_readout.h"
 #include "frame_choice_button.h"
-#include "interval_text.h"
 #include "panel_scroll_area.h"
+#include "qt_wording.h"
 #include "running_refresh.h"
 
 namespace velox {
@@ -38,22 +39,6 @@ constexpr QSize kCanvasMinimum{160, 140};
 constexpr int kReadoutLines = 7;
 // A click this close to an event (pixels) chooses it.
 constexpr double kPickDistance = 8.0;
-
-QString Fixed(double value) {
-    QLocale here;
-    here.setNumberOptions(QLocale::OmitGroupSeparator);
-    // Rounded to zero at the digits shown, a value keeps no sign: a difference that rounding
-    // left a hair below zero reads 0.000, not −0.000.
-    return here.toString(std::abs(value) < 0.0005 ? 0.0 : value, 'f', 3);
-}
-
-QString EventName(const NotableEvent& e) {
-    const QString what =
-        QCoreApplication::translate("velox::SpacetimeDiagram", EventDescription(e.kind));
-    const QString named =
-        what.contains(QLatin1String("%1")) ? what.arg(Fixed(e.reading * 1e9)) : what;
-    return SpacetimeDiagramPanel::tr("t = %1 ns: %2").arg(Fixed(e.t * 1e9), named);
-}
 
 }  // namespace
 
@@ -138,7 +123,7 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
         list->setObjectName(QLatin1String(names[i]));
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->setMinimumContentsLength(8);
-        list->addItem(tr("none"));
+        list->addItem(ToQString(NoEventText(QtWording())));
         eventLists_[i] = list;
         connect(list, &QComboBox::currentIndexChanged, this, [this] { ShowChoices(); });
     }
@@ -195,13 +180,15 @@ void SpacetimeDiagramPanel::SyncEvents() {
         if (had[i]) kept[i] = listed_[static_cast<std::size_t>(index - 1)];
     }
     const std::size_t from = extends ? listed_.size() : 0;
+    const QtWording words;
     QStringList names;
-    for (std::size_t i = from; i < events.size(); ++i) names << EventName(events[i]);
+    for (std::size_t i = from; i < events.size(); ++i)
+        names << ToQString(EventChoiceText(events[i], words));
     for (QComboBox* list : eventLists_) {
         const QSignalBlocker quiet(list);
         if (!extends) {
             list->clear();
-            list->addItem(tr("none"));
+            list->addItem(ToQString(NoEventText(words)));
         }
         list->addItems(names);
     }
@@ -209,11 +196,7 @@ void SpacetimeDiagramPanel::SyncEvents() {
     if (extends) return;
     // A new speed moves every event; a choice stays only where its event still is.
     for (std::size_t i = 0; i < eventLists_.size(); ++i) {
-        int index = 0;
-        for (std::size_t k = 0; had[i] && k < listed_.size(); ++k)
-            if (listed_[k].kind == kept[i].kind && listed_[k].t == kept[i].t &&
-                listed_[k].x == kept[i].x)
-                index = static_cast<int>(k) + 1;
+        const int index = had[i] ? ListedIndexOf(listed_, kept[i]) : 0;
         const QSignalBlocker quiet(eventLists_[i]);
         eventLists_[i]->setCurrentIndex(index);
     }
@@ -235,35 +218,7 @@ void SpacetimeDiagramPanel::ShowChoices() {
     const EventCoordinates* first = Chosen(0, a);
     const EventCoordinates* second = Chosen(1, b);
     const double c = diagram_.lightSpeed > 0 ? diagram_.lightSpeed : 299792458.0;
-    QStringList lines;
-    const char* letters[] = {"A", "B"};
-    const EventCoordinates* chosen[] = {first, second};
-    for (int i = 0; i < 2; ++i) {
-        const EventCoordinates* e = chosen[i];
-        if (e == nullptr) continue;
-        lines << tr("%1: c\u00b7t = %2 m, x = %3 m, t = %4 ns")
-                     .arg(QLatin1String(letters[i]), Fixed(c * e->t), Fixed(e->x),
-                          Fixed(e->t * 1e9))
-              << tr("%1: c\u00b7t\u2032 = %2 m, x\u2032 = %3 m, t\u2032 = %4 ns")
-                     .arg(QLatin1String(letters[i]), Fixed(c * e->tPrime), Fixed(e->xPrime),
-                          Fixed(e->tPrime * 1e9));
-    }
-    if (first != nullptr && second != nullptr) {
-        const EventSeparation s = SeparationOf(*first, *second, c);
-        const EventInterval interval = IntervalOf(*first, *second, c);
-        lines << tr("\u0394t = %1 ns, \u0394x = %2 m").arg(Fixed(s.dt * 1e9), Fixed(s.dx))
-              << IntervalText::WithShipOrder(tr("\u0394t\u2032 = %1 ns, \u0394x\u2032 = %2 m")
-                                                 .arg(Fixed(s.dtPrime * 1e9), Fixed(s.dxPrime)),
-                                             interval)
-              << IntervalText::WithKind(
-                     tr("(c\u00b7\u0394t)\u00b2 \u2212 \u0394x\u00b2 = %1 m\u00b2 in both frames "
-                        "(ship frame: %2 m\u00b2)")
-                         .arg(IntervalText::Number(interval.interval),
-                              IntervalText::Number(interval.intervalPrime)),
-                     interval.kind);
-    }
-    if (lines.isEmpty()) lines << tr("Click an event on the diagram, or choose one above.");
-    readout_->setText(lines.join(QLatin1Char('\n')));
+    readout_->setText(ToQString(EventReadoutText(first, second, c, QtWording())));
     canvas_->update();
 }
 

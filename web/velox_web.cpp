@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -10,11 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "clock_labels.h"
 #include "decimal_text.h"
 #include "diagram_input.h"
 #include "diagram_layout.h"
 #include "diagram_svg.h"
 #include "elapsed_times.h"
+#include "event_readout.h"
 #include "pixel_canvas.h"
 #include "readings.h"
 #include "scene.h"
@@ -23,6 +26,7 @@
 #include "speed_entry.h"
 #include "timeline.h"
 #include "web_host.h"
+#include "wording.h"
 
 namespace velox {
 namespace {
@@ -37,9 +41,15 @@ struct Page {
     std::vector<std::uint32_t> rgba;
     TRect changed;  // of rgba, since the page last took it
     std::string text;  // the last text handed to the page
-    std::vector<std::pair<std::string, std::string>> labelTexts;  // English -> shown
-    std::string decimalPoint = ".";  // the page's language's
+    TableWording words;  // the page's language: its translations and decimal point
+    std::string decimalPoint = ".";
     SpacetimeDiagram diagram;
+    // The events the Event A and B lists show, their names, and the events chosen in them.
+    std::vector<NotableEvent> listed;
+    std::vector<std::string> listedNames;
+    std::array<NotableEvent, 2> chosen{};
+    std::array<bool, 2> isChosen{};
+    std::array<int, kClockLabelCount * 4> labelBoxes{};
 };
 
 std::unique_ptr<Page> page;
@@ -78,24 +88,35 @@ const char* Handed(std::string text) {
 
 // A diagram text (its English text or pattern) in the page's language.
 std::string Shown(const std::string& english) {
-    for (const auto& [source, shown] : page->labelTexts)
-        if (source == english) return shown;
-    return english;
+    return page->words.Translate("velox::SpacetimeDiagram", english.c_str());
 }
 
 // A label as the desktop writes it in the same language: its number with the language's decimal
 // point and no grouping.
 std::string Translated(const DiagramLabel& label) {
-    std::string text = Shown(label.source);
     std::string argument = label.argument;
-    if (!argument.empty() && std::isfinite(label.number)) {
-        argument.clear();
-        for (const char c : FixedDecimal(label.number, label.decimals))
-            c == '.' ? argument += page->decimalPoint : argument += c;
-    }
-    if (const auto mark = text.find("%1"); mark != std::string::npos)
-        text.replace(mark, 2, argument);
-    return text;
+    if (!argument.empty() && std::isfinite(label.number))
+        argument = page->words.Number(label.number, label.decimals);
+    return ArgText(Shown(label.source), {argument});
+}
+
+bool SameEvent(const NotableEvent& a, const NotableEvent& b) {
+    return a.kind == b.kind && a.t == b.t && a.x == b.x;
+}
+
+// Where the event chosen as A (0) or B (1) is in the lists now, 0 for none.
+int ListedIndex(int which) {
+    const std::size_t w = static_cast<std::size_t>(which);
+    return page->isChosen[w] ? ListedIndexOf(page->listed, page->chosen[w]) : 0;
+}
+
+// The coordinates of a chosen event in both frames, or null.
+const EventCoordinates* Chosen(int which, EventCoordinates& storage) {
+    const std::size_t w = static_cast<std::size_t>(which);
+    if (!page->isChosen[w]) return nullptr;
+    const NotableEvent& e = page->chosen[w];
+    storage = CoordinatesOf(e.x, e.t, page->diagram.velocity, page->diagram.lightSpeed);
+    return &storage;
 }
 
 }  // namespace
@@ -243,17 +264,25 @@ EMSCRIPTEN_KEEPALIVE const char* velox_crossing_csv() {
 // The largest whole zoom (up to 8) at which a width x height area holds the designed scene.
 EMSCRIPTEN_KEEPALIVE int velox_fit_zoom(int width, int height) { return FitZoom(width, height); }
 
-// What a diagram label (its English text or pattern) reads in the page's language.
-EMSCRIPTEN_KEEPALIVE void velox_set_label_text(const char* english, const char* shown) {
-    page->labelTexts.emplace_back(english, shown);
+// What a text of the desktop's (its translation context and English text) reads in the page's
+// language, from the same translation files.
+EMSCRIPTEN_KEEPALIVE void velox_set_text(const char* context, const char* english,
+                                         const char* shown) {
+    page->words.Add(context, english, shown);
+    page->listedNames.clear();
 }
 
-EMSCRIPTEN_KEEPALIVE void velox_clear_label_texts() { page->labelTexts.clear(); }
+EMSCRIPTEN_KEEPALIVE void velox_clear_texts() {
+    page->words.Clear();
+    page->listedNames.clear();
+}
 
 // The decimal point of the page's language, as the desktop takes its locale's: for the typed
 // speeds, the status bar's speed and the diagram's numbers.
 EMSCRIPTEN_KEEPALIVE void velox_set_decimal_point(const char* point) {
     page->decimalPoint = point;
+    page->words.SetDecimalSeparator(point);
+    page->listedNames.clear();
     page->scene.SetDecimalSeparator(point);
 }
 
@@ -265,11 +294,122 @@ EMSCRIPTEN_KEEPALIVE const char* velox_diagram_svg(int shipFrame) {
     for (DiagramLabel& label : page->diagram.labels) label.text = Translated(label);
     SvgOptions options;
     options.decimalPoint = page->decimalPoint;
+    // The chosen events are marked, as on the desktop's diagram.
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!page->isChosen[i]) continue;
+        const NotableEvent& e = page->chosen[i];
+        options.marks[static_cast<std::size_t>(options.markCount++)] = MapEvent(
+            e.x, e.t, page->diagram.velocity, page->diagram.lightSpeed, page->diagram.frame);
+    }
     const auto& entries = LegendEntries(page->diagram.frame);
     for (std::size_t i = 0; i < entries.size(); ++i) options.legend[i] = Shown(entries[i].source);
     options.title = Shown(SvgTitleSource(page->diagram.frame));
     options.description = Shown(SvgDescriptionSource());
     return Handed(DiagramSvg(page->diagram, options));
+}
+
+// --- The clock readings on the dials (the desktop's View > Clock readings) ---
+
+// Each clock's label for the frame on screen, parked left and right, ship rear and front, then
+// the status bar's lag text: five lines.
+EMSCRIPTEN_KEEPALIVE const char* velox_clock_label_texts() {
+    const Readings r = ReadingsOf(page->scene);
+    std::string text;
+    for (const std::string& label : ClockLabelTexts(r, page->words)) text += label + '\n';
+    return Handed(text + LagText(r.lag, page->words));
+}
+
+// The pixel size of a label's font (parked 1, moving 0) at a zoom.
+EMSCRIPTEN_KEEPALIVE int velox_clock_label_font(int parked, int zoom) {
+    return ClockLabelFontPixels(parked != 0, zoom);
+}
+
+// Where the labels go at a zoom, given their texts' widths as the page's font measures them and
+// the fonts' line heights: left, top, width, height of each, in the zoomed scene's pixels.
+EMSCRIPTEN_KEEPALIVE const int* velox_place_clock_labels(int zoom, int advance0, int advance1,
+                                                         int advance2, int advance3,
+                                                         int parkedLineHeight,
+                                                         int movingLineHeight) {
+    const auto boxes = PlaceClockLabels(page->scene, zoom, {advance0, advance1, advance2, advance3},
+                                        parkedLineHeight, movingLineHeight);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        page->labelBoxes[4 * i] = boxes[i].left;
+        page->labelBoxes[4 * i + 1] = boxes[i].top;
+        page->labelBoxes[4 * i + 2] = boxes[i].width;
+        page->labelBoxes[4 * i + 3] = boxes[i].height;
+    }
+    return page->labelBoxes.data();
+}
+
+// The labels' colour in the theme shown, 0xRRGGBB: the scene's white (black in the light theme).
+EMSCRIPTEN_KEEPALIVE int velox_clock_label_colour() {
+    return static_cast<int>(ShownColor(kWhite, page->theme) & 0xFFFFFFu);
+}
+
+// --- The diagram's event readout ---
+
+// Brings the Event A and B lists up to the diagram of the frame on screen in the parked (0) or
+// ship (1) frame and returns how many of the events listed before are still the first ones (a
+// later frame of the same crossing only adds events; a new speed, frame or language none). A
+// choice whose event is no longer there is dropped.
+EMSCRIPTEN_KEEPALIVE int velox_update_events(int shipFrame) {
+    BuildDiagram(DiagramInputFromScene(page->scene),
+                 shipFrame == 1 ? DiagramFrame::Ship : DiagramFrame::Parked, page->diagram);
+    const std::vector<NotableEvent>& events = page->diagram.events;
+    std::size_t kept = 0;
+    while (kept < page->listedNames.size() && kept < events.size() &&
+           SameEvent(events[kept], page->listed[kept]))
+        ++kept;
+    page->listedNames.resize(kept);
+    for (std::size_t i = kept; i < events.size(); ++i)
+        page->listedNames.push_back(EventChoiceText(events[i], page->words));
+    page->listed = events;
+    for (int which = 0; which < 2; ++which)
+        if (ListedIndex(which) == 0) page->isChosen[static_cast<std::size_t>(which)] = false;
+    return static_cast<int>(kept);
+}
+
+EMSCRIPTEN_KEEPALIVE int velox_event_count() {
+    return static_cast<int>(page->listed.size());
+}
+
+// The lists' names of the events from the from-th (0 the first) on, one a line, earliest first.
+EMSCRIPTEN_KEEPALIVE const char* velox_event_names(int from) {
+    std::string text;
+    for (std::size_t i = static_cast<std::size_t>(std::max(from, 0)); i < page->listedNames.size();
+         ++i) {
+        text += page->listedNames[i];
+        text += '\n';
+    }
+    return Handed(std::move(text));
+}
+
+// The lists' entry that chooses no event.
+EMSCRIPTEN_KEEPALIVE const char* velox_no_event() {
+    return Handed(NoEventText(page->words));
+}
+
+// Chooses the event at index of the lists (0: none) as A (which 0) or B (1).
+EMSCRIPTEN_KEEPALIVE void velox_choose_event(int which, int index) {
+    if (which < 0 || which > 1) return;
+    const std::size_t w = static_cast<std::size_t>(which);
+    page->isChosen[w] = index > 0 && static_cast<std::size_t>(index) <= page->listed.size();
+    if (page->isChosen[w]) page->chosen[w] = page->listed[static_cast<std::size_t>(index - 1)];
+}
+
+// The index in the lists of the event chosen as A (0) or B (1), 0 for none.
+EMSCRIPTEN_KEEPALIVE int velox_chosen_event(int which) {
+    return which == 0 || which == 1 ? ListedIndex(which) : 0;
+}
+
+// The readout of the chosen events, as the desktop's diagram panel shows it.
+EMSCRIPTEN_KEEPALIVE const char* velox_event_readout() {
+    EventCoordinates a;
+    EventCoordinates b;
+    const EventCoordinates* first = Chosen(0, a);
+    const EventCoordinates* second = Chosen(1, b);
+    const double c = page->diagram.lightSpeed > 0 ? page->diagram.lightSpeed : 299792458.0;
+    return Handed(EventReadoutText(first, second, c, page->words));
 }
 
 EMSCRIPTEN_KEEPALIVE void velox_set_theme(int light) {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the page's folder with emscripten, installs the browser tests' npm packages (from the
 # lockfile) and runs the tests in headless Chromium against the desktop program.
-# Usage: run_web_tests.sh SOURCE_DIR WEB_BUILD_DIR WORK_DIR VELOX_PROGRAM
+# Usage: run_web_tests.sh SOURCE_DIR WEB_BUILD_DIR WORK_DIR VELOX_PROGRAM DESKTOP_READOUT
 set -euo pipefail
-source_dir=$1 web_build=$2 work=$3 program=$4
+source_dir=$1 web_build=$2 work=$3 program=$4 readout=$5
 
 for tool in emcmake node npm /usr/bin/chromium; do
     command -v "$tool" >/dev/null ||
@@ -24,4 +24,4 @@ fi
 cp "$source_dir/tests/web/web_page.test.js" "$work/npm/"
 
 cd "$work/npm"
-VELOX_SITE=$site VELOX_PROGRAM=$program exec node --test --test-concurrency=1 web_page.test.js
+VELOX_SITE=$site VELOX_PROGRAM=$program VELOX_READOUT=$readout exec node --test --test-concurrency=1 web_page.test.js

@@ -805,6 +805,92 @@ test("the diagram's title and description are in the page's language", async () 
   }
 });
 
+// --- The clock readings on the dials and the diagram's event readout ---
+
+// The labels under the clocks and the lag say what the desktop's readings of the same frame
+// say (View > Clock readings), in the page's language with its decimal comma.
+test("clock readings show the desktop's readings of the frame under the clocks, in the page's language", async () => {
+  const folder = desktop(["--frames", "700", "--speed", "0.6", "--save-readings", "@r.csv"]);
+  const readings = Object.fromEntries(readingsFromCsv(fs.readFileSync(path.join(folder, "r.csv"), "utf8"))
+      .map((pair) => pair.split("=")));
+  const shown = async (page) => page.evaluate(() => {
+    const labels = document.getElementById("clock-labels");
+    const scene = document.getElementById("scene").getBoundingClientRect();
+    return {hidden: labels.hidden, lagHidden: document.getElementById("lag-text").hidden,
+            texts: [...labels.children].map((span) => span.textContent),
+            lag: document.getElementById("lag-text").textContent,
+            boxes: [...labels.children].map((span) => {
+              const box = span.getBoundingClientRect();
+              return [box.left - scene.left, box.top - scene.top, box.right - scene.left, box.bottom - scene.top];
+            }), scene: [scene.width, scene.height]};
+  });
+  const english = await openPage("paused=1&speed=0.6&frames=700");
+  const off = await shown(english);
+  await english.click("#clocks");
+  const on = await shown(english);
+  await english.close();
+  const germanPage = await openPage("paused=1&speed=0.6&frames=700&clocks=1&lang=de");
+  const german = await shown(germanPage);
+  await germanPage.close();
+
+  assert.deepEqual([off.hidden, off.lagHidden], [true, true]);
+  assert.deepEqual([on.hidden, on.lagHidden], [false, false]);
+  const ns = (name, comma) => { const text = Number(readings[name]).toFixed(3); return comma ? text.replace(".", ",") : text; };
+  const lagTurns = (comma) => { const text = (Number(readings.lag) / 200).toFixed(3); return comma ? text.replace(".", ",") : text; };
+  assert.deepEqual(on.texts, [`t = ${ns("parked_clock")} ns`, `t = ${ns("parked_clock")} ns`,
+                              `t′ = ${ns("rear_clock")} ns`, `t′ = ${ns("front_clock")} ns`]);
+  assert.equal(on.lag, `Lag ${ns("lag")} ns = ${lagTurns()} turns`);
+  const pattern = (context, text) => translation("de", context, text);
+  assert.deepEqual(german.texts.slice(1, 3), [pattern("velox::ClockFaceLabels", "t = %1 ns").replace("%1", ns("parked_clock", true)),
+                                              pattern("velox::ClockFaceLabels", "t′ = %1 ns").replace("%1", ns("rear_clock", true))]);
+  assert.equal(german.lag, pattern("velox::ClockReadings", "Lag %1 ns = %2 turns")
+      .replace("%1", ns("lag", true)).replace("%2", lagTurns(true)));
+  // Under the scene's clocks: starting in its lower half, the two ship labels apart.
+  for (const [left, top, right] of on.boxes) {
+    assert.ok(left >= -1 && right <= on.scene[0] + 1 && top > on.scene[1] / 2 && top < on.scene[1], `${left},${top},${right}`);
+  }
+  assert.ok(on.boxes[2][2] <= on.boxes[3][0], "the ship's labels do not overlap");
+});
+
+// The desktop's own panel, offscreen, in a language and its locale, with events chosen from its
+// lists: the two entries, then the readout.
+function desktopReadout(frames, speed, frame, a, b, language) {
+  const env = {...process.env, QT_QPA_PLATFORM: "offscreen", LANGUAGE: language,
+               ...(language === "en" ? {} : {LC_ALL: kLocales[language]})};
+  return childProcess.execFileSync(process.env.VELOX_READOUT, [String(frames), speed, frame, String(a), String(b)],
+                                   {env, encoding: "utf8", stdio: ["ignore", "pipe", "pipe"]});
+}
+
+// Two events chosen from the page's lists give the desktop's entries and readout, word for
+// word: a pair whose order the ship frame turns round (English, ship frame), a pair in German
+// and one event alone in French (parked frame); the diagram marks what is chosen.
+test("the event readout for chosen events is the desktop's, in English, German and French", async () => {
+  const cases = [
+    {language: "en", frame: "ship", speed: "0.6", frames: 3000, a: 3, b: 6, flipped: true},
+    {language: "de", frame: "parked", speed: "0.8", frames: 2000, a: 5, b: -4},
+    {language: "fr", frame: "parked", speed: "0.3", frames: 1500, a: 0, b: 7},
+  ];
+  for (const c of cases) {
+    const page = await openPage(`paused=1&speed=${c.speed}&frames=${c.frames}&panel=diagram&frame=${c.frame}&lang=${c.language}`);
+    const before = await page.$eval("#event-readout", (p) => p.textContent);
+    const count = await page.$eval("#event-a", (list) => list.options.length);
+    const b = c.b < 0 ? count + c.b : c.b;
+    if (c.a > 0) await page.select("#event-a", String(c.a));
+    await page.select("#event-b", String(b));
+    const shown = await page.evaluate(() => [document.getElementById("event-a").selectedOptions[0].text,
+                                             document.getElementById("event-b").selectedOptions[0].text,
+                                             document.getElementById("event-readout").textContent].join("\n"));
+    const marks = await page.$$eval("#diagram svg circle.event", (elements) => elements.length);
+    await page.close();
+    const expected = desktopReadout(c.frames, c.speed, c.frame, c.a, b, c.language);
+    assert.equal(shown, expected, `${c.language}, ${c.frame} frame`);
+    const hint = "Click an event on the diagram, or choose one above.";
+    assert.equal(before, c.language === "en" ? hint : translation(c.language, "velox::SpacetimeDiagramPanel", hint));
+    assert.equal(marks, c.a > 0 ? 2 : 1, "the chosen events are marked on the diagram");
+    if (c.flipped) assert.match(expected, /\(B first, unlike the parked frame\)/);
+  }
+});
+
 // Last: what every page above did.
 test("no page logged an error or asked for anything outside its folder", () => {
   assert.deepEqual(problems, []);

@@ -97,6 +97,9 @@
   var owed = 0;  // steps due but not yet taken, at the pace
   var sinceRefresh = 0;
   var lastSvg = "";
+  var clockReadings = linkChoice("clocks", oneOf(["0", "1"]), "0") === "1";
+  var lastClockLabels = "";  // what the clock labels show, and at which zoom and colour
+  var measure = null;  // a 2D context that measures the labels' texts
   var fixedSize = true;  // the scene keeps its size (embedded, or size= given)
 
   // A link's speed takes a decimal comma as well as a point, whatever the page's language: a
@@ -141,8 +144,19 @@
     c("velox_readings_text", "string", []);
     c("velox_elapsed_text", "string", []);
     c("velox_crossing_csv", "string", []);
-    c("velox_set_label_text", null, ["string", "string"]);
-    c("velox_clear_label_texts", null, []);
+    c("velox_set_text", null, ["string", "string", "string"]);
+    c("velox_clear_texts", null, []);
+    c("velox_clock_label_texts", "string", []);
+    c("velox_clock_label_font", "number", ["number", "number"]);
+    c("velox_place_clock_labels", "number", ["number", "number", "number", "number", "number", "number", "number"]);
+    c("velox_clock_label_colour", "number", []);
+    c("velox_update_events", "number", ["number"]);
+    c("velox_event_count", "number", []);
+    c("velox_event_names", "string", ["number"]);
+    c("velox_no_event", "string", []);
+    c("velox_choose_event", null, ["number", "number"]);
+    c("velox_chosen_event", "number", ["number"]);
+    c("velox_event_readout", "string", []);
     c("velox_set_decimal_point", null, ["string"]);
     c("velox_diagram_svg", "string", ["number"]);
     c("velox_set_theme", null, ["number"]);
@@ -160,6 +174,7 @@
     var right = heap32[rectAt + 2], bottom = heap32[rectAt + 3];
     var width = canvas.width, height = canvas.height;
     if (all) { left = 0; top = 0; right = width; bottom = height; }
+    if (clockReadings) showClockLabels();
     if (right <= left || bottom <= top) return;
     // The module's memory may have grown (and moved) since the last picture.
     var pixels = api.velox_pixels();
@@ -169,6 +184,61 @@
           new Uint8ClampedArray(velox.HEAPU8.buffer, pixels, width * height * 4), width, height);
     }
     context2d.putImageData(imageData, 0, 0, left, top, right - left, bottom - top);
+  }
+
+  // The clock readings on the dials, as the desktop's View > Clock readings: the texts and their
+  // places come from the desktop's code; the page measures them with its font and shows them.
+  function showClockLabels() {
+    var holder = $("clock-labels");
+    var texts = api.velox_clock_label_texts().split("\n");
+    var zoom = currentZoom();
+    var ratio = pixelRatio();
+    var colour = "#" + ("00000" + api.velox_clock_label_colour().toString(16)).slice(-6);
+    var key = texts.join("\n") + "|" + zoom + "|" + ratio + "|" + colour + "|" + canvas.width;
+    if (key === lastClockLabels) return;
+    lastClockLabels = key;
+    if (!measure) measure = document.createElement("canvas").getContext("2d");
+    var fonts = [], heights = [], advances = [];
+    [0, 1].forEach(function (parked) {
+      var pixels = api.velox_clock_label_font(parked, zoom);
+      measure.font = pixels + 'px "DejaVu Sans", sans-serif';
+      var metrics = measure.measureText("t = 0");
+      fonts[parked] = pixels;
+      heights[parked] = Math.round(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
+    });
+    for (var i = 0; i < 4; ++i) {
+      var parked = i < 2 ? 1 : 0;
+      measure.font = fonts[parked] + 'px "DejaVu Sans", sans-serif';
+      advances.push(Math.round(measure.measureText(texts[i]).width));
+    }
+    var at = api.velox_place_clock_labels(zoom, advances[0], advances[1], advances[2], advances[3],
+                                          heights[1], heights[0]) >> 2;
+    var boxes = velox.HEAP32;
+    holder.style.width = canvas.style.width;
+    holder.style.height = canvas.style.height;
+    Array.prototype.forEach.call(holder.children, function (span, i) {
+      var parked = i < 2 ? 1 : 0;
+      var box = boxes.subarray(at + 4 * i, at + 4 * i + 4);
+      span.textContent = texts[i];
+      span.style.left = box[0] / ratio + "px";
+      span.style.top = box[1] / ratio + "px";
+      span.style.width = box[2] / ratio + "px";
+      span.style.height = box[3] / ratio + "px";
+      span.style.lineHeight = box[3] / ratio + "px";
+      span.style.fontSize = fonts[parked] / ratio + "px";
+      span.style.color = colour;
+    });
+    var lag = $("lag-text");
+    if (lag.textContent !== texts[4]) lag.textContent = texts[4];
+  }
+
+  function setClockReadings(on) {
+    clockReadings = on;
+    $("clocks").checked = on;
+    $("clock-labels").hidden = !on;
+    $("lag-text").hidden = !on;
+    lastClockLabels = "";
+    if (on) showClockLabels();
   }
 
   // A zoom counts the screen's own pixels (device pixels) per scene pixel, so that 1x is one
@@ -232,6 +302,7 @@
     }
     canvas.style.width = canvas.width * zoom / pixelRatio() + "px";
     canvas.style.height = canvas.height * zoom / pixelRatio() + "px";
+    if (clockReadings) showClockLabels();
     showZoomNote(zoom);
   }
 
@@ -429,7 +500,32 @@
     slider.value = lines.length ? lines[0].split("\t")[1] : "0";
   }
 
+  // The Event A and B lists follow the diagram's events (new ones appended, all of them again
+  // for a new speed, frame or language) and keep their choices where the events still are.
+  function showEvents() {
+    var kept = api.velox_update_events(shipFrame ? 1 : 0);
+    var count = api.velox_event_count();
+    ["event-a", "event-b"].forEach(function (id, which) {
+      var list = $(id);
+      if (list.options.length === 0) list.add(new Option(api.velox_no_event(), "0"));
+      list.options[0].text = api.velox_no_event();
+      while (list.options.length > kept + 1) list.remove(list.options.length - 1);
+      if (list.options.length < count + 1) {
+        var from = list.options.length - 1;
+        var fragment = document.createDocumentFragment();
+        api.velox_event_names(from).split("\n").slice(0, count - from).forEach(function (name, i) {
+          fragment.appendChild(new Option(name, String(from + i + 1)));
+        });
+        list.appendChild(fragment);
+      }
+      list.selectedIndex = api.velox_chosen_event(which);
+    });
+    var readout = api.velox_event_readout();
+    if ($("event-readout").textContent !== readout) $("event-readout").textContent = readout;
+  }
+
   function showDiagram() {
+    showEvents();
     var svg = api.velox_diagram_svg(shipFrame ? 1 : 0);
     if (svg === lastSvg) return;
     lastSvg = svg;
@@ -541,6 +637,10 @@
     setText("parked-label", qsTranslate("velox::SpacetimeDiagram", "Parked frame"));
     setText("ship-label", qsTranslate("velox::SpacetimeDiagram", "Ship frame"));
     setText("save-svg", qsTranslate("velox::WebPage", "Save diagram (SVG)"));
+    setText("event-a-label", plain(qsTranslate("velox::SpacetimeDiagramPanel", "Event &A:")));
+    setText("event-b-label", plain(qsTranslate("velox::SpacetimeDiagramPanel", "Event &B:")));
+    setText("clocks-label", plain(qsTranslate("velox::ClockReadings", "&Clock readings")));
+    $("lag-text").setAttribute("aria-label", qsTranslate("velox::ClockReadings", "Lag of the front clock"));
     setText("diagram-size", qsTranslate("velox::WebPage", "Full size"));
     setText("save-png", qsTranslate("velox::WebPage", "Save picture (PNG)"));
     $("status").setAttribute("aria-label", qsTranslate("velox::TMainForm", "Status bar"));
@@ -558,15 +658,20 @@
     });
     paceList.add(new Option(qsTranslate("velox::TMainForm", "As fast as possible"), "0"));
     paceList.value = String(pace);
-    // The diagram's labels in this language, as the desktop translates them.
-    api.velox_clear_label_texts();
-    var labels = catalog["velox::SpacetimeDiagram"] || {};
-    Object.keys(labels).forEach(function (english) { api.velox_set_label_text(english, labels[english]); });
+    // The texts the desktop's code builds (the diagram's labels, the clock readings, the event
+    // readout) in this language, as the desktop translates them.
+    api.velox_clear_texts();
+    Object.keys(catalog).forEach(function (context) {
+      var messages = catalog[context];
+      Object.keys(messages).forEach(function (english) { api.velox_set_text(context, english, messages[english]); });
+    });
     var decimal = new Intl.NumberFormat(language).formatToParts(1.5).filter(function (part) {
       return part.type === "decimal";
     });
     api.velox_set_decimal_point(decimal.length ? decimal[0].value : ".");
     lastSvg = "";
+    lastClockLabels = "";
+    if (clockReadings) showClockLabels();
     refreshStatus();
     showZoomNote(currentZoom());
   }
@@ -697,6 +802,13 @@
       present(true);
     });
     $("zoom").addEventListener("change", function () { zoomChoice = $("zoom").value; applyZoom(); });
+    $("clocks").addEventListener("change", function () { setClockReadings($("clocks").checked); });
+    ["event-a", "event-b"].forEach(function (id, which) {
+      $(id).addEventListener("change", function () {
+        api.velox_choose_event(which, $(id).selectedIndex);
+        showDiagram();
+      });
+    });
     // Full screen shows the scene zoomed to fit, as the desktop's full screen does; leaving it
     // brings back the zoom chosen before.
     var zoomBeforeFullScreen = null;
@@ -783,6 +895,7 @@
       if (panels.indexOf("readings") >= 0) togglePanel("readings-panel", "show-readings", true);
       if (panels.indexOf("diagram") >= 0) togglePanel("diagram-panel", "show-diagram", true);
       applyZoom();
+      setClockReadings(clockReadings);
       refreshStatus();
       document.body.dataset.ready = "1";
       window.requestAnimationFrame(tick);

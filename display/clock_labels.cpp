@@ -1,0 +1,84 @@
+#include "clock_labels.h"
+
+#include <algorithm>
+
+#include "scene.h"
+
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, text) text
+#endif
+
+namespace velox {
+
+namespace {
+
+// Scene pixels: the moving clocks' text fits in the gap above the pulses' track; the parked
+// clocks' in the strip below their faces.
+constexpr int kMovingTextPixels = 10;
+constexpr int kParkedTextPixels = 9;
+constexpr int kGap = 2;
+// A clock's hand turns once in 200 ns.
+constexpr double kNanosecondsPerTurn = 200.0;
+
+// The box of a text of advance width centred on x with its top at top; a pixel to spare on
+// either side, so that antialiased edges are inside.
+ClockLabelBox Centred(int advance, int height, int x, int top) {
+    const int width = advance + 2;
+    return {x - width / 2, top, width, height};
+}
+
+// The middle column of a box, rounded towards zero as a rectangle's centre is.
+int CentreX(const ClockLabelBox& box) {
+    return (box.left + box.Right()) / 2;
+}
+
+}  // namespace
+
+std::array<std::string, kClockLabelCount> ClockLabelTexts(const Readings& r, const Wording& words) {
+    //: Under a parked clock in the scene: its time in nanoseconds.
+    const char* parked = QT_TRANSLATE_NOOP("velox::ClockFaceLabels", "t = %1 ns");
+    //: Under a moving clock in the scene: its proper time in nanoseconds.
+    const char* moving = QT_TRANSLATE_NOOP("velox::ClockFaceLabels", "t\u2032 = %1 ns");
+    const std::string parkedText = ArgText(words.Translate("velox::ClockFaceLabels", parked),
+                                           {words.Number(r.parked_clock, 3)});
+    const std::string movingPattern = words.Translate("velox::ClockFaceLabels", moving);
+    return {parkedText, parkedText, ArgText(movingPattern, {words.Number(r.rear_clock, 3)}),
+            ArgText(movingPattern, {words.Number(r.front_clock, 3)})};
+}
+
+std::string LagText(double lagNs, const Wording& words) {
+    //: In the status bar: the front moving clock's lag behind the rear one, in ns and in turns
+    //: of the clock's hand (one turn is 200 ns).
+    const char* pattern = QT_TRANSLATE_NOOP("velox::ClockReadings", "Lag %1 ns = %2 turns");
+    return ArgText(words.Translate("velox::ClockReadings", pattern),
+                   {words.Number(lagNs, 3), words.Number(lagNs / kNanosecondsPerTurn, 3)});
+}
+
+int ClockLabelFontPixels(bool parked, int zoom) {
+    return std::max(1, (parked ? kParkedTextPixels : kMovingTextPixels) * zoom);
+}
+
+std::array<ClockLabelBox, kClockLabelCount> PlaceClockLabels(
+    const Scene& scene, int zoom, const std::array<int, kClockLabelCount>& advances,
+    int parkedLineHeight, int movingLineHeight) {
+    const int parkedTop = (scene.LowerY + scene.ClockRadius + 1) * zoom;
+    const int movingTop = (scene.UpperY + scene.UpperHalfHeight + kGap) * zoom;
+    std::array<ClockLabelBox, kClockLabelCount> boxes{
+        Centred(advances[0], parkedLineHeight, scene.StationaryX * zoom, parkedTop),
+        Centred(advances[1], parkedLineHeight, (scene.StationaryX + scene.ClockSpacing) * zoom,
+                parkedTop),
+        Centred(advances[2], movingLineHeight, scene.MovingLeft.CenterX * zoom, movingTop),
+        Centred(advances[3], movingLineHeight, scene.MovingRight.CenterX * zoom, movingTop)};
+    // At high speeds the faces are a few pixels apart: the rear's text then ends left of the
+    // point between the clocks and the front's starts right of it.
+    ClockLabelBox& rear = boxes[2];
+    ClockLabelBox& front = boxes[3];
+    if (rear.Right() + kGap * zoom >= front.left) {
+        const int middle = (CentreX(rear) + CentreX(front)) / 2;
+        rear.left = middle - kGap * zoom - rear.width + 1;
+        front.left = middle + kGap * zoom;
+    }
+    return boxes;
+}
+
+}  // namespace velox

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "readings.h"
+#include "wording.h"
+
+namespace velox {
+
+class Scene;
+
+// The clock readings on the dials (View > Clock readings): under each of the scene's four clocks
+// its reading in ns, t for the parked clocks and t′ for the moving ones, in the user's language,
+// and where each goes at the scene's zoom. The desktop and the page measure the texts with their
+// own fonts and draw them; what they say and where they go is decided here.
+
+// The clocks in the order of the labels: the parked ones (left, right), then the ship's (rear,
+// front).
+constexpr int kClockLabelCount = 4;
+constexpr bool IsParkedClockLabel(int i) {
+    return i < 2;
+}
+
+// Each clock's label text for the frame of r.
+std::array<std::string, kClockLabelCount> ClockLabelTexts(const Readings& r, const Wording& words);
+
+// The status bar's companion: the front clock's lag in ns and in turns of the dial (one turn is
+// 200 ns), "Lag 200.138 ns = 1.001 turns".
+std::string LagText(double lagNs, const Wording& words);
+
+// The font's pixel size of a label at a whole zoom (DejaVu Sans): the moving clocks' text fits the
+// gap above the pulses' track, the parked clocks' the strip below their faces.
+int ClockLabelFontPixels(bool parked, int zoom);
+
+// A label's box in the view's pixels (the scene's times the zoom), its text centred in it.
+struct ClockLabelBox {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    int Right() const { return left + width - 1; }  // the last column inside
+    bool operator==(const ClockLabelBox&) const = default;
+};
+
+// Where the labels go for the frame the scene drew last: centred under each clock, the ship's
+// moved apart where their faces nearly touch. advances are the texts' widths and lineHeights the
+// parked and the moving font's line heights, in view pixels, as the font that draws them measures.
+std::array<ClockLabelBox, kClockLabelCount> PlaceClockLabels(
+    const Scene& scene, int zoom, const std::array<int, kClockLabelCount>& advances,
+    int parkedLineHeight, int movingLineHeight);
+
+}  // namespace velox
