@@ -25,6 +25,13 @@ constexpr bool IsParkedClockLabel(int i) {
 // Each clock's label text for the frame of r.
 std::array<std::string, kClockLabelCount> ClockLabelTexts(const Readings& r, const Wording& words);
 
+// View > Show the lag sets this v/c with the clock readings on. At the default 0.6c the front
+// clock lags the rear one by 200.138 ns, almost exactly one turn of the hand, and the two moving
+// dials look alike; at 0.3c the lag is 100.069 ns, half a turn, and the front hand points the
+// other way, plain to see across a lecture hall, while the moving clocks still run visibly slow
+// and the ship is still shorter.
+constexpr double kShowTheLagRatio = 0.3;
+
 // The status bar's companion: the front clock's lag in ns and in turns of the dial (one turn is
 // 200 ns), "Lag 200.138 ns = 1.001 turns".
 std::string LagText(double lagNs, const Wording& words);

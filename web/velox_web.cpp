@@ -217,6 +217,13 @@ EMSCRIPTEN_KEEPALIVE int velox_enter_speed(const char* text, int quantity, int p
     return static_cast<int>(entry.refusal);
 }
 
+// View > Show the lag's speed, set as a typed speed is; the page turns the clock readings on.
+EMSCRIPTEN_KEEPALIVE void velox_show_the_lag(int paused) {
+    page->scene.SetSpeed(kShowTheLagRatio * page->scene.LightSpeed);
+    if (paused != 0) page->scene.RedrawFrame();
+    Collect(false);
+}
+
 EMSCRIPTEN_KEEPALIVE const char* velox_entered() { return page->text.c_str(); }
 
 EMSCRIPTEN_KEEPALIVE const char* velox_speed_text() {

@@ -852,6 +852,21 @@ test("clock readings show the desktop's readings of the frame under the clocks, 
   assert.ok(on.boxes[2][2] <= on.boxes[3][0], "the ship's labels do not overlap");
 });
 
+test("Show the lag turns the clock readings on at 0.3c, where the front clock lags by v·L/c², half a turn", async () => {
+  const page = await openPage("paused=1&frames=700");
+  await page.click("#show-lag");
+  const shown = await page.evaluate(() => ({
+    clocks: document.getElementById("clocks").checked,
+    labels: !document.getElementById("clock-labels").hidden,
+    lag: document.getElementById("lag-text").textContent,
+    status: document.getElementById("speed-text").textContent}));
+  await page.close();
+  const lagNs = 0.3 * 100 / 299792458 * 1e9;  // v·L/c² with L = 100 m between the ship's clocks
+  assert.deepEqual([shown.clocks, shown.labels], [true, true]);
+  assert.equal(shown.lag, `Lag ${lagNs.toFixed(3)} ns = ${(lagNs / 200).toFixed(3)} turns`);
+  assert.match(shown.status, /0\.3\b/);
+});
+
 // The desktop's own panel, offscreen, in a language and its locale, with events chosen from its
 // lists: the two entries, then the readout.
 function desktopReadout(frames, speed, frame, a, b, language) {

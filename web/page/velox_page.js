@@ -140,6 +140,7 @@
     c("velox_latest_frame", "number", []);
     c("velox_enter_speed", "number", ["string", "number", "number"]);
     c("velox_entered", "string", []);
+    c("velox_show_the_lag", null, ["number"]);
     c("velox_speed_text", "string", []);
     c("velox_readings_text", "string", []);
     c("velox_elapsed_text", "string", []);
@@ -560,6 +561,14 @@
     afterChange();
   }
 
+  // View > Show the lag: the clock readings on and the ship at the speed where the front hand
+  // points the other way.
+  function showTheLag() {
+    setClockReadings(true);
+    api.velox_show_the_lag(paused ? 1 : 0);
+    afterChange();
+  }
+
   // --- Files ---
 
   function download(blob, name) {
@@ -640,6 +649,7 @@
     setText("event-a-label", plain(qsTranslate("velox::SpacetimeDiagramPanel", "Event &A:")));
     setText("event-b-label", plain(qsTranslate("velox::SpacetimeDiagramPanel", "Event &B:")));
     setText("clocks-label", plain(qsTranslate("velox::ClockReadings", "&Clock readings")));
+    setText("show-lag", plain(qsTranslate("velox::ShowTheLag", "Sho&w the lag")));
     $("lag-text").setAttribute("aria-label", qsTranslate("velox::ClockReadings", "Lag of the front clock"));
     setText("diagram-size", qsTranslate("velox::WebPage", "Full size"));
     setText("save-png", qsTranslate("velox::WebPage", "Save picture (PNG)"));
@@ -803,6 +813,7 @@
     });
     $("zoom").addEventListener("change", function () { zoomChoice = $("zoom").value; applyZoom(); });
     $("clocks").addEventListener("change", function () { setClockReadings($("clocks").checked); });
+    $("show-lag").addEventListener("click", showTheLag);
     ["event-a", "event-b"].forEach(function (id, which) {
       $(id).addEventListener("change", function () {
         api.velox_choose_event(which, $(id).selectedIndex);
