@@ -153,14 +153,14 @@
 
   // --- The scene ---
 
+  // Puts on the canvas the few rectangles of the picture changed since the last call (or all
+  // of it), each on its own: a step changes small areas far apart.
   function present(all) {
-    var rectAt = api.velox_take_changed() >> 2;
+    var at = api.velox_take_changed() >> 2;
     var heap32 = velox.HEAP32;
-    var left = heap32[rectAt], top = heap32[rectAt + 1];
-    var right = heap32[rectAt + 2], bottom = heap32[rectAt + 3];
+    var count = all ? 1 : heap32[at];
+    if (count === 0) return;
     var width = canvas.width, height = canvas.height;
-    if (all) { left = 0; top = 0; right = width; bottom = height; }
-    if (right <= left || bottom <= top) return;
     // The module's memory may have grown (and moved) since the last picture.
     var pixels = api.velox_pixels();
     if (!imageData || imageData.data.buffer !== velox.HEAPU8.buffer ||
@@ -168,7 +168,15 @@
       imageData = new ImageData(
           new Uint8ClampedArray(velox.HEAPU8.buffer, pixels, width * height * 4), width, height);
     }
-    context2d.putImageData(imageData, 0, 0, left, top, right - left, bottom - top);
+    if (all) {
+      context2d.putImageData(imageData, 0, 0);
+      return;
+    }
+    for (var i = 0; i < count; ++i) {
+      var r = at + 1 + 4 * i;
+      var left = heap32[r], top = heap32[r + 1];
+      context2d.putImageData(imageData, 0, 0, left, top, heap32[r + 2] - left, heap32[r + 3] - top);
+    }
   }
 
   // A zoom counts the screen's own pixels (device pixels) per scene pixel, so that 1x is one
