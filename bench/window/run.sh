@@ -65,19 +65,24 @@ else
     run "$build" "$@"
 fi
 
+# Velox on its own for 8 s at the default pace: its resident memory at the end, and how much of
+# that is the mapped files of Mesa's OpenGL; under Wayland also what each commit hands the
+# compositor.
 if $wayland; then
-    # Velox on its own for 8 s at the default pace: what each commit hands the compositor, and
-    # its resident memory at the end, and how much of that is the mapped files of Mesa's OpenGL.
     WAYLAND_DEBUG=1 "$build/Velox" 2>"$work/protocol.log" >/dev/null &
-    velox=$!
-    sleep 8
-    resident=$(awk '/^VmRSS/ {print $2}' "/proc/$velox/status")
-    mesa=$(awk '/^[0-9a-f]+-/ {file = $6} /^Rss:/ && file ~ /libLLVM|_dri\.so|libEGL|libgallium|libglapi/ {s += $2} END {print s + 0}' \
-        "/proc/$velox/smaps")
-    kill "$velox"
-    wait "$velox" || true
-    echo "== Velox alone under weston, default pace"
-    /usr/bin/python3 bench/window/count_wayland_damage.py "$work/protocol.log" 2
-    echo "resident: $((resident / 1024)) MB, of it $((mesa / 1024)) MB Mesa's OpenGL" \
-        "(libLLVM, the DRI driver, EGL), which Qt's Wayland plugin loads"
+else
+    "$build/Velox" >/dev/null 2>&1 &
 fi
+velox=$!
+sleep 8
+resident=$(awk '/^VmRSS/ {print $2}' "/proc/$velox/status")
+mesa=$(awk '/^[0-9a-f]+-/ {file = $6} /^Rss:/ && file ~ /libLLVM|_dri\.so|libEGL|libgallium|libglapi/ {s += $2} END {print s + 0}' \
+    "/proc/$velox/smaps")
+kill "$velox"
+wait "$velox" || true
+echo "== Velox alone, default pace"
+if $wayland; then
+    /usr/bin/python3 bench/window/count_wayland_damage.py "$work/protocol.log" 2
+fi
+echo "resident: $((resident / 1024)) MB, of it $((mesa / 1024)) MB Mesa's OpenGL" \
+    "(libLLVM, the DRI driver, EGL)"
