@@ -52,8 +52,9 @@ else
     export COUNT_PRESENTS="/usr/bin/python3 $PWD/bench/window/count_presents.py"
     export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
 fi
+# XVFB_PID is the name older builds' window_bench reads (BEFORE_BUILD_DIR).
 run() {
-    SERVER_PID=$server "$1/bench/window/window_bench" "${@:2}"
+    SERVER_PID=$server XVFB_PID=$server "$1/bench/window/window_bench" "${@:2}"
 }
 if [ -n "${BEFORE_BUILD_DIR:-}" ]; then
     cmake --build "$BEFORE_BUILD_DIR" --target window_bench
