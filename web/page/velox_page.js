@@ -83,6 +83,7 @@
   var language = "en";
   var oneOf = function (list) { return function (value) { return list.indexOf(value) >= 0; }; };
   var paused = linkChoice("paused", oneOf(["0", "1"]), "0") === "1";
+  var tickRequested = false;  // an animation frame is asked for
   var pace = kDefaultPace;
   var theme = linkChoice("theme", oneOf(["dark", "light"]), "dark");
   var shipFrame = linkChoice("frame", oneOf(["parked", "ship"]), "parked") === "ship";
@@ -320,13 +321,23 @@
     $("readings").setAttribute("aria-live", paused ? "polite" : "off");
     applyTexts();
     refreshPanels();
+    if (!paused) requestTick();
+  }
+
+  // Asks for the next tick unless one is asked for already.
+  function requestTick() {
+    if (tickRequested) return;
+    tickRequested = true;
+    window.requestAnimationFrame(tick);
   }
 
   // At the pace, as many steps as are due since the last refresh; presented once per refresh,
-  // and not at all in a hidden tab (the browser stops calling back).
+  // and not at all in a hidden tab (the browser stops calling back). Paused, the page asks for
+  // no frames: an animation frame that changes nothing still costs the browser a frame's work.
   function tick(now) {
-    window.requestAnimationFrame(tick);
+    tickRequested = false;
     if (paused) return;
+    requestTick();
     if (lastTime === null) lastTime = now;
     var elapsed = Math.min(now - lastTime, kMaxCatchUpMs);
     lastTime = now;
@@ -793,7 +804,7 @@
       applyZoom();
       refreshStatus();
       document.body.dataset.ready = "1";
-      window.requestAnimationFrame(tick);
+      requestTick();
       // Browsers run service workers on secure origins only; elsewhere the page stays online-only.
       if (window.isSecureContext && navigator.serviceWorker)
         navigator.serviceWorker.register("sw.js").catch(function (error) { console.warn(error); });
