@@ -3,7 +3,8 @@
 // picture on a canvas at every animation frame, in alternating rounds in the same browser.
 // Usage: node web_power.js SITE_FOLDER MINIMAL_PAGE [ROUNDS, default 5] [SECONDS, default 6]
 // BEFORE_SITE may name an older build's folder: its page then takes its turn in every round too.
-// PAGE_QUERY replaces the page's link parameters (default zoom=1).
+// PAGE_QUERY replaces the page's link parameters (default zoom=1); SETTLE_MS is how long each
+// page runs before it is measured (default 2000).
 "use strict";
 const fs = require("node:fs");
 const http = require("node:http");
@@ -15,6 +16,9 @@ const before = process.env.BEFORE_SITE ? path.resolve(process.env.BEFORE_SITE) :
 const minimal = path.resolve(process.argv[3]);
 const rounds = Number(process.argv[4] || 5);
 const seconds = Number(process.argv[5] || 6);
+// How long each page runs before it is measured: Chromium compiles the page's WebAssembly again,
+// optimised, in the background once its functions have run a while.
+const settleMs = Number(process.env.SETTLE_MS || 2000);
 const types = {".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
                ".css": "text/css", ".json": "application/json", ".svg": "image/svg+xml"};
 
@@ -95,7 +99,7 @@ Promise.all([listening(server), listening(beforeServer)]).then(async () => {
       const page = await browser.newPage();
       await page.setViewport({width: 1280, height: 800});
       await page.goto(pages[which]);
-      await sleep(2000);  // loaded and settled
+      await sleep(settleMs);  // loaded, compiled and settled
       const cpuBefore = cpuSeconds(pid);
       const start = process.hrtime.bigint();
       await sleep(seconds * 1000);
