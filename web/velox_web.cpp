@@ -25,6 +25,8 @@
 #include "spacetime_diagram.h"
 #include "speed_entry.h"
 #include "timeline.h"
+#include "touch_recorder.h"
+#include "touched_rects.h"
 #include "web_host.h"
 #include "wording.h"
 
@@ -33,13 +35,16 @@ namespace {
 
 struct Page {
     PixelCanvas canvas;
+    // What the scene draws goes through it, so that the few small areas a step touches are
+    // put on the page's canvas one by one, not their bounding rectangle (most of the scene).
+    TouchRecorder drawing{canvas};
     WebHost host;
-    Scene scene{canvas, host, "."};
+    Scene scene{drawing, host, "."};
     Timeline timeline{scene, canvas};
     Theme theme = Theme::Dark;
     // The picture as the page's canvas takes it: bytes R, G, B, A.
     std::vector<std::uint32_t> rgba;
-    TRect changed;  // of rgba, since the page last took it
+    TouchedRects changed;  // of rgba, since the page last took it
     std::string text;  // the last text handed to the page
     TableWording words;  // the page's language: its translations and decimal point
     std::string decimalPoint = ".";
@@ -54,31 +59,28 @@ struct Page {
 
 std::unique_ptr<Page> page;
 
-TRect Joined(const TRect& a, const TRect& b) {
-    if (a.IsEmpty()) return b;
-    if (b.IsEmpty()) return a;
-    return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-            std::max(a.Bottom, b.Bottom)};
-}
-
 // Brings rgba up to date with what the scene drew since the last call (or all of it).
 void Collect(bool all) {
     const int width = page->canvas.Width();
     const int height = page->canvas.Height();
-    const TRect whole{0, 0, width, height};
-    TRect r = page->canvas.TakeTouchedRect();
-    if (all) r = whole;
-    if (r.IsEmpty()) return;
-    RenderShown(page->canvas.Pixels(), width, r, page->theme, 1, page->rgba.data(), width);
-    // 0xFFRRGGBB in memory (little-endian) is B, G, R, A; the page's ImageData wants R, G, B, A.
-    for (int y = r.Top; y < r.Bottom; ++y) {
-        std::uint32_t* row = page->rgba.data() + static_cast<std::ptrdiff_t>(y) * width;
-        for (int x = r.Left; x < r.Right; ++x) {
-            const std::uint32_t p = row[x];
-            row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
-        }
+    TouchedRects touched;
+    page->drawing.TakeTouched(touched);
+    if (all) {
+        touched.Clear();
+        touched.Add({0, 0, width, height});
     }
-    page->changed = Joined(page->changed, r);
+    for (const TRect& r : touched) {
+        RenderShown(page->canvas.Pixels(), width, r, page->theme, 1, page->rgba.data(), width);
+        // 0xFFRRGGBB in memory (little-endian) is B, G, R, A; ImageData wants R, G, B, A.
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            std::uint32_t* row = page->rgba.data() + static_cast<std::ptrdiff_t>(y) * width;
+            for (int x = r.Left; x < r.Right; ++x) {
+                const std::uint32_t p = row[x];
+                row[x] = (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+            }
+        }
+        page->changed.Add(r);
+    }
 }
 
 const char* Handed(std::string text) {
@@ -424,18 +426,23 @@ EMSCRIPTEN_KEEPALIVE void velox_set_theme(int light) {
     Collect(true);
 }
 
-// The picture's pixels (R, G, B, A bytes, velox_width() to a row) and the rectangle of them
-// changed since the last call: left, top, right, bottom at velox_changed().
+// The picture's pixels (R, G, B, A bytes, velox_width() to a row) and the few rectangles of
+// them changed since the last call, at velox_take_changed(): their number, then left, top,
+// right, bottom of each.
 EMSCRIPTEN_KEEPALIVE const std::uint32_t* velox_pixels() { return page->rgba.data(); }
 
 EMSCRIPTEN_KEEPALIVE const int* velox_take_changed() {
-    static int rect[4];
-    rect[0] = page->changed.Left;
-    rect[1] = page->changed.Top;
-    rect[2] = page->changed.Right;
-    rect[3] = page->changed.Bottom;
-    page->changed = TRect{};
-    return rect;
+    static int rects[1 + 4 * TouchedRects::kCapacity];
+    int* out = rects;
+    *out++ = page->changed.Count();
+    for (const TRect& r : page->changed) {
+        *out++ = r.Left;
+        *out++ = r.Top;
+        *out++ = r.Right;
+        *out++ = r.Bottom;
+    }
+    page->changed.Clear();
+    return rects;
 }
 
 }  // extern "C"

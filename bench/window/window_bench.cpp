@@ -1,7 +1,8 @@
 // Steps per second of the whole main window, run as fast as possible, real scene included,
 // against a minimal Qt loop that presents one changed 100 x 100 rectangle of a 541 x 279 image
-// per step, and the share of a core the window and the X server take at the default pace,
-// measured in turns in the same process. Meant for a real X server (run.sh starts Xvfb). Last,
+// per step, and the share of a core the window and the display server take at the default pace,
+// measured in turns in the same process. Meant for a real X server (run.sh starts Xvfb) or a
+// Wayland compositor (run.sh --wayland starts weston). Last, on X,
 // how often the window's pixels change on the X server (presents per second), as fast as
 // possible and at the default pace, counted from outside by count_presents.py when run.sh names
 // it in COUNT_PRESENTS.
@@ -135,12 +136,13 @@ double OwnCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// CPU seconds the X server has used, if run.sh told us its process id (XVFB_PID); else 0. Read
+// CPU seconds the display server (the X server, or the Wayland compositor) has used, if run.sh
+// told us its process id (SERVER_PID); else 0. Read
 // to the nanosecond from the scheduler's account of each of its threads where the kernel keeps
 // one: in clock ticks (10 ms) a server using half a percent of a core over a few seconds moves
 // by one or two ticks, which made its share jump from round to round.
 double ServerCpuSeconds() {
-    const char* pid = std::getenv("XVFB_PID");
+    const char* pid = std::getenv("SERVER_PID");
     if (pid == nullptr) return 0.0;
     const std::string process = std::string("/proc/") + pid;
     std::error_code error;
@@ -170,9 +172,9 @@ double ServerCpuSeconds() {
 
 struct Measurement {
     double stepsPerSecond;    // wall clock
-    double cpuMicrosPerStep;  // this process and the X server together
+    double cpuMicrosPerStep;  // this process and the display server together
     double ownShare;          // of a core, this process
-    double serverShare;       // of a core, the X server
+    double serverShare;       // of a core, the display server
 };
 
 void RunEventLoopFor(int ms) {
@@ -263,10 +265,10 @@ int main(int argc, char** argv) {
     const int ms = argc > 2 ? std::max(100, std::atoi(argv[2])) : 1000;
 
     // Rounds take turns so that changes in the machine's load fall on every measurement alike.
-    // The wall-clock rates follow that load; the CPU time per step (ours and the X server's)
+    // The wall-clock rates follow that load; the CPU time per step (ours and the server's)
     // does much less so. Then, in each round, the shares of a core at the default pace, which
     // should leave the machine nearly idle: the loops sleep between wake-ups. They are counted
-    // over twice the time, as the X server's share is read in hundredths of a second; each is
+    // over twice the time, as the server's share was once read in hundredths of a second; each is
     // set against its neighbour in the same round, and the ratios' medians are given.
     std::vector<double> small, wide, velox, vsSmall, vsWide, cpuSmall, cpuWide, cpuVelox;
     std::vector<double> refreshLoop, plain, panels, refreshLoopZoomed, zoomed;
@@ -289,7 +291,7 @@ int main(int argc, char** argv) {
         const Measurement v = Measure(
             form, [&] { return form.idleDriver().StepsRun(); }, ms);
 
-        // Shares of a core at the default pace, Velox and the X server together.
+        // Shares of a core at the default pace, Velox and the display server together.
         auto share = [](const Measurement& m) { return 100.0 * (m.ownShare + m.serverShare); };
         auto measureRefreshLoop = [&](const QSize& size) {
             RefreshLoop loop(size);
@@ -300,7 +302,7 @@ int main(int argc, char** argv) {
             return share(Measure(
                 paced, [&] { return paced.idleDriver().StepsRun(); }, 2 * ms));
         };
-        // What the X server takes with no window of ours changing: part of every share below.
+        // What the display server takes with no window of ours changing: part of every share below.
         const double restBefore = ServerCpuSeconds();
         QElapsedTimer rest;
         rest.start();
@@ -360,16 +362,16 @@ int main(int argc, char** argv) {
         "Velox/100x100 %.2f  Velox/541x218 %.2f\n",
         Median(small), Median(wide), Median(velox), Median(vsSmall), Median(vsWide));
     std::printf(
-        "median CPU time per step, this process and the X server: 100x100 %.1f us, "
+        "median CPU time per step, this process and the display server: 100x100 %.1f us, "
         "541x218 %.1f us, Velox %.1f us\n",
         Median(cpuSmall), Median(cpuWide), Median(cpuVelox));
     std::printf(
-        "median share of a core at the default pace (the process and the X server): 60 Hz "
-        "program %.1f %%, Velox %.1f %% (%.2f x), both panels open %.1f %% (%.2f x plain)\n",
+        "median share of a core at the default pace (the process and the display server): "
+        "60 Hz program %.1f %%, Velox %.1f %% (%.2f x), both panels open %.1f %% (%.2f x plain)\n",
         Median(refreshLoop), Median(plain), Median(plainVsLoop), Median(panels),
         Median(panelsVsPlain));
     std::printf(
-        "median share of a core: the X server at rest %.1f %%, Velox's own process at the "
+        "median share of a core: the display server at rest %.1f %%, Velox's own process at the "
         "default pace about %.1f %%\n",
         Median(serverAtRest), Median(plainOwn));
     std::printf(

@@ -43,10 +43,13 @@
       if (began === null) began = now;
       var until = performance.now() + kFastBudgetMs;
       do { run(100); steps += 100; } while (performance.now() < until);
-      var rect = takeChanged() >> 2;
+      var at = takeChanged() >> 2;
       var h = velox.HEAP32;
       var image = new ImageData(new Uint8ClampedArray(velox.HEAPU8.buffer, pixels(), 541 * 279 * 4), 541, 279);
-      context.putImageData(image, 0, 0, h[rect], h[rect + 1], h[rect + 2] - h[rect], h[rect + 3] - h[rect + 1]);
+      for (var i = 0; i < h[at]; ++i) {
+        var r = at + 1 + 4 * i;
+        context.putImageData(image, 0, 0, h[r], h[r + 1], h[r + 2] - h[r], h[r + 3] - h[r + 1]);
+      }
       ++refreshes;
       if (now - began < kFastSeconds * 1000) {
         window.requestAnimationFrame(tick);

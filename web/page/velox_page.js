@@ -83,6 +83,7 @@
   var language = "en";
   var oneOf = function (list) { return function (value) { return list.indexOf(value) >= 0; }; };
   var paused = linkChoice("paused", oneOf(["0", "1"]), "0") === "1";
+  var tickRequested = false;  // an animation frame is asked for
   var pace = kDefaultPace;
   var theme = linkChoice("theme", oneOf(["dark", "light"]), "dark");
   var shipFrame = linkChoice("frame", oneOf(["parked", "ship"]), "parked") === "ship";
@@ -168,15 +169,15 @@
 
   // --- The scene ---
 
+  // Puts on the canvas the few rectangles of the picture changed since the last call (or all
+  // of it), each on its own: a step changes small areas far apart.
   function present(all) {
-    var rectAt = api.velox_take_changed() >> 2;
+    var at = api.velox_take_changed() >> 2;
     var heap32 = velox.HEAP32;
-    var left = heap32[rectAt], top = heap32[rectAt + 1];
-    var right = heap32[rectAt + 2], bottom = heap32[rectAt + 3];
-    var width = canvas.width, height = canvas.height;
-    if (all) { left = 0; top = 0; right = width; bottom = height; }
+    var count = all ? 1 : heap32[at];
     if (clockReadings) showClockLabels();
-    if (right <= left || bottom <= top) return;
+    if (count === 0) return;
+    var width = canvas.width, height = canvas.height;
     // The module's memory may have grown (and moved) since the last picture.
     var pixels = api.velox_pixels();
     if (!imageData || imageData.data.buffer !== velox.HEAPU8.buffer ||
@@ -184,7 +185,15 @@
       imageData = new ImageData(
           new Uint8ClampedArray(velox.HEAPU8.buffer, pixels, width * height * 4), width, height);
     }
-    context2d.putImageData(imageData, 0, 0, left, top, right - left, bottom - top);
+    if (all) {
+      context2d.putImageData(imageData, 0, 0);
+      return;
+    }
+    for (var i = 0; i < count; ++i) {
+      var r = at + 1 + 4 * i;
+      var left = heap32[r], top = heap32[r + 1];
+      context2d.putImageData(imageData, 0, 0, left, top, heap32[r + 2] - left, heap32[r + 3] - top);
+    }
   }
 
   // The clock readings on the dials, as the desktop's View > Clock readings: the texts and their
@@ -384,13 +393,23 @@
     $("readings").setAttribute("aria-live", paused ? "polite" : "off");
     applyTexts();
     refreshPanels();
+    if (!paused) requestTick();
+  }
+
+  // Asks for the next tick unless one is asked for already.
+  function requestTick() {
+    if (tickRequested) return;
+    tickRequested = true;
+    window.requestAnimationFrame(tick);
   }
 
   // At the pace, as many steps as are due since the last refresh; presented once per refresh,
-  // and not at all in a hidden tab (the browser stops calling back).
+  // and not at all in a hidden tab (the browser stops calling back). Paused, the page asks for
+  // no frames: an animation frame that changes nothing still costs the browser a frame's work.
   function tick(now) {
-    window.requestAnimationFrame(tick);
+    tickRequested = false;
     if (paused) return;
+    requestTick();
     if (lastTime === null) lastTime = now;
     var elapsed = Math.min(now - lastTime, kMaxCatchUpMs);
     lastTime = now;
@@ -909,7 +928,7 @@
       setClockReadings(clockReadings);
       refreshStatus();
       document.body.dataset.ready = "1";
-      window.requestAnimationFrame(tick);
+      requestTick();
       // Browsers run service workers on secure origins only; elsewhere the page stays online-only.
       if (window.isSecureContext && navigator.serviceWorker)
         navigator.serviceWorker.register("sw.js").catch(function (error) { console.warn(error); });
