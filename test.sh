@@ -4,6 +4,9 @@
 # UndefinedBehaviorSanitizer (build-sanitize/), where any report fails the run.
 #   ./test.sh           both runs
 #   ./test.sh --quick   the ordinary run only
+# Compiles go through ccache where it is installed (tools/install-deps.sh installs it), so a rerun
+# compiles only what changed; a first run on a fresh machine compiles everything, and precompiled
+# headers (cmake/compile_time.cmake) are what make that shorter.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -12,10 +15,13 @@ quick=false
 
 tools/install-deps.sh
 jobs=$(nproc)
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 echo "== Ordinary build"
 # Tests and benchmarks on, also where ./run.sh configured build/ without them.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVELOX_BUILD_BENCH=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVELOX_BUILD_BENCH=ON \
+    "${launcher[@]}"
 cmake --build build -j "$jobs"
 # The page's folder is built with emscripten by its own browser test (label web), in
 # build/emscripten.
@@ -25,7 +31,7 @@ $quick && exit 0
 
 echo "== Sanitizer build"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELOX_SANITIZE=ON \
-    -DVELOX_BUILD_BENCH=OFF
+    -DVELOX_BUILD_BENCH=OFF "${launcher[@]}"
 cmake --build build-sanitize -j "$jobs"
 supp="$PWD/tests/sanitizers"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1"

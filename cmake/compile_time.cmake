@@ -1,0 +1,129 @@
+# Compile time on small machines. A cold CI run builds the tree twice (ordinary and sanitized)
+# plus the package's Release build on two cores, and most of each file's time goes into parsing
+# the same standard, Qt and GoogleTest headers again. So every target that compiles several files
+# parses them once, into a precompiled header, and compiles its files in a few batches (unity
+# build) rather than one by one. Both are applied here, to every target of the tree, so that a
+# new target gets them without anyone remembering; both can be turned off, and neither changes
+# what the program or a test does.
+#
+# Precompiled headers and unity batches also hide a missing #include in a source file; a build
+# with -DVELOX_PRECOMPILE_HEADERS=OFF -DVELOX_UNITY_BUILD=OFF compiles every file on its own.
+option(VELOX_PRECOMPILE_HEADERS "Precompile the standard, Qt and GoogleTest headers per target" ON)
+option(VELOX_UNITY_BUILD "Compile each target's files in batches (unity build)" OFF)
+
+# Targets with fewer files gain nothing: the precompiled header costs about what it saves.
+set(VELOX_PRECOMPILE_MIN_SOURCES 3)
+
+set(VELOX_PCH_STD
+    <algorithm> <array> <chrono> <cmath> <cstdint> <cstring> <functional> <memory> <optional>
+    <string> <string_view> <utility> <vector>)
+set(VELOX_PCH_QT_CORE <QCoreApplication> <QFile> <QList> <QLocale> <QObject> <QString>
+    <QStringList> <QTimer>)
+set(VELOX_PCH_QT_GUI <QGuiApplication> <QImage> <QKeyEvent> <QPainter> <QScreen> <QWindow>)
+set(VELOX_PCH_QT_WIDGETS <QAction> <QApplication> <QDialog> <QDockWidget> <QLabel> <QLineEdit>
+    <QMainWindow> <QMenu> <QMenuBar> <QScrollArea> <QStatusBar> <QWidget>)
+set(VELOX_PCH_QT_TEST <QTest>)
+set(VELOX_PCH_GTEST <gtest/gtest.h>)
+
+# Every library whose headers TARGET compiles with: those it links itself, and what their usage
+# requirements pass on (not $<LINK_ONLY:...>, a static library's private dependencies, which give
+# no include folders). Imported targets found in a subfolder (GoogleTest, in tests/) are not
+# visible from here: they are listed by name without following what they link.
+function(velox_linked_libraries target out)
+    set(seen ${target})
+    get_target_property(queue ${target} LINK_LIBRARIES)
+    if(NOT queue)
+        set(queue)
+    endif()
+    while(queue)
+        list(POP_FRONT queue current)
+        if(current MATCHES "^\\$<" OR current IN_LIST seen)
+            continue()
+        endif()
+        list(APPEND seen ${current})
+        if(NOT TARGET ${current})
+            continue()
+        endif()
+        get_target_property(aliased ${current} ALIASED_TARGET)
+        if(aliased)
+            list(APPEND queue ${aliased})
+        endif()
+        get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+        if(interface)
+            list(APPEND queue ${interface})
+        endif()
+    endwhile()
+    set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# The C++ files a target compiles itself (generated moc files come on top).
+function(velox_cxx_source_count target out)
+    get_target_property(sources ${target} SOURCES)
+    set(count 0)
+    foreach(source IN LISTS sources)
+        if(source MATCHES "\\.(cpp|cc|cxx)$")
+            math(EXPR count "${count} + 1")
+        endif()
+    endforeach()
+    set(${out} ${count} PARENT_SCOPE)
+endfunction()
+
+# ccache caches files compiled with a precompiled header only when told that the header's macros
+# and time stamps may be taken on trust (-fpch-preprocess lets it see which header was used); without
+# this every such file would miss the cache and a warm build would compile everything again.
+function(velox_cache_precompiled target)
+    get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
+    if(launcher MATCHES "ccache")
+        set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
+            "env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${launcher}")
+        target_compile_options(${target} PRIVATE -fpch-preprocess)
+    endif()
+endfunction()
+
+function(velox_speed_up_target target)
+    get_target_property(type ${target} TYPE)
+    get_target_property(imported ${target} IMPORTED)
+    if(imported OR NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+        return()
+    endif()
+    velox_cxx_source_count(${target} count)
+    if(count LESS VELOX_PRECOMPILE_MIN_SOURCES)
+        return()
+    endif()
+    if(VELOX_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    endif()
+    if(VELOX_PRECOMPILE_HEADERS)
+        velox_linked_libraries(${target} linked)
+        set(headers ${VELOX_PCH_STD})
+        if(Qt6::Core IN_LIST linked)
+            list(APPEND headers ${VELOX_PCH_QT_CORE})
+        endif()
+        if(Qt6::Gui IN_LIST linked)
+            list(APPEND headers ${VELOX_PCH_QT_GUI})
+        endif()
+        if(Qt6::Widgets IN_LIST linked)
+            list(APPEND headers ${VELOX_PCH_QT_WIDGETS})
+        endif()
+        if(Qt6::Test IN_LIST linked)
+            list(APPEND headers ${VELOX_PCH_QT_TEST})
+        endif()
+        if(GTest::gtest IN_LIST linked OR GTest::gtest_main IN_LIST linked)
+            list(APPEND headers ${VELOX_PCH_GTEST})
+        endif()
+        target_precompile_headers(${target} PRIVATE ${headers})
+        velox_cache_precompiled(${target})
+    endif()
+endfunction()
+
+# Applies the above to every target defined in DIRECTORY and the folders below it.
+function(velox_speed_up_compiles directory)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        velox_speed_up_target(${target})
+    endforeach()
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        velox_speed_up_compiles(${subdirectory})
+    endforeach()
+endfunction()
