@@ -21,7 +21,7 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 echo "== Ordinary build"
 # Tests and benchmarks on, also where ./run.sh configured build/ without them.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVELOX_BUILD_BENCH=ON \
-    "${launcher[@]}"
+    -DVELOX_TESTS_LINE_TABLES_ONLY=ON "${launcher[@]}"
 cmake --build build -j "$jobs"
 # The page's folder is built with emscripten by its own browser test (label web), in
 # build/emscripten.
@@ -30,8 +30,10 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 $quick && exit 0
 
 echo "== Sanitizer build"
+# Line tables only (-g1): the sanitizers' reports name files and lines with them, and full debug
+# information costs about a third of the compile time.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELOX_SANITIZE=ON \
-    -DVELOX_BUILD_BENCH=OFF "${launcher[@]}"
+    -DVELOX_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "${launcher[@]}"
 cmake --build build-sanitize -j "$jobs"
 supp="$PWD/tests/sanitizers"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1"

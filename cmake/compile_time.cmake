@@ -1,15 +1,17 @@
 # Compile time on small machines. A cold CI run builds the tree twice (ordinary and sanitized)
-# plus the package's Release build on two cores, and most of each file's time goes into parsing
+# plus the package's Release build on two cores, and much of each file's time goes into parsing
 # the same standard, Qt and GoogleTest headers again. So every target that compiles several files
-# parses them once, into a precompiled header, and compiles its files in a few batches (unity
-# build) rather than one by one. Both are applied here, to every target of the tree, so that a
-# new target gets them without anyone remembering; both can be turned off, and neither changes
-# what the program or a test does.
+# parses them once, into a precompiled header. It is applied here, to every target of the tree,
+# so that a new target gets it without anyone remembering; it changes nothing the program or a
+# test does.
 #
-# Precompiled headers and unity batches also hide a missing #include in a source file; a build
-# with -DVELOX_PRECOMPILE_HEADERS=OFF -DVELOX_UNITY_BUILD=OFF compiles every file on its own.
+# Not used: unity builds (several files compiled as one). Our files keep their helpers and
+# constants file-local under short names (kNanosecondsPerSecond in two files of scene/), which a
+# unity build turns into redefinitions, and every new file could add another.
+#
+# A precompiled header also hides a missing #include in a source file; a build with
+# -DVELOX_PRECOMPILE_HEADERS=OFF compiles every file with only what it includes.
 option(VELOX_PRECOMPILE_HEADERS "Precompile the standard, Qt and GoogleTest headers per target" ON)
-option(VELOX_UNITY_BUILD "Compile each target's files in batches (unity build)" OFF)
 
 # Targets with fewer files gain nothing: the precompiled header costs about what it saves.
 set(VELOX_PRECOMPILE_MIN_SOURCES 3)
@@ -80,7 +82,9 @@ function(velox_cache_precompiled target)
     endif()
 endfunction()
 
-function(velox_speed_up_target target)
+# Gives TARGET a precompiled header of the standard headers and of the Qt and GoogleTest headers
+# it compiles with, if it compiles enough files to gain from it.
+function(velox_precompile_headers target)
     get_target_property(type ${target} TYPE)
     get_target_property(imported ${target} IMPORTED)
     if(imported OR NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
@@ -90,40 +94,38 @@ function(velox_speed_up_target target)
     if(count LESS VELOX_PRECOMPILE_MIN_SOURCES)
         return()
     endif()
-    if(VELOX_UNITY_BUILD)
-        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    velox_linked_libraries(${target} linked)
+    set(headers ${VELOX_PCH_STD})
+    if(Qt6::Core IN_LIST linked)
+        list(APPEND headers ${VELOX_PCH_QT_CORE})
     endif()
-    if(VELOX_PRECOMPILE_HEADERS)
-        velox_linked_libraries(${target} linked)
-        set(headers ${VELOX_PCH_STD})
-        if(Qt6::Core IN_LIST linked)
-            list(APPEND headers ${VELOX_PCH_QT_CORE})
-        endif()
-        if(Qt6::Gui IN_LIST linked)
-            list(APPEND headers ${VELOX_PCH_QT_GUI})
-        endif()
-        if(Qt6::Widgets IN_LIST linked)
-            list(APPEND headers ${VELOX_PCH_QT_WIDGETS})
-        endif()
-        if(Qt6::Test IN_LIST linked)
-            list(APPEND headers ${VELOX_PCH_QT_TEST})
-        endif()
-        if(GTest::gtest IN_LIST linked OR GTest::gtest_main IN_LIST linked)
-            list(APPEND headers ${VELOX_PCH_GTEST})
-        endif()
-        target_precompile_headers(${target} PRIVATE ${headers})
-        velox_cache_precompiled(${target})
+    if(Qt6::Gui IN_LIST linked)
+        list(APPEND headers ${VELOX_PCH_QT_GUI})
     endif()
+    if(Qt6::Widgets IN_LIST linked)
+        list(APPEND headers ${VELOX_PCH_QT_WIDGETS})
+    endif()
+    if(Qt6::Test IN_LIST linked)
+        list(APPEND headers ${VELOX_PCH_QT_TEST})
+    endif()
+    if(GTest::gtest IN_LIST linked OR GTest::gtest_main IN_LIST linked)
+        list(APPEND headers ${VELOX_PCH_GTEST})
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+    velox_cache_precompiled(${target})
 endfunction()
 
-# Applies the above to every target defined in DIRECTORY and the folders below it.
-function(velox_speed_up_compiles directory)
+# Precompiled headers for every target defined in DIRECTORY and the folders below it.
+function(velox_precompile_headers_below directory)
+    if(NOT VELOX_PRECOMPILE_HEADERS)
+        return()
+    endif()
     get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
     foreach(target IN LISTS targets)
-        velox_speed_up_target(${target})
+        velox_precompile_headers(${target})
     endforeach()
     get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
     foreach(subdirectory IN LISTS subdirectories)
-        velox_speed_up_compiles(${subdirectory})
+        velox_precompile_headers_below(${subdirectory})
     endforeach()
 endfunction()
