@@ -5,8 +5,11 @@
 #   ./test.sh           both runs
 #   ./test.sh --quick   the ordinary run only
 # Compiles go through ccache where it is installed (tools/install-deps.sh installs it), so a rerun
-# compiles only what changed; a first run on a fresh machine compiles everything, and precompiled
-# headers (cmake/compile_time.cmake) are what make that shorter.
+# compiles only what changed; a first run on a fresh machine gets nothing from it. What shortens
+# that first run: a precompiled header per target (cmake/compile_time.cmake), line tables only
+# (-g1) for the test programs and the whole sanitizer build, and ctest starting the longest tests
+# first (their COST), the package's Release build and the page's emscripten build each with
+# nothing beside it (their PROCESSORS).
 set -euo pipefail
 cd "$(dirname "$0")"
 

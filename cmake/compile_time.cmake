@@ -1,6 +1,6 @@
 # Compile time on small machines. A cold CI run builds the tree twice (ordinary and sanitized)
 # plus the package's Release build on two cores, and much of each file's time goes into parsing
-# the same standard, Qt and GoogleTest headers again. So every target that compiles several files
+# the same Qt and GoogleTest headers again. So every target that compiles several files with them
 # parses them once, into a precompiled header. It is applied here, to every target of the tree,
 # so that a new target gets it without anyone remembering; it changes nothing the program or a
 # test does.
@@ -82,8 +82,8 @@ function(velox_cache_precompiled target)
     endif()
 endfunction()
 
-# Gives TARGET a precompiled header of the standard headers and of the Qt and GoogleTest headers
-# it compiles with, if it compiles enough files to gain from it.
+# Gives TARGET a precompiled header of the Qt and GoogleTest headers it compiles with, and of the
+# standard headers, if it compiles enough such files to gain from it.
 function(velox_precompile_headers target)
     get_target_property(type ${target} TYPE)
     get_target_property(imported ${target} IMPORTED)
@@ -95,6 +95,12 @@ function(velox_precompile_headers target)
         return()
     endif()
     velox_linked_libraries(${target} linked)
+    # The toolkit-free libraries' files are short and include little: there a precompiled header
+    # of the standard headers cost more than it saved.
+    if(NOT (Qt6::Core IN_LIST linked OR GTest::gtest IN_LIST linked
+            OR GTest::gtest_main IN_LIST linked))
+        return()
+    endif()
     set(headers ${VELOX_PCH_STD})
     if(Qt6::Core IN_LIST linked)
         list(APPEND headers ${VELOX_PCH_QT_CORE})
