@@ -23,8 +23,8 @@ command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 echo "== Ordinary build"
 # Tests and benchmarks on, also where ./run.sh configured build/ without them.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DVELOX_BUILD_BENCH=ON \
-    -DVELOX_TESTS_LINE_TABLES_ONLY=ON "${launcher[@]}"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
+    -DVELOX_BUILD_BENCH=ON -DVELOX_TESTS_LINE_TABLES_ONLY=ON "${launcher[@]}"
 cmake --build build -j "$jobs"
 # The page's folder is built with emscripten by its own browser test (label web), in
 # build/emscripten.

@@ -71,13 +71,14 @@ function(velox_cxx_source_count target out)
 endfunction()
 
 # ccache caches files compiled with a precompiled header only when told that the header's macros
-# and time stamps may be taken on trust (-fpch-preprocess lets it see which header was used); without
-# this every such file would miss the cache and a warm build would compile everything again.
+# and time stamps may be taken on trust (-fpch-preprocess lets it see which header was used);
+# without this every such file would miss the cache and a warm build would compile everything.
+set(VELOX_PCH_CCACHE_SLOPPINESS pch_defines,time_macros,include_file_mtime,include_file_ctime)
 function(velox_cache_precompiled target)
     get_target_property(launcher ${target} CXX_COMPILER_LAUNCHER)
     if(launcher MATCHES "ccache")
         set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER
-            "env;CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime;${launcher}")
+            "env;CCACHE_SLOPPINESS=${VELOX_PCH_CCACHE_SLOPPINESS};${launcher}")
         target_compile_options(${target} PRIVATE -fpch-preprocess)
     endif()
 endfunction()
