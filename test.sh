@@ -6,10 +6,9 @@
 #   ./test.sh --quick   the ordinary run only
 # Compiles go through ccache where it is installed (tools/install-deps.sh installs it), so a rerun
 # compiles only what changed; a first run on a fresh machine gets nothing from it. What shortens
-# that first run: a precompiled header per target (cmake/compile_time.cmake), line tables only
-# (-g1) for the test programs and the whole sanitizer build, and ctest starting the longest tests
-# first (their COST), the package's Release build and the page's emscripten build each with
-# nothing beside it (their PROCESSORS).
+# that first run: line tables only (-g1) for the test programs and the whole sanitizer build, and
+# ctest starting the longest tests first (their COST), the package's Release build and the page's
+# emscripten build each with nothing beside it (their PROCESSORS).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -34,7 +33,7 @@ $quick && exit 0
 
 echo "== Sanitizer build"
 # Line tables only (-g1): the sanitizers' reports name files and lines with them, and full debug
-# information costs about a third of the compile time.
+# information cost 29 % of a widget test file's compile time (16.0 s of CPU against 11.4 s).
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELOX_SANITIZE=ON \
     -DVELOX_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "${launcher[@]}"
 cmake --build build-sanitize -j "$jobs"

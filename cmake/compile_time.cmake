@@ -9,9 +9,12 @@
 # constants file-local under short names (kNanosecondsPerSecond in two files of scene/), which a
 # unity build turns into redefinitions, and every new file could add another.
 #
-# A precompiled header also hides a missing #include in a source file; a build with
-# -DVELOX_PRECOMPILE_HEADERS=OFF compiles every file with only what it includes.
-option(VELOX_PRECOMPILE_HEADERS "Precompile the standard, Qt and GoogleTest headers per target" ON)
+# Off by default: measured on the 2-core machine, a cold ordinary build took about as many CPU
+# seconds with it as without (1,088 s without; with it the files compiled in a third to half the
+# time, but each of the 16 headers, 120-260 MB with full debug information, cost as much as
+# several files). A header shared by several targets, or fewer headers in it, may change that.
+# It also hides a missing #include in a source file.
+option(VELOX_PRECOMPILE_HEADERS "Precompile the standard, Qt and GoogleTest headers per target" OFF)
 
 # Targets with fewer files gain nothing: the precompiled header costs about what it saves.
 set(VELOX_PRECOMPILE_MIN_SOURCES 3)
