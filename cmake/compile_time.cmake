@@ -13,7 +13,9 @@
 # seconds with it as without (1,088 s without; with it the files compiled in a third to half the
 # time, but each of the 16 headers, 120-260 MB with full debug information, cost as much as
 # several files). A header shared by several targets, or fewer headers in it, may change that.
-# It also hides a missing #include in a source file.
+# It also hides a missing #include in a source file, and it changed GCC 12's diagnostics: with it,
+# tests/i18n/translations_test.cpp failed on libstdc++'s false -Warray-bounds in std::string's
+# operator+, which the same file compiles without.
 option(VELOX_PRECOMPILE_HEADERS "Precompile the standard, Qt and GoogleTest headers per target" OFF)
 
 # Targets with fewer files gain nothing: the precompiled header costs about what it saves.
