@@ -16,6 +16,8 @@ build_and_run=(
 web=(emscripten python3)
 tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
+    # ./test.sh compiles through it, so that a second run compiles only what changed.
+    ccache
     qt6-translations-l10n
     xvfb xauth xdotool x11-utils imagemagick xclip
     desktop-file-utils appstream dpkg-dev file librsvg2-bin lintian
