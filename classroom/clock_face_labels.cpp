@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "readings.h"
 #include "scene.h"
@@ -48,9 +49,11 @@ ClockFaceLabels::ClockFaceLabels(const Scene& scene, SceneView& view)
 }
 
 void ClockFaceLabels::Follow() {
-    const int zoom = view_.Zoom();
-    parkedFont_ = TextFont(kParkedTextPixels * zoom);
-    movingFont_ = TextFont(kMovingTextPixels * zoom);
+    const double scale = view_.Scale();
+    // Whole zooms give whole numbers; a fractional fit rounds.
+    auto scaled = [scale](int pixels) { return static_cast<int>(std::lround(pixels * scale)); };
+    parkedFont_ = TextFont(scaled(kParkedTextPixels));
+    movingFont_ = TextFont(scaled(kMovingTextPixels));
     const QFontMetrics parked(parkedFont_);
     const QFontMetrics moving(movingFont_);
 
@@ -63,24 +66,26 @@ void ClockFaceLabels::Follow() {
     const QString rearText = tr("t\u2032 = %1 ns").arg(here.toString(r.rear_clock, 'f', 3));
     const QString frontText = tr("t\u2032 = %1 ns").arg(here.toString(r.front_clock, 'f', 3));
 
-    const int parkedTop = (scene_.LowerY + scene_.ClockRadius + 1) * zoom;
-    const int movingTop = (scene_.UpperY + scene_.UpperHalfHeight + kGap) * zoom;
+    const int parkedTop = view_.ToWidget(0, scene_.LowerY + scene_.ClockRadius + 1).y();
+    const int movingTop = view_.ToWidget(0, scene_.UpperY + scene_.UpperHalfHeight + kGap).y();
+    auto x = [this](int sceneX) { return view_.ToWidget(sceneX, 0).x(); };
     std::array<Label, 4> next = labels_;
     next[0].text = parkedText;
-    next[0].box = Centred(parked, parkedText, scene_.StationaryX * zoom, parkedTop);
+    next[0].box = Centred(parked, parkedText, x(scene_.StationaryX), parkedTop);
     next[1].text = parkedText;
-    next[1].box = Centred(parked, parkedText, (scene_.StationaryX + scene_.ClockSpacing) * zoom,
-                          parkedTop);
+    next[1].box =
+        Centred(parked, parkedText, x(scene_.StationaryX + scene_.ClockSpacing), parkedTop);
     next[2].text = rearText;
-    next[2].box = Centred(moving, rearText, scene_.MovingLeft.CenterX * zoom, movingTop);
+    next[2].box = Centred(moving, rearText, x(scene_.MovingLeft.CenterX), movingTop);
     next[3].text = frontText;
-    next[3].box = Centred(moving, frontText, scene_.MovingRight.CenterX * zoom, movingTop);
+    next[3].box = Centred(moving, frontText, x(scene_.MovingRight.CenterX), movingTop);
     // At high speeds the faces are a few pixels apart: the rear's text then ends left of the
     // point between the clocks and the front's starts right of it.
-    if (next[2].box.right() + kGap * zoom >= next[3].box.left()) {
+    const int gap = scaled(kGap);
+    if (next[2].box.right() + gap >= next[3].box.left()) {
         const int middle = (next[2].box.center().x() + next[3].box.center().x()) / 2;
-        next[2].box.moveRight(middle - kGap * zoom);
-        next[3].box.moveLeft(middle + kGap * zoom);
+        next[2].box.moveRight(middle - gap);
+        next[3].box.moveLeft(middle + gap);
     }
 
     const bool recoloured = view_.ShownTheme() != theme_;

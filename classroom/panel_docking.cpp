@@ -4,6 +4,8 @@
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
 #include <QSignalBlocker>
@@ -13,6 +15,7 @@
 #include <utility>
 
 #include "docked_panel.h"
+#include "scene_view.h"
 #include "velox_settings.h"
 #include "window_fit.h"
 
@@ -26,9 +29,21 @@ constexpr int kStateVersion = 1;
 // A window system that never answers a resize does not hold the scene's size for long.
 constexpr int kLongestHoldMs = 1000;
 
+// The height a docked panel needs at width to show its body whole. A body that wraps its rows
+// needs more at a narrow width than its size hint says; a scroll bar, once shown, narrows it.
+int WholeHeight(const QDockWidget& panel, int width) {
+    const int hint = panel.sizeHint().expandedTo(panel.minimumSizeHint()).height();
+    const auto* scroll = qobject_cast<const QScrollArea*>(panel.widget());
+    const QWidget* body = scroll != nullptr ? scroll->widget() : nullptr;
+    if (body == nullptr || !body->hasHeightForWidth()) return hint;
+    const int inner = width - scroll->verticalScrollBar()->sizeHint().width();
+    return hint + std::max(0, body->heightForWidth(inner) - scroll->sizeHint().height());
+}
+
 }  // namespace
 
-PanelDocking::PanelDocking(QMainWindow& window, QWidget& scene, const QList<DockedPanel*>& panels)
+PanelDocking::PanelDocking(QMainWindow& window, SceneView& scene,
+                           const QList<DockedPanel*>& panels)
     : QObject(&window), window_(window), scene_(scene), panels_(panels) {
     setObjectName("PanelDocking");
     arranging_ = true;
@@ -104,34 +119,72 @@ void PanelDocking::Opened(QDockWidget& panel) {
     int stacked = 0;    // their extent along the area, plus the separators between them
     const int separator = window_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent,
                                                        nullptr, &window_);
+    QList<QDockWidget*> others;
     for (QDockWidget* other : panels_) {
         if (other == &panel || other->isHidden() || other->isFloating() ||
             window_.dockWidgetArea(other) != area)
             continue;
         alongside = std::max(alongside, sideBySide ? other->height() : other->width());
-        const QSize otherLeast = other->minimumSizeHint();
-        stacked += (sideBySide ? otherLeast.width() : otherLeast.height()) + separator;
+        others.append(other);
     }
-    // Across the scene the panel gets the room it asks for; along it, what it cannot do
-    // without (its body scrolls): a taller window would mean a new scene, and a new crossing.
+    // The panel gets the room it asks for both ways, so that it shows whole rather than scroll;
+    // the screen may allow less (FitWindowToScreen).
     const QSize hint = panel.sizeHint().expandedTo(panel.minimumSizeHint());
-    const QSize least = panel.minimumSizeHint();
     const int across = sideBySide ? hint.height() : hint.width();
-    const int along = sideBySide ? least.width() : least.height();
+    const int column = std::max(alongside, across);  // a side column's width once it is open
+    const int along = sideBySide ? hint.width() : WholeHeight(panel, column);
+    for (QDockWidget* other : std::as_const(others)) {
+        const int length = sideBySide ? other->sizeHint().expandedTo(other->minimumSizeHint()).width()
+                                      : WholeHeight(*other, column);
+        stacked += length + separator;
+    }
     const QWidget* central = window_.centralWidget();
     const int room = sideBySide ? central->width() : central->height();
     const int wider = alongside == 0 ? across + separator : std::max(0, across - alongside);
     const int longer = std::max(0, stacked + along - room);
     const QSize extra = sideBySide ? QSize(longer, wider) : QSize(wider, longer);
-    if (extra != QSize(0, 0)) grown_.insert(&panel, Grow(extra, {}));
+    if (extra == QSize(0, 0)) return;
+    // A side panel's length makes the window taller than the scene: it keeps its height.
+    if (!sideBySide && longer > 0) {
+        if (keptHeight_ == 0) keptHeight_ = scene_.SceneSize().height();
+        scene_.KeepSceneHeight(keptHeight_);
+    }
+    // Qt shares a column among its panels by their old sizes; each is to get what it asks for.
+    std::function<void()> share;
+    if (!sideBySide && stacked > 0) {
+        share = [this, area, column] {
+            QList<QDockWidget*> shared;
+            QList<int> heights;
+            for (QDockWidget* other : std::as_const(panels_)) {
+                if (other->isHidden() || other->isFloating() || window_.dockWidgetArea(other) != area)
+                    continue;
+                shared.append(other);
+                heights.append(WholeHeight(*other, column));
+            }
+            window_.resizeDocks(shared, heights, Qt::Vertical);
+        };
+    }
+    grown_.insert(&panel, Grow(extra, std::move(share)));
 }
 
 void PanelDocking::Closed(QDockWidget& panel) {
     const QSize grown = grown_.value(&panel, QSize(0, 0));
     grown_.remove(&panel);
     if (grown == QSize(0, 0)) return;
-    if (Plain())
-        Grow(QSize(0, 0) - grown, {});
+    if (Plain()) {
+        const QSize asked = QSize(0, 0) - grown;
+        const QSize given = Grow(asked, {});
+        // What a panel still open holds back for itself (a diagram wider than the readings it
+        // was opened beside) is given back when it closes.
+        const QSize heldBack = given - asked;
+        if (heldBack != QSize(0, 0)) {
+            for (auto it = grown_.begin(); it != grown_.end(); ++it) {
+                if (it.key()->isHidden() || it.key()->isFloating()) continue;
+                it.value() += heldBack;
+                break;
+            }
+        }
+    }
     else if (fullScreen_)
         owedBack_ += grown;  // given back once the plain window is there again
 }
@@ -162,8 +215,12 @@ QSize PanelDocking::Grow(QSize extra, std::function<void()> then) {
     Settle();
     // The window system resizes the window a moment later; till then the scene keeps its size
     // (else a passing layout would start the crossing afresh), and what needs the new room
-    // waits for it.
-    scene_.setFixedSize(scene_.size());
+    // waits for it. A scene whose height is kept keeps its layout as the window's height changes,
+    // and holds only its width, so that the window can give back the height.
+    if (keptHeight_ > 0)
+        scene_.setFixedWidth(scene_.width());
+    else
+        scene_.setFixedSize(scene_.size());
     holding_ = true;
     afterResize_ = std::move(then);
     const QSize grown = FitWindowToScreen(window_, window_.size() + extra);
@@ -184,7 +241,19 @@ void PanelDocking::Settle() {
         if (holding_) return;
         scene_.setMinimumSize(0, 0);
         scene_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // The scene view takes its size in the window first: at the height it had before the
+        // panels, a scene that follows the window again is the scene it was.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        KeepSceneHeight();
     });
+}
+
+void PanelDocking::KeepSceneHeight() {
+    bool taller = owedBack_.height() > 0;
+    for (const QSize& grown : std::as_const(grown_)) taller = taller || grown.height() > 0;
+    if (!taller) keptHeight_ = 0;
+    // Maximised or in full screen the scene view fills the window whatever is kept.
+    scene_.KeepSceneHeight(keptHeight_);
 }
 
 void PanelDocking::FullScreenChanged(bool fullScreen) {
@@ -211,6 +280,7 @@ void PanelDocking::FullScreenChanged(bool fullScreen) {
         QTimer::singleShot(0, this, &PanelDocking::CatchUpAfterFullScreen);
     }
     arranging_ = false;
+    KeepSceneHeight();
 }
 
 void PanelDocking::CatchUpAfterFullScreen() {
