@@ -6,13 +6,13 @@
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
-#include <QSignalBlocker>
 #include <algorithm>
 #include <memory>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "docked_panel.h"
 #include "scene_view.h"
@@ -42,8 +42,7 @@ int WholeHeight(const QDockWidget& panel, int width) {
 
 }  // namespace
 
-PanelDocking::PanelDocking(QMainWindow& window, SceneView& scene,
-                           const QList<DockedPanel*>& panels)
+PanelDocking::PanelDocking(QMainWindow& window, SceneView& scene, const QList<DockedPanel*>& panels)
     : QObject(&window), window_(window), scene_(scene), panels_(panels) {
     setObjectName("PanelDocking");
     arranging_ = true;
@@ -134,8 +133,9 @@ void PanelDocking::Opened(QDockWidget& panel) {
     const int column = std::max(alongside, across);  // a side column's width once it is open
     const int along = sideBySide ? hint.width() : WholeHeight(panel, column);
     for (QDockWidget* other : std::as_const(others)) {
-        const int length = sideBySide ? other->sizeHint().expandedTo(other->minimumSizeHint()).width()
-                                      : WholeHeight(*other, column);
+        const int length = sideBySide
+                               ? other->sizeHint().expandedTo(other->minimumSizeHint()).width()
+                               : WholeHeight(*other, column);
         stacked += length + separator;
     }
     const QWidget* central = window_.centralWidget();
@@ -156,7 +156,8 @@ void PanelDocking::Opened(QDockWidget& panel) {
             QList<QDockWidget*> shared;
             QList<int> heights;
             for (QDockWidget* other : std::as_const(panels_)) {
-                if (other->isHidden() || other->isFloating() || window_.dockWidgetArea(other) != area)
+                if (other->isHidden() || other->isFloating() ||
+                    window_.dockWidgetArea(other) != area)
                     continue;
                 shared.append(other);
                 heights.append(WholeHeight(*other, column));
@@ -184,9 +185,9 @@ void PanelDocking::Closed(QDockWidget& panel) {
                 break;
             }
         }
-    }
-    else if (fullScreen_)
+    } else if (fullScreen_) {
         owedBack_ += grown;  // given back once the plain window is there again
+    }
 }
 
 void PanelDocking::Refit(QDockWidget& panel) {

@@ -17,8 +17,7 @@ std::optional<BlockZoomScene> FractionalFitScene(int width, int height) {
 }
 
 BlockZoom::BlockZoom(int sceneWidth, int sceneHeight, int shownWidth, int shownHeight) {
-    if (sceneWidth <= 0 || sceneHeight <= 0 || shownWidth < sceneWidth ||
-        shownHeight < sceneHeight)
+    if (sceneWidth <= 0 || sceneHeight <= 0 || shownWidth < sceneWidth || shownHeight < sceneHeight)
         return;
     sceneWidth_ = sceneWidth;
     sceneHeight_ = sceneHeight;

@@ -180,8 +180,8 @@ void SceneView::SetTheme(Theme theme) {
 
 QRect SceneView::ToScene(const QRect& r) const {
     if (FractionalFit()) {
-        return ToQRect(blocks_.ToScene({r.left(), r.top(), r.left() + r.width(),
-                                        r.top() + r.height()})) &
+        return ToQRect(blocks_.ToScene(
+                   {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()})) &
                CanvasRect();
     }
     const int left = r.left() / zoom_;

@@ -86,9 +86,8 @@ TEST_F(FullScreenBlocksTest, TheSceneFillsTheScreenInSharpBlocksAndAMovingFrameR
 
     // One frame on: only the blocks of what moved are painted again, and they are right.
     PaintLog log(View());
-    const std::vector<std::uint32_t> before(form_.canvas().Pixels(),
-                                            form_.canvas().Pixels() +
-                                                541 * form_.canvas().Height());
+    const std::vector<std::uint32_t> before(
+        form_.canvas().Pixels(), form_.canvas().Pixels() + 541 * form_.canvas().Height());
     Key(Qt::Key_Period);
     RunEventLoopFor(20);
     QRegion changed;
@@ -96,8 +95,8 @@ TEST_F(FullScreenBlocksTest, TheSceneFillsTheScreenInSharpBlocksAndAMovingFrameR
         for (int x = 0; x < 541; ++x) {
             const std::size_t at = static_cast<std::size_t>(y * 541 + x);
             if (before[at] != form_.canvas().Pixels()[at])
-                changed += QRect(Scene().ToWidget(x, y), Scene().ToWidget(x + 1, y + 1) -
-                                                             QPoint(1, 1));
+                changed +=
+                    QRect(Scene().ToWidget(x, y), Scene().ToWidget(x + 1, y + 1) - QPoint(1, 1));
         }
     }
     ASSERT_FALSE(changed.isEmpty());

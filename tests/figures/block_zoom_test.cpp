@@ -93,7 +93,8 @@ TEST(BlockZoomTest, RenderShowsEachScenePixelAsItsBlockAndTouchesNothingElse) {
                 EXPECT_EQ(pixel, kUntouched) << x << "," << y;
                 continue;
             }
-            const std::uint32_t sceneColour = static_cast<std::uint32_t>(rowOf[y] * 5 + columnOf[x] + 1);
+            const std::uint32_t sceneColour =
+                static_cast<std::uint32_t>(rowOf[y] * 5 + columnOf[x] + 1);
             EXPECT_EQ(pixel, 0xFF000000u | ShownColor(sceneColour, Theme::Light)) << x << "," << y;
         }
     }
