@@ -144,11 +144,9 @@ void PanelDocking::Opened(QDockWidget& panel) {
     const int longer = std::max(0, stacked + along - room);
     const QSize extra = sideBySide ? QSize(longer, wider) : QSize(wider, longer);
     if (extra == QSize(0, 0)) return;
-    // A side panel's length makes the window taller than the scene: it keeps its height.
-    if (!sideBySide && longer > 0) {
-        if (keptHeight_ == 0) keptHeight_ = scene_.SceneSize().height();
-        scene_.KeepSceneHeight(keptHeight_);
-    }
+    // A side panel's length makes the window taller than the scene, which keeps its height.
+    const bool taller = !sideBySide && longer > 0;
+    if (taller && scene_.KeptSceneHeight() == 0) scene_.KeepSceneHeight(scene_.SceneSize().height());
     // Qt shares a column among its panels by their old sizes; each is to get what it asks for.
     std::function<void()> share;
     if (!sideBySide && stacked > 0) {
@@ -165,7 +163,7 @@ void PanelDocking::Opened(QDockWidget& panel) {
             window_.resizeDocks(shared, heights, Qt::Vertical);
         };
     }
-    grown_.insert(&panel, Grow(extra, std::move(share)));
+    grown_.insert(&panel, Grow(extra, std::move(share), !taller));
 }
 
 void PanelDocking::Closed(QDockWidget& panel) {
@@ -174,7 +172,10 @@ void PanelDocking::Closed(QDockWidget& panel) {
     if (grown == QSize(0, 0)) return;
     if (Plain()) {
         const QSize asked = QSize(0, 0) - grown;
-        const QSize given = Grow(asked, {});
+        // A side panel gives back height from below the scene, not from the scene's area.
+        const Qt::DockWidgetArea area = window_.dockWidgetArea(&panel);
+        const bool beside = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+        const QSize given = Grow(asked, {}, !(beside && grown.height() > 0));
         // What a panel still open holds back for itself (a diagram wider than the readings it
         // was opened beside) is given back when it closes.
         const QSize heldBack = given - asked;
@@ -212,13 +213,13 @@ void PanelDocking::Refit(QDockWidget& panel) {
     grown_.insert(&panel, grown + added);
 }
 
-QSize PanelDocking::Grow(QSize extra, std::function<void()> then) {
+QSize PanelDocking::Grow(QSize extra, std::function<void()> then, bool holdHeight) {
     Settle();
     // The window system resizes the window a moment later; till then the scene keeps its size
     // (else a passing layout would start the crossing afresh), and what needs the new room
-    // waits for it. A scene whose height is kept keeps its layout as the window's height changes,
-    // and holds only its width, so that the window can give back the height.
-    if (keptHeight_ > 0)
+    // waits for it. Where the window's height changes below the scene, the scene holds only its
+    // width (its height is kept, SceneView::KeepSceneHeight), so that the window can change it.
+    if (!holdHeight)
         scene_.setFixedWidth(scene_.width());
     else
         scene_.setFixedSize(scene_.size());
@@ -245,16 +246,14 @@ void PanelDocking::Settle() {
         // The scene view takes its size in the window first: at the height it had before the
         // panels, a scene that follows the window again is the scene it was.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        KeepSceneHeight();
+        ReleaseSceneHeight();
     });
 }
 
-void PanelDocking::KeepSceneHeight() {
+void PanelDocking::ReleaseSceneHeight() {
     bool taller = owedBack_.height() > 0;
     for (const QSize& grown : std::as_const(grown_)) taller = taller || grown.height() > 0;
-    if (!taller) keptHeight_ = 0;
-    // Maximised or in full screen the scene view fills the window whatever is kept.
-    scene_.KeepSceneHeight(keptHeight_);
+    if (!taller) scene_.KeepSceneHeight(0);
 }
 
 void PanelDocking::FullScreenChanged(bool fullScreen) {
@@ -281,7 +280,6 @@ void PanelDocking::FullScreenChanged(bool fullScreen) {
         QTimer::singleShot(0, this, &PanelDocking::CatchUpAfterFullScreen);
     }
     arranging_ = false;
-    KeepSceneHeight();
 }
 
 void PanelDocking::CatchUpAfterFullScreen() {
@@ -306,7 +304,7 @@ void PanelDocking::CatchUpAfterFullScreen() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (!kept.isEmpty()) window_.resizeDocks(kept, widths, Qt::Horizontal);
     const QSize owed = std::exchange(owedBack_, QSize(0, 0));
-    if (owed != QSize(0, 0)) Grow(QSize(0, 0) - owed, {});
+    if (owed != QSize(0, 0)) Grow(QSize(0, 0) - owed, {}, owed.height() == 0);
     for (QDockWidget* panel : std::exchange(openedInFullScreen_, {}))
         if (panel->isVisible()) Opened(*panel);
 }

@@ -49,8 +49,9 @@ class PanelDocking final : public QObject {
     // A plain window grows or shrinks with a docked panel whose text changed size.
     void Refit(QDockWidget& panel);
     // Grows a plain window by extra (or shrinks it for a negative extra), within its screen.
-    // then runs once the window has its new size.
-    QSize Grow(QSize extra, std::function<void()> then);
+    // then runs once the window has its new size. The scene holds its size meanwhile, or only
+    // its width where holdHeight is false.
+    QSize Grow(QSize extra, std::function<void()> then, bool holdHeight = true);
     // The window has its new size (or will not get it): then runs, the scene may resize again.
     void Settle();
     void FullScreenChanged(bool fullScreen);
@@ -58,13 +59,12 @@ class PanelDocking final : public QObject {
     // adds what panels opened there need.
     void CatchUpAfterFullScreen();
     bool Plain() const;
-    // The scene keeps its height while a plain window is taller for its panels, and follows the
-    // window again once that height is given back.
-    void KeepSceneHeight();
+    // The scene follows the window's height again once what the panels added to it has been
+    // given back.
+    void ReleaseSceneHeight();
 
     QMainWindow& window_;
     SceneView& scene_;
-    int keptHeight_ = 0;  // the scene's height before the window grew taller for panels
     QList<DockedPanel*> panels_;
     QHash<QDockWidget*, QSize> grown_;  // what a panel's opening added to the window
     QSize owedBack_{0, 0};              // added by panels that were closed in full screen

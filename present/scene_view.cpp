@@ -166,6 +166,7 @@ bool SceneView::eventFilter(QObject* watched, QEvent* event) {
 
 void SceneView::SetZoom(int zoomChoice) {
     zoomChoice_ = std::clamp(zoomChoice, kFit, kMaxZoom);
+    keptHeight_ = 0;
     LayOutScene(size());
     update();
 }

@@ -87,8 +87,10 @@ class SceneView final : public QWidget {
     // While a plain window grows for its panels, the scene keeps at most sceneHeight rows (scene
     // pixels) and the widget shows the background below them: a new height would lay the scene
     // out afresh and start a new crossing, or lose a paused moment. 0: the scene follows the
-    // widget again. Ignored while the window is maximised or full screen.
+    // widget again. Ignored while the window is maximised or full screen; a new zoom (SetZoom)
+    // lays the scene out anew and ends it.
     void KeepSceneHeight(int sceneHeight);
+    int KeptSceneHeight() const { return keptHeight_; }
     // The size the scene was last laid out at (Resized), in scene pixels.
     QSize SceneSize() const { return sceneSize_; }
     // The whole picture is shown in the new theme at the next present (PresentWanted).

@@ -198,6 +198,7 @@ TEST_F(PanelPlacementTest, PanelsShowWholeInATallerWindowThatKeepsAPausedMoment)
 // F2, F3, F11, Esc: the window comes back exactly as it was before full screen, on the screen,
 // and what the panels added to it is not added again.
 TEST_F(PanelPlacementTest, LeavingFullScreenGivesBackThePlainWindowAsItWas) {
+    const QSize original = form_.size();
     form_.findChild<QAction*>("Readings")->trigger();
     form_.findChild<SpacetimeDiagramPanel*>()->toggleViewAction()->trigger();
     RunEventLoopFor(100);
@@ -222,6 +223,12 @@ TEST_F(PanelPlacementTest, LeavingFullScreenGivesBackThePlainWindowAsItWas) {
     EXPECT_EQ(View().height(), sceneHeightBefore);
     EXPECT_EQ(Opened().size(), 2);
     EXPECT_GT(View().width(), 0);
+    // Closed afterwards, the panels give back all they added, the height below the scene too.
+    ReadingsAction().trigger();
+    RunEventLoopFor(100);
+    DiagramAction().trigger();
+    RunEventLoopFor(100);
+    EXPECT_EQ(form_.size(), original);
 }
 
 // Tests that move panels as a user would; each leaves no remembered placement behind.
