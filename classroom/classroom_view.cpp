@@ -78,9 +78,12 @@ void ClassroomView::SetFullScreen(bool fullScreen) {
         windowedZoom_ = view_.ZoomChoice();
         // A maximised window is brought back by the window system; a plain one by us, exactly.
         plainGeometry_ = window_.isMaximized() ? QRect() : window_.geometry();
+        // A projector too small for twice the scene still shows it as large as it can.
+        view_.AllowFractionalFit(true);
         SetZoom(SceneView::kFit);
         window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
     } else {
+        view_.AllowFractionalFit(false);
         window_.setWindowState(window_.windowState() & ~Qt::WindowFullScreen);
         // Never larger than the screen: a window system still showing the window full screen
         // (Wayland, until it answers) ends a program whose window outgrows that.

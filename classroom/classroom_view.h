@@ -16,7 +16,8 @@ class SceneView;
 
 // The View menu's entries for a classroom: Zoom 1x to 4x, which resizes the window to show the
 // whole scene at that zoom, and Fit, which fits the scene to the window; Light theme; and Full
-// screen (F11, left again with F11 or Esc), which zooms to fit until it is left again.
+// screen (F11, left again with F11 or Esc), which zooms to fit until it is left again, at a
+// fractional factor where no whole zoom above 1 fits the screen.
 class ClassroomView final : public QObject {
     Q_OBJECT
 

@@ -36,9 +36,12 @@ ClockFaceLabels::ClockFaceLabels(const Scene& scene, SceneView& view)
 }
 
 void ClockFaceLabels::Follow() {
+    const bool blocks = view_.FractionalFit();
     const int zoom = view_.Zoom();
-    parkedFont_ = TextFont(ClockLabelFontPixels(true, zoom));
-    movingFont_ = TextFont(ClockLabelFontPixels(false, zoom));
+    parkedFont_ = TextFont(blocks ? ClockLabelFontPixels(true, view_.Scale())
+                                  : ClockLabelFontPixels(true, zoom));
+    movingFont_ = TextFont(blocks ? ClockLabelFontPixels(false, view_.Scale())
+                                  : ClockLabelFontPixels(false, zoom));
     const QFontMetrics parked(parkedFont_);
     const QFontMetrics moving(movingFont_);
 
@@ -51,7 +54,8 @@ void ClockFaceLabels::Follow() {
         advances[i] = (next[i].parked ? parked : moving).horizontalAdvance(next[i].text);
     }
     const std::array<ClockLabelBox, kClockLabelCount> boxes =
-        PlaceClockLabels(scene_, zoom, advances, parked.height(), moving.height());
+        blocks ? PlaceClockLabels(scene_, view_.Blocks(), advances, parked.height(), moving.height())
+               : PlaceClockLabels(scene_, zoom, advances, parked.height(), moving.height());
     for (std::size_t i = 0; i < next.size(); ++i)
         next[i].box = QRect(boxes[i].left, boxes[i].top, boxes[i].width, boxes[i].height);
 

@@ -4,15 +4,18 @@
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
-#include <QSignalBlocker>
 #include <algorithm>
 #include <memory>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "docked_panel.h"
+#include "scene_view.h"
 #include "velox_settings.h"
 #include "window_fit.h"
 
@@ -26,9 +29,20 @@ constexpr int kStateVersion = 1;
 // A window system that never answers a resize does not hold the scene's size for long.
 constexpr int kLongestHoldMs = 1000;
 
+// The height a docked panel needs at width to show its body whole. A body that wraps its rows
+// needs more at a narrow width than its size hint says; a scroll bar, once shown, narrows it.
+int WholeHeight(const QDockWidget& panel, int width) {
+    const int hint = panel.sizeHint().expandedTo(panel.minimumSizeHint()).height();
+    const auto* scroll = qobject_cast<const QScrollArea*>(panel.widget());
+    const QWidget* body = scroll != nullptr ? scroll->widget() : nullptr;
+    if (body == nullptr || !body->hasHeightForWidth()) return hint;
+    const int inner = width - scroll->verticalScrollBar()->sizeHint().width();
+    return hint + std::max(0, body->heightForWidth(inner) - scroll->sizeHint().height());
+}
+
 }  // namespace
 
-PanelDocking::PanelDocking(QMainWindow& window, QWidget& scene, const QList<DockedPanel*>& panels)
+PanelDocking::PanelDocking(QMainWindow& window, SceneView& scene, const QList<DockedPanel*>& panels)
     : QObject(&window), window_(window), scene_(scene), panels_(panels) {
     setObjectName("PanelDocking");
     arranging_ = true;
@@ -104,36 +118,77 @@ void PanelDocking::Opened(QDockWidget& panel) {
     int stacked = 0;    // their extent along the area, plus the separators between them
     const int separator = window_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent,
                                                        nullptr, &window_);
+    QList<QDockWidget*> others;
     for (QDockWidget* other : panels_) {
         if (other == &panel || other->isHidden() || other->isFloating() ||
             window_.dockWidgetArea(other) != area)
             continue;
         alongside = std::max(alongside, sideBySide ? other->height() : other->width());
-        const QSize otherLeast = other->minimumSizeHint();
-        stacked += (sideBySide ? otherLeast.width() : otherLeast.height()) + separator;
+        others.append(other);
     }
-    // Across the scene the panel gets the room it asks for; along it, what it cannot do
-    // without (its body scrolls): a taller window would mean a new scene, and a new crossing.
+    // The panel gets the room it asks for both ways, so that it shows whole rather than scroll;
+    // the screen may allow less (FitWindowToScreen).
     const QSize hint = panel.sizeHint().expandedTo(panel.minimumSizeHint());
-    const QSize least = panel.minimumSizeHint();
     const int across = sideBySide ? hint.height() : hint.width();
-    const int along = sideBySide ? least.width() : least.height();
+    const int column = std::max(alongside, across);  // a side column's width once it is open
+    const int along = sideBySide ? hint.width() : WholeHeight(panel, column);
+    for (QDockWidget* other : std::as_const(others)) {
+        const int length = sideBySide
+                               ? other->sizeHint().expandedTo(other->minimumSizeHint()).width()
+                               : WholeHeight(*other, column);
+        stacked += length + separator;
+    }
     const QWidget* central = window_.centralWidget();
     const int room = sideBySide ? central->width() : central->height();
     const int wider = alongside == 0 ? across + separator : std::max(0, across - alongside);
     const int longer = std::max(0, stacked + along - room);
     const QSize extra = sideBySide ? QSize(longer, wider) : QSize(wider, longer);
-    if (extra != QSize(0, 0)) grown_.insert(&panel, Grow(extra, {}));
+    if (extra == QSize(0, 0)) return;
+    // A side panel's length makes the window taller than the scene, which keeps its height.
+    const bool taller = !sideBySide && longer > 0;
+    if (taller && scene_.KeptSceneHeight() == 0) scene_.KeepSceneHeight(scene_.SceneSize().height());
+    // Qt shares a column among its panels by their old sizes; each is to get what it asks for.
+    std::function<void()> share;
+    if (!sideBySide && stacked > 0) {
+        share = [this, area, column] {
+            QList<QDockWidget*> shared;
+            QList<int> heights;
+            for (QDockWidget* other : std::as_const(panels_)) {
+                if (other->isHidden() || other->isFloating() ||
+                    window_.dockWidgetArea(other) != area)
+                    continue;
+                shared.append(other);
+                heights.append(WholeHeight(*other, column));
+            }
+            window_.resizeDocks(shared, heights, Qt::Vertical);
+        };
+    }
+    grown_.insert(&panel, Grow(extra, std::move(share), !taller));
 }
 
 void PanelDocking::Closed(QDockWidget& panel) {
     const QSize grown = grown_.value(&panel, QSize(0, 0));
     grown_.remove(&panel);
     if (grown == QSize(0, 0)) return;
-    if (Plain())
-        Grow(QSize(0, 0) - grown, {});
-    else if (fullScreen_)
+    if (Plain()) {
+        const QSize asked = QSize(0, 0) - grown;
+        // A side panel gives back height from below the scene, not from the scene's area.
+        const Qt::DockWidgetArea area = window_.dockWidgetArea(&panel);
+        const bool beside = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+        const QSize given = Grow(asked, {}, !(beside && grown.height() > 0));
+        // What a panel still open holds back for itself (a diagram wider than the readings it
+        // was opened beside) is given back when it closes.
+        const QSize heldBack = given - asked;
+        if (heldBack != QSize(0, 0)) {
+            for (auto it = grown_.begin(); it != grown_.end(); ++it) {
+                if (it.key()->isHidden() || it.key()->isFloating()) continue;
+                it.value() += heldBack;
+                break;
+            }
+        }
+    } else if (fullScreen_) {
         owedBack_ += grown;  // given back once the plain window is there again
+    }
 }
 
 void PanelDocking::Refit(QDockWidget& panel) {
@@ -158,12 +213,16 @@ void PanelDocking::Refit(QDockWidget& panel) {
     grown_.insert(&panel, grown + added);
 }
 
-QSize PanelDocking::Grow(QSize extra, std::function<void()> then) {
+QSize PanelDocking::Grow(QSize extra, std::function<void()> then, bool holdHeight) {
     Settle();
     // The window system resizes the window a moment later; till then the scene keeps its size
     // (else a passing layout would start the crossing afresh), and what needs the new room
-    // waits for it.
-    scene_.setFixedSize(scene_.size());
+    // waits for it. Where the window's height changes below the scene, the scene holds only its
+    // width (its height is kept, SceneView::KeepSceneHeight), so that the window can change it.
+    if (!holdHeight)
+        scene_.setFixedWidth(scene_.width());
+    else
+        scene_.setFixedSize(scene_.size());
     holding_ = true;
     afterResize_ = std::move(then);
     const QSize grown = FitWindowToScreen(window_, window_.size() + extra);
@@ -184,7 +243,17 @@ void PanelDocking::Settle() {
         if (holding_) return;
         scene_.setMinimumSize(0, 0);
         scene_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        // The scene view takes its size in the window first: at the height it had before the
+        // panels, a scene that follows the window again is the scene it was.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        ReleaseSceneHeight();
     });
+}
+
+void PanelDocking::ReleaseSceneHeight() {
+    bool taller = owedBack_.height() > 0;
+    for (const QSize& grown : std::as_const(grown_)) taller = taller || grown.height() > 0;
+    if (!taller) scene_.KeepSceneHeight(0);
 }
 
 void PanelDocking::FullScreenChanged(bool fullScreen) {
@@ -235,7 +304,7 @@ void PanelDocking::CatchUpAfterFullScreen() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     if (!kept.isEmpty()) window_.resizeDocks(kept, widths, Qt::Horizontal);
     const QSize owed = std::exchange(owedBack_, QSize(0, 0));
-    if (owed != QSize(0, 0)) Grow(QSize(0, 0) - owed, {});
+    if (owed != QSize(0, 0)) Grow(QSize(0, 0) - owed, {}, owed.height() == 0);
     for (QDockWidget* panel : std::exchange(openedInFullScreen_, {}))
         if (panel->isVisible()) Opened(*panel);
 }

@@ -14,13 +14,16 @@ class QWidget;
 namespace velox {
 
 class DockedPanel;
+class SceneView;
 
 // Places the main window's panels so that they never cover each other, the scene or the edge
 // of the screen, on X11 and under Wayland alike (where a window cannot choose its position):
 // docked at the window's right by default, sharing that area one above the other. A panel
-// that opens in a plain window grows the window by what it needs, as far as the window's
-// screen allows (moving it back onto the screen), and gives that back when it closes, so the
-// scene keeps its size; maximised or in full screen the panels share the window with it. In
+// that opens in a plain window grows the window by what it needs to be shown whole, as far as
+// the window's screen allows (moving it back onto the screen), and gives that back when it
+// closes, so the scene keeps its size: a window grown taller for the panels shows the scene at
+// its height and background below it (SceneView::KeepSceneHeight), so the crossing, or a
+// paused moment, goes on. Maximised or in full screen the panels share the window with it. In
 // full screen a floating panel is docked inside, and floats again afterwards. A panel the
 // user floats is kept on the window's screen. Where the user put the panels is remembered
 // (velox_settings.h); every panel starts hidden all the same.
@@ -31,7 +34,7 @@ class PanelDocking final : public QObject {
     Q_OBJECT
 
   public:
-    PanelDocking(QMainWindow& window, QWidget& scene, const QList<DockedPanel*>& panels);
+    PanelDocking(QMainWindow& window, SceneView& scene, const QList<DockedPanel*>& panels);
 
     // Writes the placement if the user changed it since the window opened.
     void Save();
@@ -46,8 +49,9 @@ class PanelDocking final : public QObject {
     // A plain window grows or shrinks with a docked panel whose text changed size.
     void Refit(QDockWidget& panel);
     // Grows a plain window by extra (or shrinks it for a negative extra), within its screen.
-    // then runs once the window has its new size.
-    QSize Grow(QSize extra, std::function<void()> then);
+    // then runs once the window has its new size. The scene holds its size meanwhile, or only
+    // its width where holdHeight is false.
+    QSize Grow(QSize extra, std::function<void()> then, bool holdHeight = true);
     // The window has its new size (or will not get it): then runs, the scene may resize again.
     void Settle();
     void FullScreenChanged(bool fullScreen);
@@ -55,9 +59,12 @@ class PanelDocking final : public QObject {
     // adds what panels opened there need.
     void CatchUpAfterFullScreen();
     bool Plain() const;
+    // The scene follows the window's height again once what the panels added to it has been
+    // given back.
+    void ReleaseSceneHeight();
 
     QMainWindow& window_;
-    QWidget& scene_;
+    SceneView& scene_;
     QList<DockedPanel*> panels_;
     QHash<QDockWidget*, QSize> grown_;  // what a panel's opening added to the window
     QSize owedBack_{0, 0};              // added by panels that were closed in full screen

@@ -1,6 +1,7 @@
 #include "clock_labels.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "scene.h"
 
@@ -58,27 +59,57 @@ int ClockLabelFontPixels(bool parked, int zoom) {
     return std::max(1, (parked ? kParkedTextPixels : kMovingTextPixels) * zoom);
 }
 
-std::array<ClockLabelBox, kClockLabelCount> PlaceClockLabels(
-    const Scene& scene, int zoom, const std::array<int, kClockLabelCount>& advances,
-    int parkedLineHeight, int movingLineHeight) {
-    const int parkedTop = (scene.LowerY + scene.ClockRadius + 1) * zoom;
-    const int movingTop = (scene.UpperY + scene.UpperHalfHeight + kGap) * zoom;
+int ClockLabelFontPixels(bool parked, double scale) {
+    const double pixels = (parked ? kParkedTextPixels : kMovingTextPixels) * scale;
+    return std::max(1, static_cast<int>(std::lround(pixels)));
+}
+
+namespace {
+
+// The labels placed with shownX and shownY taking a scene column or row to the view's, and gap
+// view pixels kept between the ship's two labels.
+template <class ShownX, class ShownY>
+std::array<ClockLabelBox, kClockLabelCount> Place(const Scene& scene, ShownX shownX,
+                                                  ShownY shownY, int gap,
+                                                  const std::array<int, kClockLabelCount>& advances,
+                                                  int parkedLineHeight, int movingLineHeight) {
+    const int parkedTop = shownY(scene.LowerY + scene.ClockRadius + 1);
+    const int movingTop = shownY(scene.UpperY + scene.UpperHalfHeight + kGap);
     std::array<ClockLabelBox, kClockLabelCount> boxes{
-        Centred(advances[0], parkedLineHeight, scene.StationaryX * zoom, parkedTop),
-        Centred(advances[1], parkedLineHeight, (scene.StationaryX + scene.ClockSpacing) * zoom,
+        Centred(advances[0], parkedLineHeight, shownX(scene.StationaryX), parkedTop),
+        Centred(advances[1], parkedLineHeight, shownX(scene.StationaryX + scene.ClockSpacing),
                 parkedTop),
-        Centred(advances[2], movingLineHeight, scene.MovingLeft.CenterX * zoom, movingTop),
-        Centred(advances[3], movingLineHeight, scene.MovingRight.CenterX * zoom, movingTop)};
+        Centred(advances[2], movingLineHeight, shownX(scene.MovingLeft.CenterX), movingTop),
+        Centred(advances[3], movingLineHeight, shownX(scene.MovingRight.CenterX), movingTop)};
     // At high speeds the faces are a few pixels apart: the rear's text then ends left of the
     // point between the clocks and the front's starts right of it.
     ClockLabelBox& rear = boxes[2];
     ClockLabelBox& front = boxes[3];
-    if (rear.Right() + kGap * zoom >= front.left) {
+    if (rear.Right() + gap >= front.left) {
         const int middle = (CentreX(rear) + CentreX(front)) / 2;
-        rear.left = middle - kGap * zoom - rear.width + 1;
-        front.left = middle + kGap * zoom;
+        rear.left = middle - gap - rear.width + 1;
+        front.left = middle + gap;
     }
     return boxes;
+}
+
+}  // namespace
+
+std::array<ClockLabelBox, kClockLabelCount> PlaceClockLabels(
+    const Scene& scene, int zoom, const std::array<int, kClockLabelCount>& advances,
+    int parkedLineHeight, int movingLineHeight) {
+    const auto shown = [zoom](int p) { return p * zoom; };
+    return Place(scene, shown, shown, kGap * zoom, advances, parkedLineHeight, movingLineHeight);
+}
+
+std::array<ClockLabelBox, kClockLabelCount> PlaceClockLabels(
+    const Scene& scene, const BlockZoom& blocks, const std::array<int, kClockLabelCount>& advances,
+    int parkedLineHeight, int movingLineHeight) {
+    const int gap = static_cast<int>(std::lround(kGap * blocks.Scale()));
+    return Place(
+        scene, [&blocks](int x) { return blocks.ShownX(x); },
+        [&blocks](int y) { return blocks.ShownY(y); }, gap, advances, parkedLineHeight,
+        movingLineHeight);
 }
 
 }  // namespace velox

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "block_zoom.h"
 #include "readings.h"
 #include "wording.h"
 
@@ -39,6 +40,8 @@ std::string LagText(double lagNs, const Wording& words);
 // The font's pixel size of a label at a whole zoom (DejaVu Sans): the moving clocks' text fits the
 // gap above the pulses' track, the parked clocks' the strip below their faces.
 int ClockLabelFontPixels(bool parked, int zoom);
+// The same at a fractional fit's average scale, rounded to whole pixels.
+int ClockLabelFontPixels(bool parked, double scale);
 
 // A label's box in the view's pixels (the scene's times the zoom), its text centred in it.
 struct ClockLabelBox {
@@ -56,6 +59,11 @@ struct ClockLabelBox {
 // parked and the moving font's line heights, in view pixels, as the font that draws them measures.
 std::array<ClockLabelBox, kClockLabelCount> PlaceClockLabels(
     const Scene& scene, int zoom, const std::array<int, kClockLabelCount>& advances,
+    int parkedLineHeight, int movingLineHeight);
+// The same for a scene shown in the sharp blocks of a fractional fit (blocks active): each place
+// is its scene pixel's block edge, the gap the factor's rounded multiple.
+std::array<ClockLabelBox, kClockLabelCount> PlaceClockLabels(
+    const Scene& scene, const BlockZoom& blocks, const std::array<int, kClockLabelCount>& advances,
     int parkedLineHeight, int movingLineHeight);
 
 }  // namespace velox

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "block_zoom.h"
 #include "x11_pixel_putter.h"
 
 namespace velox {
@@ -61,8 +62,13 @@ void SceneView::WrapCanvas() {
                           canvas_.Height(), canvas_.Width() * 4, QImage::Format_RGB32);
 }
 
+QSize SceneView::ShownSize() const {
+    if (FractionalFit()) return QSize(blocks_.ShownWidth(), blocks_.ShownHeight());
+    return QSize(canvas_.Width() * zoom_, canvas_.Height() * zoom_);
+}
+
 void SceneView::ResizeShown() {
-    shown_ = QImage(canvas_.Width() * zoom_, canvas_.Height() * zoom_, QImage::Format_RGB32);
+    shown_ = QImage(ShownSize(), QImage::Format_RGB32);
     shown_.fill(QColor::fromRgb(ShownColor(kBlack, theme_)));
 }
 
@@ -73,15 +79,18 @@ void SceneView::SceneLaidOut() {
 
 bool SceneView::PrepareCollected() {
     // A new zoom or theme that left the scene's size as it was needs a picture of the new size.
-    if (!PaintsFromCanvas() &&
-        shown_.size() != QSize(canvas_.Width() * zoom_, canvas_.Height() * zoom_)) {
+    if (!PaintsFromCanvas() && shown_.size() != ShownSize()) {
         ResizeShown();
         CollectAll();
     }
     for (const TRect& touched : collected_) {
         const QRect r = ToQRect(touched) & CanvasRect();
         if (r.isEmpty()) continue;
-        if (!PaintsFromCanvas()) {
+        if (FractionalFit()) {
+            blocks_.Render(canvas_.Pixels(), canvas_.Width(),
+                           {r.left(), r.top(), r.right() + 1, r.bottom() + 1}, theme_,
+                           reinterpret_cast<std::uint32_t*>(shown_.bits()), shown_.width());
+        } else if (!PaintsFromCanvas()) {
             RenderShown(canvas_.Pixels(), canvas_.Width(),
                         {r.left(), r.top(), r.right() + 1, r.bottom() + 1}, theme_, zoom_,
                         reinterpret_cast<std::uint32_t*>(shown_.bits()), shown_.width());
@@ -107,11 +116,19 @@ void SceneView::PaintPrepared() {
 }
 
 QRect SceneView::ToWidget(const TRect& sceneRect) const {
+    if (FractionalFit()) return ToQRect(blocks_.ToShown(sceneRect));
     const QRect r = ToQRect(sceneRect);
     return QRect(r.topLeft() * zoom_, r.size() * zoom_);
 }
 
+QPoint SceneView::ToWidget(int x, int y) const {
+    if (FractionalFit()) return QPoint(blocks_.ShownX(x), blocks_.ShownY(y));
+    return QPoint(x, y) * zoom_;
+}
+
 bool SceneView::PutPrepared() {
+    // Blocks of two widths are painted by Qt from the view's own picture.
+    if (FractionalFit()) return false;
     if (putter_ == nullptr || !isVisible() || !updatesEnabled() || devicePixelRatio() != 1)
         return false;
     QWidget* top = window();
@@ -149,6 +166,7 @@ bool SceneView::eventFilter(QObject* watched, QEvent* event) {
 
 void SceneView::SetZoom(int zoomChoice) {
     zoomChoice_ = std::clamp(zoomChoice, kFit, kMaxZoom);
+    keptHeight_ = 0;
     LayOutScene(size());
     update();
 }
@@ -162,6 +180,11 @@ void SceneView::SetTheme(Theme theme) {
 }
 
 QRect SceneView::ToScene(const QRect& r) const {
+    if (FractionalFit()) {
+        return ToQRect(blocks_.ToScene(
+                   {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()})) &
+               CanvasRect();
+    }
     const int left = r.left() / zoom_;
     const int top = r.top() / zoom_;
     const int right = (r.left() + r.width() + zoom_ - 1) / zoom_;
@@ -175,10 +198,15 @@ void SceneView::paintEvent(QPaintEvent* event) {
         // The canvas holds half a frame. The widget paints opaque, so leaving the paint out
         // leaves the window showing what it showed; the step's present shows the area.
         putSincePainted_ |= event->region().boundingRect();
+        const QRect pictureArea(QPoint(0, 0), ShownSize());
+        QPainter painter(this);
         for (const QRect& r : event->region()) {
             const QRect scene = ToScene(r);
             if (!scene.isEmpty())
                 collected_.Add({scene.left(), scene.top(), scene.right() + 1, scene.bottom() + 1});
+            // Below a kept scene height the widget may just have grown: no frame ever shows it.
+            for (const QRect& rest : QRegion(r).subtracted(pictureArea))
+                painter.fillRect(rest, QColor::fromRgb(ShownColor(kBlack, theme_)));
         }
         return;
     }
@@ -219,12 +247,35 @@ void SceneView::PaintFromCanvas(QPainter& painter, const QRect& r) {
 }
 
 void SceneView::resizeEvent(QResizeEvent* event) {
-    LayOutScene(event->size());
+    LayOutScene(event->size(), Layout::UnlessKept);
 }
 
-void SceneView::LayOutScene(const QSize& widgetSize) {
-    zoom_ = zoomChoice_ == kFit ? FitZoom(widgetSize.width(), widgetSize.height()) : zoomChoice_;
-    emit Resized(widgetSize.width() / zoom_, widgetSize.height() / zoom_);
+void SceneView::KeepSceneHeight(int sceneHeight) {
+    if (sceneHeight == keptHeight_) return;
+    keptHeight_ = std::max(0, sceneHeight);
+    LayOutScene(size(), Layout::IfNewSize);
+}
+
+void SceneView::LayOutScene(const QSize& widgetSize, Layout when) {
+    const int width = widgetSize.width();
+    const int height = widgetSize.height();
+    zoom_ = zoomChoice_ == kFit ? FitZoom(width, height) : zoomChoice_;
+    QSize scene(width / zoom_, height / zoom_);
+    const bool windowed = !(window()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+    const bool keep = keptHeight_ > 0 && windowed;
+    if (keep) scene.setHeight(std::min(scene.height(), keptHeight_));
+    blocks_ = BlockZoom();
+    if (fractionalAllowed_ && zoomChoice_ == kFit && !keep) {
+        if (const auto fit = FractionalFitScene(width, height)) {
+            scene = QSize(fit->width, fit->height);
+            blocks_ = BlockZoom(fit->width, fit->height, width, height);
+        }
+    }
+    // A kept height keeps the crossing as long as the scene's size stays.
+    const bool sameKept = scene == sceneSize_ && (keep || when == Layout::IfNewSize);
+    if (when != Layout::Always && sameKept) return;
+    sceneSize_ = scene;
+    emit Resized(scene.width(), scene.height());
 }
 
 }  // namespace velox

@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+#include "block_zoom.h"
 #include "geometry.h"
 #include "pixel_canvas.h"
 #include "shown_picture.h"
@@ -35,7 +36,10 @@ class X11PixelPutter;
 //
 // At a zoom above 1 each scene pixel is shown as a zoom x zoom block, and the scene is laid out
 // at the widget's size divided by the zoom; in the light theme its colours are shown as that
-// theme's (shown_picture.h).
+// theme's (shown_picture.h). Where a fractional fit is allowed (full screen) and no whole zoom
+// above 1 fits, the scene is laid out at the designed size scaled to fill the widget, each scene
+// pixel a sharp block of whole widget pixels (BlockZoom); that picture is kept by the view and
+// painted by Qt, only its changed blocks.
 class SceneView final : public QWidget {
     Q_OBJECT
 
@@ -71,8 +75,26 @@ class SceneView final : public QWidget {
     // 1 to kMaxZoom, or kFit; lays the scene out again (Resized) at the new scene size.
     void SetZoom(int zoomChoice);
     int ZoomChoice() const { return zoomChoice_; }
-    // The zoom in effect: the choice, or the fitting one.
+    // The whole zoom in effect: the choice, or the fitting one (1 under a fractional fit).
     int Zoom() const { return zoom_; }
+    // Lets the Fit choice show the scene at a fractional factor, in sharp blocks, where no whole
+    // zoom above 1 fits; takes effect at the next layout (SetZoom, a resize).
+    void AllowFractionalFit(bool allow) { fractionalAllowed_ = allow; }
+    bool FractionalFit() const { return blocks_.Active(); }
+    // The blocks of a fractional fit (inactive otherwise).
+    const BlockZoom& Blocks() const { return blocks_; }
+    // Widget pixels per scene pixel across, and the widget point at scene point (x, y).
+    double Scale() const { return FractionalFit() ? blocks_.Scale() : zoom_; }
+    QPoint ToWidget(int x, int y) const;
+    // While a plain window grows for its panels, the scene keeps at most sceneHeight rows (scene
+    // pixels) and the widget shows the background below them: a new height would lay the scene
+    // out afresh and start a new crossing, or lose a paused moment. 0: the scene follows the
+    // widget again. Ignored while the window is maximised or full screen; a new zoom (SetZoom)
+    // lays the scene out anew and ends it.
+    void KeepSceneHeight(int sceneHeight);
+    int KeptSceneHeight() const { return keptHeight_; }
+    // The size the scene was last laid out at (Resized), in scene pixels.
+    QSize SceneSize() const { return sceneSize_; }
     // The whole picture is shown in the new theme at the next present (PresentWanted).
     void SetTheme(Theme theme);
     Theme ShownTheme() const { return theme_; }
@@ -95,19 +117,27 @@ class SceneView final : public QWidget {
     void focusOutEvent(QFocusEvent*) override {}
 
   private:
+    enum class Layout {
+        Always,
+        UnlessKept,  // a new widget size: the scene keeps its layout if its height is kept
+        IfNewSize,   // only if the scene's size changes
+    };
     // Lays the scene out for a widget of widgetSize at the zoom in effect.
-    void LayOutScene(const QSize& widgetSize);
+    void LayOutScene(const QSize& widgetSize, Layout when = Layout::Always);
+    // The picture's size in widget pixels.
+    QSize ShownSize() const;
     QRect CanvasRect() const { return QRect(0, 0, canvas_.Width(), canvas_.Height()); }
     // The widget area that shows sceneRect at the zoom in effect.
     QRect ToWidget(const TRect& sceneRect) const;
     void CollectAll() { collected_.Add({0, 0, canvas_.Width(), canvas_.Height()}); }
     // The dark theme shows the canvas's colours as they are: no picture of our own is needed.
-    bool PaintsFromCanvas() const { return theme_ == Theme::Dark; }
+    bool PaintsFromCanvas() const { return theme_ == Theme::Dark && !FractionalFit(); }
     // Paints the widget area r from the canvas, zoomed.
     void PaintFromCanvas(QPainter& painter, const QRect& r);
     // Makes canvasImage_ show the canvas's pixels as they are now placed.
     void WrapCanvas();
-    // Brings the picture for the light theme to the canvas's size at the zoom, all background.
+    // Brings the picture for the light theme or the blocks to the canvas's size at the zoom, all
+    // background.
     void ResizeShown();
     // Puts the prepared areas straight into the window on an X server, where nothing of Qt's
     // covers them; false when that cannot be done and Qt must paint them.
@@ -115,7 +145,8 @@ class SceneView final : public QWidget {
 
     const PixelCanvas& canvas_;
     QImage canvasImage_;      // the canvas's own pixels, not a copy
-    QImage shown_;            // the light theme's picture of the canvas as last presented, zoomed
+    // The light theme's or the blocks' picture of the canvas as last presented, zoomed.
+    QImage shown_;
     TouchedRects collected_;  // drawn on the canvas since, in scene pixels
     TouchedRects prepared_;   // what the next PaintPrepared shows, in scene pixels
     // Put straight into the window on an X server (null elsewhere), and the widget area so put
@@ -128,6 +159,10 @@ class SceneView final : public QWidget {
     std::function<bool()> drawingInProgress_;
     int zoomChoice_ = 1;
     int zoom_ = 1;
+    bool fractionalAllowed_ = false;
+    BlockZoom blocks_;  // active under a fractional fit
+    int keptHeight_ = 0;
+    QSize sceneSize_;
     Theme theme_ = Theme::Dark;
 };
 

@@ -49,8 +49,10 @@ TEST_F(FrameControlsTest, PanelIsHiddenAtStartAndF2ShowsItBesideAnUnchangedScene
     EXPECT_TRUE(Panel().isVisible());
     EXPECT_FALSE(Panel().isFloating());
     RunEventLoopFor(50);
-    EXPECT_EQ(View().size(), QSize(541, 279));
+    // The window grows taller for the panel's rows; the scene keeps its size below it.
+    EXPECT_EQ(View().width(), 541);
     EXPECT_EQ(form_.scene().SceneWidth, 541);
+    EXPECT_EQ(form_.scene().SceneHeight, 279);
 }
 
 TEST_F(FrameControlsTest, PTogglesThePauseAndOnlyThat) {

@@ -5,10 +5,14 @@
 #include <QFile>
 #include <QLayout>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "app_test_support.h"
 #include "readings_panel.h"
+#include "scene_view.h"
 #include "spacetime_diagram_panel.h"
 
 // Run once per screen (see CMakeLists.txt: sizes and scale factors given to the offscreen
@@ -42,6 +46,39 @@ class PanelPlacementTest : public MainFormTest,
         for (QDockWidget* panel : form_.findChildren<QDockWidget*>())
             if (panel->isVisible()) opened.append(panel);
         return opened;
+    }
+    QAction& ReadingsAction() { return *form_.findChild<QAction*>("Readings"); }
+    QAction& DiagramAction() {
+        return *form_.findChild<SpacetimeDiagramPanel*>()->toggleViewAction();
+    }
+    // A panel that scrolls does not show all of its body.
+    static bool Scrolls(const QDockWidget& panel) {
+        for (const QScrollArea* area : panel.findChildren<QScrollArea*>())
+            if (area->verticalScrollBar()->isVisible()) return true;
+        return false;
+    }
+    // The canvas's pixels, a copy.
+    QImage Canvas() {
+        const PixelCanvas& canvas = form_.canvas();
+        return QImage(reinterpret_cast<const uchar*>(canvas.Pixels()), canvas.Width(),
+                      canvas.Height(), canvas.Width() * 4, QImage::Format_RGB32)
+            .copy();
+    }
+    // Pixels of the canvas that differ from before other than as a star does: the window
+    // system's damage to the scene (the window grew) is repaired with stars scattered afresh.
+    int DifferingBeyondStars(const QImage& before) {
+        const QImage now = Canvas();
+        if (now.size() != before.size()) return -1;
+        int differing = 0;
+        for (int y = 0; y < now.height(); ++y) {
+            for (int x = 0; x < now.width(); ++x) {
+                const QRgb a = now.pixel(x, y) & 0xFFFFFF;
+                const QRgb b = before.pixel(x, y) & 0xFFFFFF;
+                const bool star = (a == kWhite && b == kBlack) || (a == kBlack && b == kWhite);
+                differing += a != b && !star ? 1 : 0;
+            }
+        }
+        return differing;
     }
 };
 
@@ -94,9 +131,74 @@ INSTANTIATE_TEST_SUITE_P(
                       PlacementCase{WindowState::FullScreen, Open::Both}),
     [](const ::testing::TestParamInfo<PlacementCase>& param) { return Name(param.param); });
 
+// A plain window grows taller for the panels, so that they show whole where the screen has the
+// room, and gives the height back when they close, in either order. The scene keeps its layout
+// all along: a paused moment stays on the screen as it was, with background below it.
+TEST_F(PanelPlacementTest, PanelsShowWholeInATallerWindowThatKeepsAPausedMoment) {
+    RunEventLoopFor(50);
+    form_.findChild<QAction*>("Pause")->trigger();
+    RunEventLoopFor(20);
+    const int frame = form_.scene().FrameCount;
+    const QImage canvas = Canvas();
+    QSignalSpy laidOut(form_.findChild<SceneView*>(), &SceneView::Resized);
+    const QSize window = form_.size();
+    const QRect screen = form_.screen()->availableGeometry();
+    const int frameHeight = form_.frameGeometry().height() - form_.height();
+
+    for (bool readingsFirst : {true, false}) {
+        SCOPED_TRACE(readingsFirst ? "Readings closed first" : "diagram closed first");
+        ReadingsAction().trigger();
+        DiagramAction().trigger();
+        RunEventLoopFor(100);
+        EXPECT_TRUE(screen.contains(form_.frameGeometry()));
+        EXPECT_GT(form_.height(), window.height());
+        // Where the screen did not hold the window back, nothing scrolls.
+        if (form_.frameGeometry().height() < screen.height()) {
+            for (QDockWidget* panel : Opened())
+                EXPECT_FALSE(Scrolls(*panel)) << panel->objectName().toStdString();
+        } else {
+            EXPECT_EQ(form_.height(), screen.height() - frameHeight);
+        }
+        EXPECT_EQ(form_.scene().FrameCount, frame);
+        EXPECT_EQ(laidOut.count(), 0);
+        EXPECT_EQ(DifferingBeyondStars(canvas), 0);
+        // Screen pixels are read where they are the scene's (not at scale factor 2).
+        const bool readable = form_.devicePixelRatio() == 1;
+        if (readable) {
+            EXPECT_EQ(ShownPixelsDifferingFromCanvas(), 0);
+        }
+        // Below the scene, the scene's background.
+        const QPoint below = View().mapTo(&form_, QPoint(0, canvas.height()));
+        const QImage rest = form_.screen()
+                                ->grabWindow(form_.winId(), below.x(), below.y(), View().width(),
+                                             View().height() - canvas.height())
+                                .toImage()
+                                .convertToFormat(QImage::Format_RGB32);
+        if (readable) {
+            ASSERT_FALSE(rest.isNull());
+            EXPECT_EQ(rest.pixel(0, 0) & 0xFFFFFF, kBlack);
+            EXPECT_EQ(rest.pixel(rest.width() - 1, rest.height() - 1) & 0xFFFFFF, kBlack);
+        }
+
+        (readingsFirst ? ReadingsAction() : DiagramAction()).trigger();
+        RunEventLoopFor(100);
+        (readingsFirst ? DiagramAction() : ReadingsAction()).trigger();
+        RunEventLoopFor(100);
+        EXPECT_EQ(form_.size(), window);
+        EXPECT_EQ(View().size(), QSize(541, 279));
+        EXPECT_EQ(form_.scene().FrameCount, frame);
+        EXPECT_EQ(laidOut.count(), 0);
+        EXPECT_EQ(DifferingBeyondStars(canvas), 0);
+        if (readable) {
+            EXPECT_EQ(ShownPixelsDifferingFromCanvas(), 0);
+        }
+    }
+}
+
 // F2, F3, F11, Esc: the window comes back exactly as it was before full screen, on the screen,
 // and what the panels added to it is not added again.
 TEST_F(PanelPlacementTest, LeavingFullScreenGivesBackThePlainWindowAsItWas) {
+    const QSize original = form_.size();
     form_.findChild<QAction*>("Readings")->trigger();
     form_.findChild<SpacetimeDiagramPanel*>()->toggleViewAction()->trigger();
     RunEventLoopFor(100);
@@ -121,6 +223,12 @@ TEST_F(PanelPlacementTest, LeavingFullScreenGivesBackThePlainWindowAsItWas) {
     EXPECT_EQ(View().height(), sceneHeightBefore);
     EXPECT_EQ(Opened().size(), 2);
     EXPECT_GT(View().width(), 0);
+    // Closed afterwards, the panels give back all they added, the height below the scene too.
+    ReadingsAction().trigger();
+    RunEventLoopFor(100);
+    DiagramAction().trigger();
+    RunEventLoopFor(100);
+    EXPECT_EQ(form_.size(), original);
 }
 
 // Tests that move panels as a user would; each leaves no remembered placement behind.

@@ -112,5 +112,39 @@ TEST(ClockLabels, GoUnderTheirClocksAndNeverOverlap) {
     }
 }
 
+// In the sharp blocks of a fractional full-screen fit each label sits at its clock's block, the
+// font and the gap scaled by the factor; blocks of a whole factor place them as that zoom does.
+TEST(ClockLabels, FollowTheBlocksOfAFractionalFit) {
+    for (const double ratio : {0.3, 0.999}) {
+        SCOPED_TRACE(std::to_string(ratio) + "c");
+        testing::SceneRig rig;
+        rig.scene.SetSpeed(ratio * kC);
+        rig.Steps(150);
+        const Scene& s = rig.scene;
+        const std::array<int, kClockLabelCount> advances{120, 120, 130, 130};
+
+        const BlockZoom twice(s.SceneWidth, s.SceneHeight, 2 * s.SceneWidth, 2 * s.SceneHeight);
+        EXPECT_EQ(PlaceClockLabels(s, twice, advances, 22, 24),
+                  PlaceClockLabels(s, 2, advances, 22, 24));
+
+        // 541 scene columns across 1024 screen columns: 1.89 screen pixels a scene pixel.
+        const BlockZoom blocks(s.SceneWidth, s.SceneHeight, 1024, s.SceneHeight * 1024 / 541);
+        const auto boxes = PlaceClockLabels(s, blocks, advances, 21, 23);
+        const double factor = 1024.0 / s.SceneWidth;
+        EXPECT_EQ(ClockLabelFontPixels(true, factor), 17);   // 9 px * 1.89 = 17.0
+        EXPECT_EQ(ClockLabelFontPixels(false, factor), 19);  // 10 px * 1.89 = 18.9
+        const int parkedCentres[] = {s.StationaryX, s.StationaryX + s.ClockSpacing};
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(boxes[i].top, blocks.ShownY(s.LowerY + s.ClockRadius + 1));
+            const int centre = boxes[i].left + boxes[i].width / 2;
+            EXPECT_GE(centre, blocks.ShownX(parkedCentres[i]) - 1);
+            EXPECT_LE(centre, blocks.ShownX(parkedCentres[i] + 1));
+        }
+        EXPECT_FALSE(Overlap(boxes[0], boxes[1]));
+        EXPECT_FALSE(Overlap(boxes[2], boxes[3]));
+        EXPECT_GE(boxes[3].left - boxes[2].Right(), 4);  // the 2 px gap, at 1.89 px a pixel
+    }
+}
+
 }  // namespace
 }  // namespace velox
