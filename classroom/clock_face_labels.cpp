@@ -38,10 +38,9 @@ ClockFaceLabels::ClockFaceLabels(const Scene& scene, SceneView& view)
 void ClockFaceLabels::Follow() {
     const bool blocks = view_.FractionalFit();
     const int zoom = view_.Zoom();
-    parkedFont_ = TextFont(blocks ? ClockLabelFontPixels(true, view_.Scale())
-                                  : ClockLabelFontPixels(true, zoom));
-    movingFont_ = TextFont(blocks ? ClockLabelFontPixels(false, view_.Scale())
-                                  : ClockLabelFontPixels(false, zoom));
+    // At a whole zoom the scale is that zoom, and the rounded size its exact multiple.
+    parkedFont_ = TextFont(ClockLabelFontPixels(true, view_.Scale()));
+    movingFont_ = TextFont(ClockLabelFontPixels(false, view_.Scale()));
     const QFontMetrics parked(parkedFont_);
     const QFontMetrics moving(movingFont_);
 

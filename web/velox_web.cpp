@@ -121,6 +121,13 @@ const EventCoordinates* Chosen(int which, EventCoordinates& storage) {
     return &storage;
 }
 
+// Sets v/c as the Readings panel does: the frame on screen is drawn again at it when paused.
+void SetSpeedRatio(double ratio, int paused) {
+    page->scene.SetSpeed(ratio * page->scene.LightSpeed);
+    if (paused != 0) page->scene.RedrawFrame();
+    Collect(false);
+}
+
 }  // namespace
 }  // namespace velox
 
@@ -210,20 +217,14 @@ EMSCRIPTEN_KEEPALIVE int velox_latest_frame() {
 EMSCRIPTEN_KEEPALIVE int velox_enter_speed(const char* text, int quantity, int paused) {
     const SpeedEntry entry = ParseSpeedEntry(
         text, quantity == 1 ? SpeedQuantity::Gamma : SpeedQuantity::Ratio, page->decimalPoint);
-    if (entry.accepted) {
-        page->scene.SetSpeed(entry.ratio * page->scene.LightSpeed);
-        if (paused != 0) page->scene.RedrawFrame();
-        Collect(false);
-    }
+    if (entry.accepted) SetSpeedRatio(entry.ratio, paused);
     Handed(entry.entered);
     return static_cast<int>(entry.refusal);
 }
 
 // View > Show the lag's speed, set as a typed speed is; the page turns the clock readings on.
 EMSCRIPTEN_KEEPALIVE void velox_show_the_lag(int paused) {
-    page->scene.SetSpeed(kShowTheLagRatio * page->scene.LightSpeed);
-    if (paused != 0) page->scene.RedrawFrame();
-    Collect(false);
+    SetSpeedRatio(kShowTheLagRatio, paused);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* velox_entered() { return page->text.c_str(); }
