@@ -37,6 +37,23 @@ std::uint64_t Mix(std::uint64_t z) {
     return z ^ (z >> 31);
 }
 
+// A clock whose face spans left to right (px) around centre, on row y with faces halfHeight
+// high, showing reading.
+DrawnClock PlaceClock(double left, double centre, double right, int y, int halfHeight,
+                      double reading) {
+    DrawnClock clock;
+    clock.centerX = Floor(centre);
+    // The face is as wide as its edges say, centred on its centre, as the parked view draws a
+    // moving face.
+    const int half = (Floor(right) - Floor(left)) / 2;
+    clock.face = {clock.centerX - half, y - halfHeight, clock.centerX + half, y + halfHeight};
+    const double angle = kPi * reading * kAngleScale;
+    clock.tip.x = Floor(std::sin(angle) * (half - 2) + clock.centerX);
+    clock.tip.y = Floor(y - std::cos(angle) * (halfHeight - 2));
+    clock.reading = reading;
+    return clock;
+}
+
 }  // namespace
 
 ShipFrameLayout ShipFrameLayoutOf(const Scene& scene) {
@@ -77,9 +94,41 @@ ParkedStar StarOf(int cell, int index, int width, int height) {
     return star;
 }
 
+ShipFrameCrossing CrossingOf(const ShipFrameLayout& layout, double velocity, double lightSpeed) {
+    return ShipFrameCrossing(velocity, lightSpeed, layout.width, layout.shipLeftX,
+                             layout.parkedLeftX, layout.parkedRightX, layout.parkedRadius);
+}
+
 ShipFrameCrossing ShipFramePicture::Crossing(double velocity, double lightSpeed) const {
-    return ShipFrameCrossing(velocity, lightSpeed, layout_.width, layout_.shipLeftX,
-                             layout_.parkedLeftX, layout_.parkedRightX, layout_.parkedRadius);
+    return CrossingOf(layout_, velocity, lightSpeed);
+}
+
+ShipFrameDrawn ShipFrameClocks(const ShipFrameLayout& layout, int frame, double velocity,
+                               double lightSpeed) {
+    const ShipFrameCrossing crossing = CrossingOf(layout, velocity, lightSpeed);
+    const double t = crossing.ShipTimeOfFrame(frame);
+    ShipFrameDrawn drawn;
+    drawn.valid = true;
+    drawn.frame = frame;
+    drawn.velocity = velocity;
+    drawn.shipTime = t;
+    // The ship at rest: full faces, both clocks on ship time.
+    drawn.shipRear = PlaceClock(crossing.ShipPointX(0), crossing.ShipPointX(kShipFaceWidth / 2),
+                                crossing.ShipPointX(kShipFaceWidth), layout.upperY,
+                                layout.shipHalf, t);
+    drawn.shipFront = PlaceClock(
+        crossing.ShipPointX(kShipFaceWidth), crossing.ShipPointX(1.5 * kShipFaceWidth),
+        crossing.ShipPointX(2 * kShipFaceWidth), layout.upperY, layout.shipHalf, t);
+    // The parked clocks passing: contracted faces, each on its own reading.
+    const double r = layout.parkedRadius;
+    const auto parked = [&](double x) {
+        return PlaceClock(crossing.ParkedPointX(x - r, t), crossing.ParkedPointX(x, t),
+                          crossing.ParkedPointX(x + r, t), layout.lowerY, layout.parkedRadius,
+                          crossing.ParkedReading(x, t));
+    };
+    drawn.parkedLeft = parked(crossing.LeftParkedX());
+    drawn.parkedRight = parked(crossing.RightParkedX());
+    return drawn;
 }
 
 void ShipFramePicture::LayOut(const ShipFrameLayout& layout) {
@@ -87,21 +136,6 @@ void ShipFramePicture::LayOut(const ShipFrameLayout& layout) {
     drawn_ = ShipFrameDrawn{};
     surface_.SetFillColor(kBlack);
     surface_.FillRect({0, 0, layout_.width, layout_.height});
-}
-
-DrawnClock ShipFramePicture::PlaceClock(double left, double centre, double right, int y,
-                                        int halfHeight, double reading) const {
-    DrawnClock clock;
-    clock.centerX = Floor(centre);
-    // The face is as wide as its edges say, centred on its centre, as the parked view draws a
-    // moving face.
-    const int half = (Floor(right) - Floor(left)) / 2;
-    clock.face = {clock.centerX - half, y - halfHeight, clock.centerX + half, y + halfHeight};
-    const double angle = kPi * reading * kAngleScale;
-    clock.tip.x = Floor(std::sin(angle) * (half - 2) + clock.centerX);
-    clock.tip.y = Floor(y - std::cos(angle) * (halfHeight - 2));
-    clock.reading = reading;
-    return clock;
 }
 
 void ShipFramePicture::Line(int x1, int y1, int x2, int y2) {
@@ -158,29 +192,9 @@ void ShipFramePicture::Draw(int frame, double velocity, double lightSpeed) {
     }
 
     const ShipFrameCrossing crossing = Crossing(velocity, lightSpeed);
-    const double t = crossing.ShipTimeOfFrame(frame);
-    drawn_.valid = true;
-    drawn_.frame = frame;
-    drawn_.velocity = velocity;
-    drawn_.shipTime = t;
+    drawn_ = ShipFrameClocks(layout_, frame, velocity, lightSpeed);
     lightSpeed_ = lightSpeed;
-
-    // The ship at rest: full faces, both clocks on ship time.
-    drawn_.shipRear = PlaceClock(crossing.ShipPointX(0), crossing.ShipPointX(kShipFaceWidth / 2),
-                                 crossing.ShipPointX(kShipFaceWidth), layout_.upperY,
-                                 layout_.shipHalf, t);
-    drawn_.shipFront = PlaceClock(
-        crossing.ShipPointX(kShipFaceWidth), crossing.ShipPointX(1.5 * kShipFaceWidth),
-        crossing.ShipPointX(2 * kShipFaceWidth), layout_.upperY, layout_.shipHalf, t);
-    // The parked clocks passing: contracted faces, each on its own reading.
-    const double r = layout_.parkedRadius;
-    const auto parked = [&](double x) {
-        return PlaceClock(crossing.ParkedPointX(x - r, t), crossing.ParkedPointX(x, t),
-                          crossing.ParkedPointX(x + r, t), layout_.lowerY, layout_.parkedRadius,
-                          crossing.ParkedReading(x, t));
-    };
-    drawn_.parkedLeft = parked(crossing.LeftParkedX());
-    drawn_.parkedRight = parked(crossing.RightParkedX());
+    const double t = drawn_.shipTime;
 
     DrawStars(crossing, t, kWhite);
     surface_.SetFillColor(kBlack);

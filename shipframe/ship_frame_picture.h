@@ -55,6 +55,12 @@ struct ShipFrameDrawn {
     friend bool operator==(const ShipFrameDrawn&, const ShipFrameDrawn&) = default;
 };
 
+// Where frame frame at velocity (m/s) puts the four clocks and what they read: the drawing's
+// clocks, computed without drawing.
+ShipFrameDrawn ShipFrameClocks(const ShipFrameLayout& layout, int frame, double velocity,
+                               double lightSpeed);
+ShipFrameCrossing CrossingOf(const ShipFrameLayout& layout, double velocity, double lightSpeed);
+
 // The light pulses of the parked view are light flashed by the left parked clock, one each
 // time its hand passes twelve (every 200 ns of its own time), running both ways along the
 // track. The ship frame sees them leave a clock that moves at -v: still at c, but spaced by the
@@ -102,10 +108,6 @@ class ShipFramePicture {
   private:
     void DrawStars(const ShipFrameCrossing& crossing, double t, Color color);
     void DrawPulses(const ShipFrameCrossing& crossing, double t);
-    // Places a clock whose face spans left to right (px, real) around centre, at row y of half
-    // height halfHeight, showing reading.
-    DrawnClock PlaceClock(double left, double centre, double right, int y, int halfHeight,
-                          double reading) const;
     void DrawClock(const DrawnClock& clock, int y);
     void Line(int x1, int y1, int x2, int y2);
 

@@ -256,7 +256,7 @@ case "$case_name" in
         # Frame n shows parked time n + 1 ns (to the last bits of n * 1e-9 s in ns).
         awk -v t="$(reading parked_clock "$copied")" -v n="$frame" \
             'BEGIN {d = t - (n + 1); exit !(d < 1e-6 && d > -1e-6)}' || fail "parked_clock: $copied"
-        [ "$(grep -c $'\t' <<<"$copied")" -eq 11 ] || fail "not eleven readings: $copied"
+        [ "$(grep -c $'\t' <<<"$copied")" -eq 14 ] || fail "not fourteen readings: $copied"
         screenshot paused
         crop paused
         width=$("$probe" face-width "$work/paused.png" $scene) || fail "ship not wholly in the scene"

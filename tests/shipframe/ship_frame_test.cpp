@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "scene_rig.h"
@@ -115,24 +116,27 @@ TEST_P(ShipFrameCrossingTest, EveryClockIsWhereTheBoostPutsItAndShowsItsReading)
     }
 }
 
-// The parked clocks cross as the ship crosses in the parked view: they come in at the right
-// edge, and in the frame where the parked view's ship is gone past the right edge they are
-// gone past the left one.
+// The parked clocks cross as the ship crosses in the parked view, mirrored: in every frame the
+// right parked clock stands as far from the right edge as the parked view's rear clock stands
+// from the left one, coming in at the right edge and gone past the left one in the frame where
+// that ship is gone past the right.
 TEST_P(ShipFrameCrossingTest, TheParkedClocksCrossTheSceneAsTheShipCrossesTheParkedView) {
-    if (GetParam().beta < 0.1) GTEST_SKIP() << "the frame counter wraps before the end";
-    // The parked view's last frame: the step that drew it started the next crossing.
-    rig.Steps(1);
-    int last = 0;
-    while (rig.scene.FrameCount != 0) {
-        last = rig.scene.FrameCount;
+    int frame = 0;
+    int latest = 0;
+    do {
         rig.Steps(1);
+        frame = rig.scene.Shown.Frame;
+        latest = std::max(latest, frame);
+        if (frame % GetParam().stride != 0 && rig.scene.FrameCount != 0) continue;
+        picture.Draw(frame, Velocity(), kC);
+        SCOPED_TRACE(::testing::Message() << "frame " << frame);
+        EXPECT_NEAR(picture.Drawn().parkedRight.centerX + rig.scene.MovingLeft.CenterX,
+                    layout.width, 2);
+    } while (rig.scene.FrameCount != 0);
+    EXPECT_GE(latest, GetParam().lastFrame);
+    if (GetParam().beta > 0.1) {
+        EXPECT_LT(picture.Drawn().parkedRight.centerX, 0);
     }
-    picture.Draw(0, Velocity(), kC);
-    EXPECT_GT(picture.Drawn().parkedRight.face.Right, layout.width - 3);
-    EXPECT_LE(picture.Drawn().parkedRight.face.Right, layout.width);
-    // There the rear clock's centre has just passed half a face beyond the right edge.
-    picture.Draw(last, Velocity(), kC);
-    EXPECT_NEAR(picture.Drawn().parkedRight.centerX, -layout.parkedRadius, 2);
 }
 
 // At the moment each pair passes, the two clocks side by side read the same in both views; and
