@@ -101,7 +101,7 @@ void TMainForm::CreateFrameControls() {
 void TMainForm::CreateRoomAids() {
     new PanelDocking(*this, *view_, QList<DockedPanel*>{frameControls_->Panel(), diagram_});
     viewMenu_->addSeparator();
-    auto* clocks = new ClockReadings(scene_, *view_, *viewMenu_, *statusBar());
+    auto* clocks = clockReadings_ = new ClockReadings(scene_, *view_, *viewMenu_, *statusBar());
     connect(this, &TMainForm::FrameShown, clocks, &ClockReadings::FrameShown);
     new ShowTheLag(*viewMenu_, *clocks->Action(),
                    [this](double ratio) { frameControls_->RequestSpeed(ratio); });
@@ -188,6 +188,7 @@ void TMainForm::SetSceneFrame(SceneFrame frame) {
     // The diagram is drawn in the same frame; its own choice can still change it.
     diagram_->SetFrame(frame == SceneFrame::Ship ? DiagramFrame::Ship : DiagramFrame::Parked);
     frameControls_->SetSceneFrame(frame);
+    clockReadings_->SetSceneFrame(frame);
     PresentDrawing(true);
 }
 

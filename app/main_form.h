@@ -19,6 +19,7 @@ class QTimer;
 namespace velox {
 
 class ClassroomView;
+class ClockReadings;
 class FramePresenter;
 class FrameControls;
 class ElidedLabel;
@@ -129,6 +130,7 @@ class TMainForm final : public QMainWindow, public SceneHost {
     QAction* saveDiagramAction_ = nullptr;
     SpacetimeDiagramPanel* diagram_ = nullptr;
     ClassroomView* classroom_ = nullptr;
+    ClockReadings* clockReadings_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QAction* paceAction_ = nullptr;  // shows the pace; not a command
     QAction* slowerAction_ = nullptr;

@@ -53,4 +53,19 @@ ElapsedTimes ElapsedTimesIn(const Scene& scene, SceneFrame frame, const Readings
     return e;
 }
 
+double MovingClocksLag(const Readings& r) {
+    return r.scene_frame == SceneFrameName(SceneFrame::Ship)
+               ? r.parked_right_clock - r.parked_left_clock
+               : r.lag;
+}
+
+ClockCentres ClockCentresIn(const Scene& scene, SceneFrame frame) {
+    if (frame == SceneFrame::Parked) return ClockCentresOf(scene);
+    const Readings r = ReadingsOf(scene);
+    const ShipFrameDrawn clocks =
+        ShipFrameClocks(ShipFrameLayoutOf(scene), r.frame, r.velocity, scene.LightSpeed);
+    return {{clocks.parkedLeft.centerX, clocks.parkedRight.centerX, clocks.shipRear.centerX,
+             clocks.shipFront.centerX}};
+}
+
 }  // namespace velox

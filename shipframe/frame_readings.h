@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "clock_labels.h"
 #include "elapsed_times.h"
 #include "readings.h"
 #include "scene.h"
@@ -27,5 +28,13 @@ Readings ReadingsIn(const Scene& scene, SceneFrame frame);
 // (dt), as frame measures it: in the parked frame dt'/dt = 1/gamma; in the ship's, on the left
 // parked clock since the first frame's start, dt'/dt = gamma.
 ElapsedTimes ElapsedTimesIn(const Scene& scene, SceneFrame frame, const Readings& r);
+
+// How far the moving clocks' leading one lags the trailing one (ns), as frame finds it: the
+// ship's front behind its rear in the parked frame (r.lag), the left parked clock behind the
+// right one in the ship's.
+double MovingClocksLag(const Readings& r);
+
+// Where the clocks of the frame on screen stand in frame's picture, for the labels under them.
+ClockCentres ClockCentresIn(const Scene& scene, SceneFrame frame);
 
 }  // namespace velox

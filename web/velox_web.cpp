@@ -365,10 +365,10 @@ EMSCRIPTEN_KEEPALIVE const char* velox_diagram_svg(int shipFrame) {
 // Each clock's label for the frame on screen, parked left and right, ship rear and front, then
 // the status bar's lag text: five lines.
 EMSCRIPTEN_KEEPALIVE const char* velox_clock_label_texts() {
-    const Readings r = ReadingsOf(page->scene);
+    const Readings r = ReadingsIn(page->scene, page->sceneFrame);
     std::string text;
     for (const std::string& label : ClockLabelTexts(r, page->words)) text += label + '\n';
-    return Handed(text + LagText(r.lag, page->words));
+    return Handed(text + LagText(MovingClocksLag(r), page->words));
 }
 
 // The pixel size of a label's font (parked 1, moving 0) at a zoom.
@@ -382,7 +382,8 @@ EMSCRIPTEN_KEEPALIVE const int* velox_place_clock_labels(int zoom, int advance0,
                                                          int advance2, int advance3,
                                                          int parkedLineHeight,
                                                          int movingLineHeight) {
-    const auto boxes = PlaceClockLabels(page->scene, zoom, {advance0, advance1, advance2, advance3},
+    const auto boxes = PlaceClockLabels(page->scene, ClockCentresIn(page->scene, page->sceneFrame),
+                                        zoom, {advance0, advance1, advance2, advance3},
                                         parkedLineHeight, movingLineHeight);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         page->labelBoxes[4 * i] = boxes[i].left;

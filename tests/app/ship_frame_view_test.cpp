@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app_test_support.h"
+#include "clock_face_labels.h"
 #include "frame_readings.h"
 #include "readings_panel.h"
 #include "ship_frame_picture.h"
@@ -58,6 +59,19 @@ TEST_F(ShipFrameViewTest, F7ShowsTheShipFrameAndItsReadingsAndF7AgainTheParkedFr
     EXPECT_TRUE(copied.endsWith(QStringLiteral("scene_frame\tship\t\n")));
     EXPECT_EQ(Panel().ValueText(QStringLiteral("scene_frame")), QStringLiteral("the ship's frame"));
 
+    // The readings on the dials are the ship frame's: the parked clocks disagree, the ship's
+    // agree, each under its clock as drawn.
+    Action("ClockReadings").setChecked(true);
+    RunEventLoopFor(50);
+    const ClockFaceLabels& labels = *form_.findChild<ClockFaceLabels*>();
+    EXPECT_NE(labels.Text(0), labels.Text(1));
+    EXPECT_EQ(labels.Text(2), labels.Text(3));
+    const ClockCentres centres = ClockCentresIn(form_.scene(), SceneFrame::Ship);
+    EXPECT_NEAR(labels.Box(2).center().x(), centres.x[2], 1);
+    EXPECT_NEAR(labels.Box(3).center().x(), centres.x[3], 1);
+    // Drawn over the scene, they would differ from the canvas on screen.
+    Action("ClockReadings").setChecked(false);
+
     // A step follows in the ship's frame too.
     Key(Qt::Key_Period);
     RunEventLoopFor(100);
@@ -71,6 +85,9 @@ TEST_F(ShipFrameViewTest, F7ShowsTheShipFrameAndItsReadingsAndF7AgainTheParkedFr
     EXPECT_EQ(ShownPixelsDifferingFromCanvas(), 0);
     EXPECT_EQ(Copied().toStdString(), ReadingsAsText(ReadingsOf(form_.scene())));
     EXPECT_EQ(Panel().ValueText(QStringLiteral("scene_frame")), QStringLiteral("the parked frame"));
+    Action("ClockReadings").setChecked(true);
+    RunEventLoopFor(50);
+    EXPECT_EQ(labels.Text(0), labels.Text(1)) << "the parked clocks agree in their frame";
 }
 
 }  // namespace

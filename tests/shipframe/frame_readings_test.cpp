@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "scene_rig.h"
+#include "ship_frame_picture.h"
+#include "wording.h"
 
 namespace velox {
 namespace {
@@ -66,6 +70,52 @@ TEST(FrameReadings, TheShipFrameFindsItsClocksInStepAndTheParkedOnesSlowAndOutOf
         const ElapsedTimes parked = ElapsedTimesIn(rig.scene, SceneFrame::Parked, p);
         EXPECT_NEAR(parked.ratio, 1 / gamma, 1e-6);
         EXPECT_TRUE(ReadingsCsvRow(r).ends_with(",ship"));
+    }
+}
+
+}  // namespace
+}  // namespace velox
+
+namespace velox {
+namespace {
+
+// The clock readings on the dials in the ship's frame: under the clocks where its picture draws
+// them, the parked ones each with its own reading; each frame finds its moving clocks out of
+// step by the same v L / c^2; where the contracted parked faces nearly touch, their labels part.
+TEST(FrameReadings, TheDialLabelsFollowTheShipFramesClocks) {
+    for (const double beta : {0.3, 0.999}) {
+        SCOPED_TRACE(beta);
+        testing::SceneRig rig;
+        rig.scene.SetSpeed(beta * kC);
+        rig.Steps(600);
+        EXPECT_EQ(ClockCentresIn(rig.scene, SceneFrame::Parked).x,
+                  ClockCentresOf(rig.scene).x);
+
+        const Readings ship = ReadingsIn(rig.scene, SceneFrame::Ship);
+        const Readings parked = ReadingsIn(rig.scene, SceneFrame::Parked);
+        EXPECT_NEAR(MovingClocksLag(ship), ship.lag_closed_form, 1e-6);
+        EXPECT_NEAR(MovingClocksLag(parked), parked.lag_closed_form, 1e-6);
+
+        const TableWording english;
+        const auto texts = ClockLabelTexts(ship, english);
+        char left[64];
+        std::snprintf(left, sizeof left, "t = %.3f ns", ship.parked_left_clock);
+        EXPECT_EQ(texts[0], left);
+        EXPECT_NE(texts[0], texts[1]);
+        EXPECT_EQ(texts[2], texts[3]) << "the ship's clocks agree in its frame";
+
+        PixelCanvas canvas(541, 279);
+        ShipFramePicture picture(canvas);
+        picture.LayOut(ShipFrameLayoutOf(rig.scene));
+        picture.Draw(rig.scene.Shown.Frame, rig.scene.Shown.FrontVelocity, kC);
+        const ShipFrameDrawn& drawn = picture.Drawn();
+        const ClockCentres centres = ClockCentresIn(rig.scene, SceneFrame::Ship);
+        EXPECT_EQ(centres.x, (std::array<int, 4>{drawn.parkedLeft.centerX, drawn.parkedRight.centerX,
+                                                 drawn.shipRear.centerX, drawn.shipFront.centerX}));
+        const auto boxes = PlaceClockLabels(rig.scene, centres, 1, {60, 60, 60, 60}, 12, 13);
+        EXPECT_LT(boxes[0].Right(), boxes[1].left) << "the parked labels never overlap";
+        EXPECT_NEAR(boxes[2].left + 30, drawn.shipRear.centerX, 1);
+        EXPECT_NEAR(boxes[3].left + 30, drawn.shipFront.centerX, 1);
     }
 }
 

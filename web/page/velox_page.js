@@ -349,6 +349,7 @@
     $("ship-scene").checked = ship;
     api.velox_set_scene_frame(ship ? 1 : 0);
     present(true);
+    if (clockReadings) showClockLabels();
     shipFrame = ship;
     Array.prototype.forEach.call(document.querySelectorAll("input[name=frame]"), function (radio) {
       radio.checked = (radio.value === "ship") === shipFrame;
