@@ -77,7 +77,7 @@ void TMainForm::CreateViewActions() {
     });
 
     shipFrameAction_ = new QAction(tr("Scene in the sh&ip's frame"), this);
-    shipFrameAction_->setObjectName("ShipFrame");
+    shipFrameAction_->setObjectName("SceneShipFrame");
     shipFrameAction_->setCheckable(true);
     shipFrameAction_->setShortcut(QKeySequence(Qt::Key_F7));
     shipFrameAction_->setStatusTip(

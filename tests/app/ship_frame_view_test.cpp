@@ -45,7 +45,7 @@ TEST_F(ShipFrameViewTest, F7ShowsTheShipFrameAndItsReadingsAndF7AgainTheParkedFr
     ASSERT_TRUE(RunEventLoopUntil([&] { return form_.scene().FrameCount > 300; }));
     Key(Qt::Key_F7);
     EXPECT_EQ(form_.sceneFrame(), SceneFrame::Ship);
-    EXPECT_TRUE(Action("ShipFrame").isChecked());
+    EXPECT_TRUE(Action("SceneShipFrame").isChecked());
     EXPECT_NE(&form_.shownCanvas(), &form_.canvas());
     ASSERT_TRUE(RunEventLoopUntil([&] { return form_.scene().FrameCount > 600; }));
     Key(Qt::Key_P);
