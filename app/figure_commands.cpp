@@ -51,14 +51,15 @@ bool FigureCommands::DeferWhileInStep(void (FigureCommands::*handler)()) {
 }
 
 QString FigureCommands::SavePictureTo(const QString& path) {
-    shown_.Render(canvas_, view_.ShownTheme(), view_.Zoom());
+    // The canvas on screen: the ship frame's picture while the scene is shown in that frame.
+    shown_.Render(view_.ShownCanvas(), view_.ShownTheme(), view_.Zoom());
     return SavePng(shown_.Image(), path);
 }
 
 void FigureCommands::SavePictureClick() {
     if (DeferWhileInStep(&FigureCommands::SavePictureClick) || !window_.isVisible()) return;
     // The picture is the one on screen when the command was given, not when the name is.
-    shown_.Render(canvas_, view_.ShownTheme(), view_.Zoom());
+    shown_.Render(view_.ShownCanvas(), view_.ShownTheme(), view_.Zoom());
     const QImage picture = shown_.Image().copy();
     const QString path = QFileDialog::getSaveFileName(&window_, tr("Save picture"),
                                                       QStringLiteral("velox.png"),

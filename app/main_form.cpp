@@ -101,7 +101,7 @@ void TMainForm::CreateFrameControls() {
 void TMainForm::CreateRoomAids() {
     new PanelDocking(*this, *view_, QList<DockedPanel*>{frameControls_->Panel(), diagram_});
     viewMenu_->addSeparator();
-    auto* clocks = new ClockReadings(scene_, *view_, *viewMenu_, *statusBar());
+    auto* clocks = clockReadings_ = new ClockReadings(scene_, *view_, *viewMenu_, *statusBar());
     connect(this, &TMainForm::FrameShown, clocks, &ClockReadings::FrameShown);
     new ShowTheLag(*viewMenu_, *clocks->Action(),
                    [this](double ratio) { frameControls_->RequestSpeed(ratio); });
@@ -124,6 +124,9 @@ void TMainForm::FormCreate() {
     presenter_ = new FramePresenter(
         *view_, drawing_, *idle_, [this] { return inAnimateStep_; }, this);
     connect(presenter_, &FramePresenter::Presented, this, &TMainForm::FrameShown);
+    presenter_->SetBeforePresent([this] {
+        if (sceneFrame_ == SceneFrame::Ship) DrawShipFrame();
+    });
     // File > Save picture and Record, at the top of the File menu.
     auto* figures = new FigureCommands(*this, scene_, canvas_, *idle_, *view_,
                                        *menuBar()->findChild<QMenu*>(QStringLiteral("File1")));
@@ -166,6 +169,38 @@ void TMainForm::RedrawIfPaused() {
         scene_.RedrawFrame();
 }
 
+const PixelCanvas& TMainForm::shownCanvas() const {
+    return view_->ShownCanvas();
+}
+
+void TMainForm::SetSceneFrame(SceneFrame frame) {
+    if (frame == sceneFrame_) return;
+    sceneFrame_ = frame;
+    shipFrameAction_->setChecked(frame == SceneFrame::Ship);
+    if (frame == SceneFrame::Ship) {
+        shipCanvas_.Resize(canvas_.Width(), canvas_.Height());
+        shipPicture_.LayOut(ShipFrameLayoutOf(scene_));
+        view_->ShowCanvas(shipCanvas_);
+    } else {
+        view_->ShowCanvas(canvas_);
+        shipCanvas_.Resize(0, 0);
+    }
+    // The diagram is drawn in the same frame; its own choice can still change it.
+    diagram_->SetFrame(frame == SceneFrame::Ship ? DiagramFrame::Ship : DiagramFrame::Parked);
+    frameControls_->SetSceneFrame(frame);
+    clockReadings_->SetSceneFrame(frame);
+    PresentDrawing(true);
+}
+
+void TMainForm::DrawShipFrame() {
+    if (!scene_.Shown.Valid) return;
+    const double velocity = scene_.Shown.FrontVelocity;
+    const ShipFrameDrawn& drawn = shipPicture_.Drawn();
+    if (drawn.valid && drawn.frame == scene_.Shown.Frame && drawn.velocity == velocity) return;
+    shipPicture_.Draw(scene_.Shown.Frame, velocity, scene_.LightSpeed);
+    view_->Collect(shipDrawing_);
+}
+
 QString TMainForm::PanelText(int panel) const {
     return panel == 0 ? speedPanel_->text() : hintPanel_->text();
 }
@@ -206,6 +241,11 @@ void TMainForm::FormResize(int width, int height) {
     canvas_.Resize(std::min(width, kMaxSceneSide), std::min(height, kMaxSceneSide));
     view_->CanvasResized();
     scene_.FormResize(canvas_.Width(), canvas_.Height());
+    if (sceneFrame_ == SceneFrame::Ship) {
+        shipCanvas_.Resize(canvas_.Width(), canvas_.Height());
+        shipPicture_.LayOut(ShipFrameLayoutOf(scene_));
+        view_->CanvasResized();
+    }
     view_->SceneLaidOut();
     RedrawIfPaused();
     PresentDrawing(true);

@@ -4,8 +4,10 @@
 #include <QString>
 #include <string_view>
 
+#include "frame_readings.h"
 #include "pixel_canvas.h"
 #include "scene.h"
+#include "ship_frame_picture.h"
 #include "scene_host.h"
 #include "timeline.h"
 #include "touch_recorder.h"
@@ -17,6 +19,7 @@ class QTimer;
 namespace velox {
 
 class ClassroomView;
+class ClockReadings;
 class FramePresenter;
 class FrameControls;
 class ElidedLabel;
@@ -38,6 +41,11 @@ class TMainForm final : public QMainWindow, public SceneHost {
     const IdleDriver& idleDriver() const { return *idle_; }
     // The frames of the current crossing that can be shown again (First() to Latest()).
     const Timeline& timeline() const { return timeline_; }
+    // The frame the scene is drawn in and its readings measured by; the parked one at start.
+    SceneFrame sceneFrame() const { return sceneFrame_; }
+    void SetSceneFrame(SceneFrame frame);
+    // The canvas on screen: canvas(), or the ship frame's picture.
+    const PixelCanvas& shownCanvas() const;
     // The text of status panel 0 (the speed) or 1 (copyright notice, then the key hint).
     QString PanelText(int panel) const;
 
@@ -70,6 +78,8 @@ class TMainForm final : public QMainWindow, public SceneHost {
 
     void CreateActions();
     void CreateViewActions();
+    // Brings the ship frame's picture up to the frame on screen, and has it presented.
+    void DrawShipFrame();
     void CreateFrameControls();
     void CreateMenus();
     void CreateStatusBar();
@@ -102,6 +112,13 @@ class TMainForm final : public QMainWindow, public SceneHost {
     TouchRecorder drawing_{canvas_};  // what the scene draws goes through it onto canvas_
     velox::Scene scene_;
     Timeline timeline_{scene_, canvas_};
+    // The ship frame's picture, drawn from the parked scene's frame on screen; no memory while
+    // the parked frame is shown.
+    PixelCanvas shipCanvas_{0, 0};
+    TouchRecorder shipDrawing_{shipCanvas_};
+    ShipFramePicture shipPicture_{shipDrawing_};
+    SceneFrame sceneFrame_ = SceneFrame::Parked;
+    QAction* shipFrameAction_ = nullptr;
     SceneView* view_ = nullptr;
     IdleDriver* idle_ = nullptr;
     FramePresenter* presenter_ = nullptr;
@@ -113,6 +130,7 @@ class TMainForm final : public QMainWindow, public SceneHost {
     QAction* saveDiagramAction_ = nullptr;
     SpacetimeDiagramPanel* diagram_ = nullptr;
     ClassroomView* classroom_ = nullptr;
+    ClockReadings* clockReadings_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QAction* paceAction_ = nullptr;  // shows the pace; not a command
     QAction* slowerAction_ = nullptr;

@@ -76,6 +76,17 @@ void TMainForm::CreateViewActions() {
         SetPace(checked ? FramePacer::kAsFastAsPossible : kDefaultPace);
     });
 
+    shipFrameAction_ = new QAction(tr("Scene in the sh&ip's frame"), this);
+    shipFrameAction_->setObjectName("SceneShipFrame");
+    shipFrameAction_->setCheckable(true);
+    shipFrameAction_->setShortcut(QKeySequence(Qt::Key_F7));
+    shipFrameAction_->setStatusTip(
+        tr("Draw the crossing as the ship measures it: the ship at rest, the parked clocks "
+           "passing"));
+    connect(shipFrameAction_, &QAction::toggled, this, [this](bool ship) {
+        SetSceneFrame(ship ? SceneFrame::Ship : SceneFrame::Parked);
+    });
+
     pauseAction_ = new QAction(tr("&Pause"), this);
     pauseAction_->setObjectName("Pause");
     pauseAction_->setCheckable(true);
@@ -105,6 +116,8 @@ void TMainForm::CreateMenus() {
     view->addSeparator();
     view->addAction(pauseAction_);
     view->addAction(frameControls_->PanelAction());
+    view->addSeparator();
+    view->addAction(shipFrameAction_);
     view->addSeparator();
     view->addAction(diagram_->toggleViewAction());
     view->addActions(diagram_->FrameActions());

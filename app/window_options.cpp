@@ -44,6 +44,7 @@ void ApplyWindowOptions(TMainForm& form, const CommandLine& commandLine) {
     classroom->SetTheme(commandLine.theme);
     if (commandLine.fullScreen) classroom->SetFullScreen(true);
     if (commandLine.showReadings) ShowReadingsPanelAtStart(form);
+    form.SetSceneFrame(commandLine.sceneFrame);
 }
 
 }  // namespace velox

@@ -45,16 +45,19 @@ void ClockFaceLabels::Follow() {
     const QFontMetrics moving(movingFont_);
 
     const std::array<std::string, kClockLabelCount> texts =
-        ClockLabelTexts(ReadingsOf(scene_), QtWording());
+        ClockLabelTexts(ReadingsIn(scene_, frame_), QtWording());
     std::array<Label, 4> next = labels_;
     std::array<int, kClockLabelCount> advances{};
     for (std::size_t i = 0; i < next.size(); ++i) {
         next[i].text = ToQString(texts[i]);
         advances[i] = (next[i].parked ? parked : moving).horizontalAdvance(next[i].text);
     }
+    const ClockCentres centres = ClockCentresIn(scene_, frame_);
     const std::array<ClockLabelBox, kClockLabelCount> boxes =
-        blocks ? PlaceClockLabels(scene_, view_.Blocks(), advances, parked.height(), moving.height())
-               : PlaceClockLabels(scene_, zoom, advances, parked.height(), moving.height());
+        blocks ? PlaceClockLabels(scene_, centres, view_.Blocks(), advances, parked.height(),
+                                  moving.height())
+               : PlaceClockLabels(scene_, centres, zoom, advances, parked.height(),
+                                  moving.height());
     for (std::size_t i = 0; i < next.size(); ++i)
         next[i].box = QRect(boxes[i].left, boxes[i].top, boxes[i].width, boxes[i].height);
 

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 
+#include "frame_readings.h"
 #include "shown_picture.h"
 
 namespace velox {
@@ -23,6 +24,8 @@ class ClockFaceLabels final : public QWidget {
 
     // Follows the frame the scene drew last, in the view's zoom and theme.
     void Follow();
+    // The readings and places of frame's picture from the next Follow on.
+    void SetSceneFrame(SceneFrame frame) { frame_ = frame; }
     // What the label under clock i shows: 0 and 1 the parked clocks (left, right), 2 and 3 the
     // moving ones (rear, front); and where, in the view's pixels.
     QString Text(int i) const { return labels_[i].text; }
@@ -41,6 +44,7 @@ class ClockFaceLabels final : public QWidget {
 
     const Scene& scene_;
     SceneView& view_;
+    SceneFrame frame_ = SceneFrame::Parked;
     std::array<Label, 4> labels_;
     QFont parkedFont_;
     QFont movingFont_;

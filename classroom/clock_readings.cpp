@@ -37,10 +37,17 @@ void ClockReadings::SetShown(bool shown) {
     if (shown) FrameShown();
 }
 
+void ClockReadings::SetSceneFrame(SceneFrame frame) {
+    frame_ = frame;
+    labels_->SetSceneFrame(frame);
+    FrameShown();
+}
+
 void ClockReadings::FrameShown() {
     if (!action_->isChecked()) return;
     labels_->Follow();
-    const QString text = ToQString(LagText(ReadingsOf(scene_).lag, QtWording()));
+    const QString text =
+        ToQString(LagText(MovingClocksLag(ReadingsIn(scene_, frame_)), QtWording()));
     if (text != lag_->text()) lag_->setText(text);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame_readings.h"
+
 #include <QObject>
 
 class QAction;
@@ -26,6 +28,8 @@ class ClockReadings final : public QObject {
     ClockReadings(const Scene& scene, SceneView& view, QMenu& menu, QStatusBar& bar);
 
     QAction* Action() const { return action_; }
+    // The readings and their places follow the frame the scene is shown in.
+    void SetSceneFrame(SceneFrame frame);
 
   public slots:
     // The frame on screen changed (TMainForm::FrameShown).
@@ -35,6 +39,7 @@ class ClockReadings final : public QObject {
     void SetShown(bool shown);
 
     const Scene& scene_;
+    SceneFrame frame_ = SceneFrame::Parked;
     QAction* action_ = nullptr;
     ClockFaceLabels* labels_ = nullptr;
     QLabel* lag_ = nullptr;

@@ -46,6 +46,10 @@ constexpr ValueOption kValueOptions[] = {
     {"theme", "dark|light", QT_TRANSLATE_NOOP("velox::CommandLine", "dark or light"),
      QT_TRANSLATE_NOOP("velox::CommandLine", "Colours: dark (as designed) or light (projectors)."),
      "dark"},
+    {"scene-frame", "parked|ship", QT_TRANSLATE_NOOP("velox::CommandLine", "parked or ship"),
+     QT_TRANSLATE_NOOP("velox::CommandLine",
+                       "The frame the scene is drawn in and its readings measured by."),
+     "parked"},
     {"frames", "N", QT_TRANSLATE_NOOP("velox::CommandLine", "a whole number from 0 to 1000000"),
      QT_TRANSLATE_NOOP(
          "velox::CommandLine",
@@ -273,6 +277,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         } else if (value("theme") != QLatin1String("dark")) {
             return Usage(Accepts("theme"));
         }
+    }
+    if (isSet("scene-frame")) {
+        const auto frame = SceneFrameNamed(value("scene-frame").toStdString());
+        if (!frame) return Usage(Accepts("scene-frame"));
+        result.sceneFrame = *frame;
     }
     if (isSet("size")) {
         static const QRegularExpression kSize(QStringLiteral("^([0-9]{1,5})x([0-9]{1,5})$"));

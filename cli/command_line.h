@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "diagram_input.h"
+#include "frame_readings.h"
 #include "pace_limits.h"
 #include "shown_picture.h"
 
@@ -36,6 +37,9 @@ struct CommandLine {
     bool fullScreen = false;
     Theme theme = Theme::Dark;
     bool showReadings = false;  // the readings panel shown at start
+    // The frame the scene is drawn in and measured by: in the window, the picture, the
+    // animation and the readings.
+    SceneFrame sceneFrame = SceneFrame::Parked;
 
     int frames = 0;
     int every = 4;  // at the default pace, 4 steps make the 2/100 s a GIF can show

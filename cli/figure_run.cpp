@@ -13,6 +13,7 @@
 #include "quiet_host.h"
 #include "readings_table.h"
 #include "scene.h"
+#include "ship_frame_picture.h"
 #include "shown_picture_file.h"
 #include "temporary_files.h"
 #include "translations.h"
@@ -38,6 +39,14 @@ int RunFigures(const CommandLine& commandLine, std::FILE* err) {
     Scene scene(canvas, host, ".");
     scene.Velocity = scene.LightSpeed * commandLine.speed;
     scene.FormResize(commandLine.width, commandLine.height);
+    // In the ship's frame its picture is drawn on a canvas of its own after each step, from the
+    // frame the parked scene drew.
+    const bool inShipFrame = commandLine.sceneFrame == SceneFrame::Ship;
+    PixelCanvas shipCanvas(inShipFrame ? commandLine.width : 0,
+                           inShipFrame ? commandLine.height : 0);
+    ShipFramePicture shipPicture(shipCanvas);
+    if (inShipFrame) shipPicture.LayOut(ShipFrameLayoutOf(scene));
+    const PixelCanvas& shownCanvas = inShipFrame ? shipCanvas : canvas;
 
     // Every output is opened before the first step, so that an unwritable one stops the run
     // before anything is computed or written.
@@ -65,10 +74,12 @@ int RunFigures(const CommandLine& commandLine, std::FILE* err) {
         ProgressLine progress(err, commandLine.frames);
         for (int step = 1; step <= commandLine.frames; ++step) {
             scene.AnimateStep();
-            if (wantsReadings && !readings.AddRow(scene))
+            if (inShipFrame)
+                shipPicture.Draw(scene.Shown.Frame, scene.Shown.FrontVelocity, scene.LightSpeed);
+            if (wantsReadings && !readings.AddRow(scene, commandLine.sceneFrame))
                 return CannotWrite(err, readings.Output(), &progress);
             if (wantsAnimation && step % commandLine.every == 0) {
-                shown.Render(canvas, commandLine.theme, zoom);
+                shown.Render(shownCanvas, commandLine.theme, zoom);
                 if (!animation.AddPicture(shown.Pixels(), delays.Next()))
                     return CannotWrite(err, animation.Output(), &progress);
             }
@@ -85,7 +96,7 @@ int RunFigures(const CommandLine& commandLine, std::FILE* err) {
                                       commandLine.diagramFrame, /*commit=*/false, look))
         return CannotWrite(err, diagram);
     if (wantsPicture) {
-        shown.Render(canvas, commandLine.theme, zoom);
+        shown.Render(shownCanvas, commandLine.theme, zoom);
         if (!WritePng(shown.Image(), picture, /*commit=*/false)) return CannotWrite(err, picture);
     }
     if (wantsAnimation && !animation.Finish()) return CannotWrite(err, animation.Output());

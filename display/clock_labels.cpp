@@ -40,10 +40,11 @@ std::array<std::string, kClockLabelCount> ClockLabelTexts(const Readings& r, con
     const char* parked = QT_TRANSLATE_NOOP("velox::ClockFaceLabels", "t = %1 ns");
     //: Under a moving clock in the scene: its proper time in nanoseconds.
     const char* moving = QT_TRANSLATE_NOOP("velox::ClockFaceLabels", "t\u2032 = %1 ns");
-    const std::string parkedText = ArgText(words.Translate("velox::ClockFaceLabels", parked),
-                                           {words.Number(r.parked_clock, 3)});
+    const std::string parkedPattern = words.Translate("velox::ClockFaceLabels", parked);
     const std::string movingPattern = words.Translate("velox::ClockFaceLabels", moving);
-    return {parkedText, parkedText, ArgText(movingPattern, {words.Number(r.rear_clock, 3)}),
+    return {ArgText(parkedPattern, {words.Number(r.parked_left_clock, 3)}),
+            ArgText(parkedPattern, {words.Number(r.parked_right_clock, 3)}),
+            ArgText(movingPattern, {words.Number(r.rear_clock, 3)}),
             ArgText(movingPattern, {words.Number(r.front_clock, 3)})};
 }
 
@@ -69,45 +70,69 @@ namespace {
 // The labels placed with shownX and shownY taking a scene column or row to the view's, and gap
 // view pixels kept between the ship's two labels.
 template <class ShownX, class ShownY>
-std::array<ClockLabelBox, kClockLabelCount> Place(const Scene& scene, ShownX shownX,
-                                                  ShownY shownY, int gap,
+std::array<ClockLabelBox, kClockLabelCount> Place(const Scene& scene, const ClockCentres& centres,
+                                                  ShownX shownX, ShownY shownY, int gap,
                                                   const std::array<int, kClockLabelCount>& advances,
                                                   int parkedLineHeight, int movingLineHeight) {
     const int parkedTop = shownY(scene.LowerY + scene.ClockRadius + 1);
     const int movingTop = shownY(scene.UpperY + scene.UpperHalfHeight + kGap);
     std::array<ClockLabelBox, kClockLabelCount> boxes{
-        Centred(advances[0], parkedLineHeight, shownX(scene.StationaryX), parkedTop),
-        Centred(advances[1], parkedLineHeight, shownX(scene.StationaryX + scene.ClockSpacing),
-                parkedTop),
-        Centred(advances[2], movingLineHeight, shownX(scene.MovingLeft.CenterX), movingTop),
-        Centred(advances[3], movingLineHeight, shownX(scene.MovingRight.CenterX), movingTop)};
-    // At high speeds the faces are a few pixels apart: the rear's text then ends left of the
-    // point between the clocks and the front's starts right of it.
-    ClockLabelBox& rear = boxes[2];
-    ClockLabelBox& front = boxes[3];
-    if (rear.Right() + gap >= front.left) {
-        const int middle = (CentreX(rear) + CentreX(front)) / 2;
-        rear.left = middle - gap - rear.width + 1;
-        front.left = middle + gap;
+        Centred(advances[0], parkedLineHeight, shownX(centres.x[0]), parkedTop),
+        Centred(advances[1], parkedLineHeight, shownX(centres.x[1]), parkedTop),
+        Centred(advances[2], movingLineHeight, shownX(centres.x[2]), movingTop),
+        Centred(advances[3], movingLineHeight, shownX(centres.x[3]), movingTop)};
+    // At high speeds the moving faces are a few pixels apart: the left one's text then ends left
+    // of the point between the clocks and the right one's starts right of it. (Clocks at rest
+    // stand far enough apart for their texts.)
+    for (const std::size_t first : {std::size_t{0}, std::size_t{2}}) {
+        ClockLabelBox& left = boxes[first];
+        ClockLabelBox& right = boxes[first + 1];
+        if (left.Right() + gap >= right.left) {
+            const int middle = (CentreX(left) + CentreX(right)) / 2;
+            left.left = middle - gap - left.width + 1;
+            right.left = middle + gap;
+        }
     }
     return boxes;
 }
 
 }  // namespace
 
+ClockCentres ClockCentresOf(const Scene& scene) {
+    return {{scene.StationaryX, scene.StationaryX + scene.ClockSpacing, scene.MovingLeft.CenterX,
+             scene.MovingRight.CenterX}};
+}
+
 std::array<ClockLabelBox, kClockLabelCount> PlaceClockLabels(
     const Scene& scene, int zoom, const std::array<int, kClockLabelCount>& advances,
     int parkedLineHeight, int movingLineHeight) {
+    return PlaceClockLabels(scene, ClockCentresOf(scene), zoom, advances, parkedLineHeight,
+                            movingLineHeight);
+}
+
+std::array<ClockLabelBox, kClockLabelCount> PlaceClockLabels(
+    const Scene& scene, const ClockCentres& centres, int zoom,
+    const std::array<int, kClockLabelCount>& advances, int parkedLineHeight,
+    int movingLineHeight) {
     const auto shown = [zoom](int p) { return p * zoom; };
-    return Place(scene, shown, shown, kGap * zoom, advances, parkedLineHeight, movingLineHeight);
+    return Place(scene, centres, shown, shown, kGap * zoom, advances, parkedLineHeight,
+                 movingLineHeight);
 }
 
 std::array<ClockLabelBox, kClockLabelCount> PlaceClockLabels(
     const Scene& scene, const BlockZoom& blocks, const std::array<int, kClockLabelCount>& advances,
     int parkedLineHeight, int movingLineHeight) {
+    return PlaceClockLabels(scene, ClockCentresOf(scene), blocks, advances, parkedLineHeight,
+                            movingLineHeight);
+}
+
+std::array<ClockLabelBox, kClockLabelCount> PlaceClockLabels(
+    const Scene& scene, const ClockCentres& centres, const BlockZoom& blocks,
+    const std::array<int, kClockLabelCount>& advances, int parkedLineHeight,
+    int movingLineHeight) {
     const int gap = static_cast<int>(std::lround(kGap * blocks.Scale()));
     return Place(
-        scene, [&blocks](int x) { return blocks.ShownX(x); },
+        scene, centres, [&blocks](int x) { return blocks.ShownX(x); },
         [&blocks](int y) { return blocks.ShownY(y); }, gap, advances, parkedLineHeight,
         movingLineHeight);
 }

@@ -23,7 +23,8 @@ constexpr bool IsParkedClockLabel(int i) {
     return i < 2;
 }
 
-// Each clock's label text for the frame of r.
+// Each clock's label text for the frame of r: the parked clocks' own readings (alike in the
+// parked frame), the ship's.
 std::array<std::string, kClockLabelCount> ClockLabelTexts(const Readings& r, const Wording& words);
 
 // View > Show the lag sets this v/c with the clock readings on. At the default 0.6c the front
@@ -54,16 +55,33 @@ struct ClockLabelBox {
     bool operator==(const ClockLabelBox&) const = default;
 };
 
-// Where the labels go for the frame the scene drew last: centred under each clock, the ship's
-// moved apart where their faces nearly touch. advances are the texts' widths and lineHeights the
+// The x of each clock's centre in the scene, in the labels' order: where the frame drawn puts
+// them (the ship frame's picture puts them elsewhere than the scene).
+struct ClockCentres {
+    std::array<int, kClockLabelCount> x{};
+};
+// Where the scene drew its clocks last.
+ClockCentres ClockCentresOf(const Scene& scene);
+
+// Where the labels go for the frame the scene drew last: centred under each clock, the two of a
+// row moved apart where their faces nearly touch. advances are the texts' widths and lineHeights the
 // parked and the moving font's line heights, in view pixels, as the font that draws them measures.
 std::array<ClockLabelBox, kClockLabelCount> PlaceClockLabels(
     const Scene& scene, int zoom, const std::array<int, kClockLabelCount>& advances,
     int parkedLineHeight, int movingLineHeight);
+// The same with the clocks' centres at centres (the rows stay the scene's).
+std::array<ClockLabelBox, kClockLabelCount> PlaceClockLabels(
+    const Scene& scene, const ClockCentres& centres, int zoom,
+    const std::array<int, kClockLabelCount>& advances, int parkedLineHeight,
+    int movingLineHeight);
 // The same for a scene shown in the sharp blocks of a fractional fit (blocks active): each place
 // is its scene pixel's block edge, the gap the factor's rounded multiple.
 std::array<ClockLabelBox, kClockLabelCount> PlaceClockLabels(
     const Scene& scene, const BlockZoom& blocks, const std::array<int, kClockLabelCount>& advances,
     int parkedLineHeight, int movingLineHeight);
+std::array<ClockLabelBox, kClockLabelCount> PlaceClockLabels(
+    const Scene& scene, const ClockCentres& centres, const BlockZoom& blocks,
+    const std::array<int, kClockLabelCount>& advances, int parkedLineHeight,
+    int movingLineHeight);
 
 }  // namespace velox

@@ -8,8 +8,8 @@ std::string ReadingsHeader() {
     return ReadingsCsvHeader();
 }
 
-std::string ReadingsRow(const Scene& scene) {
-    return ReadingsCsvRow(ReadingsOf(scene));
+std::string ReadingsRow(const Scene& scene, SceneFrame frame) {
+    return ReadingsCsvRow(ReadingsIn(scene, frame));
 }
 
 bool ReadingsTable::Open(const QString& path) {
@@ -17,8 +17,8 @@ bool ReadingsTable::Open(const QString& path) {
     return file_.Open() && Write(ReadingsHeader());
 }
 
-bool ReadingsTable::AddRow(const Scene& scene) {
-    return Write(ReadingsRow(scene));
+bool ReadingsTable::AddRow(const Scene& scene, SceneFrame frame) {
+    return Write(ReadingsRow(scene, frame));
 }
 
 bool ReadingsTable::Write(const std::string& line) {

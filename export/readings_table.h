@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "frame_readings.h"
 #include "output_file.h"
 #include "scene.h"
 
@@ -18,8 +19,8 @@ class ReadingsTable {
 
     // Starts the file and writes the header.
     bool Open(const QString& path);
-    // Writes the readings of the frame scene last drew.
-    bool AddRow(const Scene& scene);
+    // Writes the readings of the frame scene last drew, as frame measures them.
+    bool AddRow(const Scene& scene, SceneFrame frame = SceneFrame::Parked);
     bool Commit();
 
     // The file, for its name and why the last call failed.
@@ -34,6 +35,6 @@ class ReadingsTable {
 
 // The header line and the row of a frame, without their line ends.
 std::string ReadingsHeader();
-std::string ReadingsRow(const Scene& scene);
+std::string ReadingsRow(const Scene& scene, SceneFrame frame = SceneFrame::Parked);
 
 }  // namespace velox

@@ -49,6 +49,10 @@ constexpr std::array kRows = {
                              "scene")},
     KeyRow{"Shift+F6", "PreviousPanel",
            QT_TRANSLATE_NOOP("velox::KeyList", "Move the keyboard focus the other way round")},
+    KeyRow{"F7", "SceneShipFrame",
+           QT_TRANSLATE_NOOP("velox::KeyList",
+                             "The scene, its readings and the diagram in the ship's frame, or "
+                             "back in the parked frame")},
     KeyRow{"Ctrl+L", "GoToSpeed",
            QT_TRANSLATE_NOOP("velox::KeyList",
                              "Type a speed: the v/c field of the Readings panel, which opens")},

@@ -301,6 +301,10 @@ Tasten im Fenster:
         <source>velox: --%1 applies to --save-diagram FILE</source>
         <translation>velox: --%1 gilt für --save-diagram DATEI</translation>
     </message>
+    <message>
+        <source>The frame the scene is drawn in and its readings measured by.</source>
+        <translation>Das Bezugssystem, in dem die Szene gezeichnet und ihre Messwerte gemessen werden.</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>
@@ -533,6 +537,10 @@ Tasten im Fenster:
     <message>
         <source>Smaller text in the panels, the status bar and the diagram</source>
         <translation>Kleinere Schrift in den Bereichen, der Statusleiste und dem Diagramm</translation>
+    </message>
+    <message>
+        <source>The scene, its readings and the diagram in the ship&apos;s frame, or back in the parked frame</source>
+        <translation>Die Szene, ihre Messwerte und das Diagramm im Bezugssystem des Schiffs, oder zurück im Ruhesystem</translation>
     </message>
 </context>
 <context>
@@ -890,6 +898,34 @@ Tasten im Fenster:
     <message>
         <source>Front moving face width</source>
         <translation>Breite des vorderen bewegten Zifferblatts</translation>
+    </message>
+    <message>
+        <source>Measured in</source>
+        <translation>Gemessen in</translation>
+    </message>
+    <message>
+        <source>The frame of reference whose measurements the scene and these readings show</source>
+        <translation>Das Bezugssystem, dessen Messungen die Szene und diese Messwerte zeigen</translation>
+    </message>
+    <message>
+        <source>t, left parked clock</source>
+        <translation>t, linke ruhende Uhr</translation>
+    </message>
+    <message>
+        <source>t, right parked clock</source>
+        <translation>t, rechte ruhende Uhr</translation>
+    </message>
+    <message>
+        <source>the ship&apos;s frame</source>
+        <translation>dem Bezugssystem des Schiffs</translation>
+    </message>
+    <message>
+        <source>the parked frame</source>
+        <translation>dem Ruhesystem</translation>
+    </message>
+    <message>
+        <source>Δt′/Δt = γ</source>
+        <translation>Δt′/Δt = γ</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1329,14 @@ Tasten im Fenster:
         <source>Relative velocity %1 c</source>
         <extracomment>The status bar&apos;s speed for a screen reader; %1 is the speed as a fraction of c (&quot;0.6&quot;).</extracomment>
         <translation>Relativgeschwindigkeit %1 c</translation>
+    </message>
+    <message>
+        <source>Scene in the sh&amp;ip&apos;s frame</source>
+        <translation>Szene im Bezugssystem des Sch&amp;iffs</translation>
+    </message>
+    <message>
+        <source>Draw the crossing as the ship measures it: the ship at rest, the parked clocks passing</source>
+        <translation>Den Vorbeiflug zeichnen, wie das Schiff ihn misst: das Schiff in Ruhe, die ruhenden Uhren ziehen vorbei</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,10 @@ Teclas en la ventana:
         <source>velox: --%1 applies to --save-diagram FILE</source>
         <translation>velox: --%1 se aplica a --save-diagram ARCHIVO</translation>
     </message>
+    <message>
+        <source>The frame the scene is drawn in and its readings measured by.</source>
+        <translation>El sistema de referencia en el que se dibuja la escena y se toman sus lecturas.</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>
@@ -533,6 +537,10 @@ Teclas en la ventana:
     <message>
         <source>Smaller text in the panels, the status bar and the diagram</source>
         <translation>Texto más pequeño en los paneles, la barra de estado y el diagrama</translation>
+    </message>
+    <message>
+        <source>The scene, its readings and the diagram in the ship&apos;s frame, or back in the parked frame</source>
+        <translation>La escena, sus lecturas y el diagrama en el sistema de la nave, o de vuelta en el sistema en reposo</translation>
     </message>
 </context>
 <context>
@@ -890,6 +898,34 @@ Teclas en la ventana:
     <message>
         <source>Front moving face width</source>
         <translation>Anchura de la esfera móvil delantera</translation>
+    </message>
+    <message>
+        <source>Measured in</source>
+        <translation>Medido en</translation>
+    </message>
+    <message>
+        <source>The frame of reference whose measurements the scene and these readings show</source>
+        <translation>El sistema de referencia cuyas medidas muestran la escena y estas lecturas</translation>
+    </message>
+    <message>
+        <source>t, left parked clock</source>
+        <translation>t, reloj en reposo izquierdo</translation>
+    </message>
+    <message>
+        <source>t, right parked clock</source>
+        <translation>t, reloj en reposo derecho</translation>
+    </message>
+    <message>
+        <source>the ship&apos;s frame</source>
+        <translation>el sistema de la nave</translation>
+    </message>
+    <message>
+        <source>the parked frame</source>
+        <translation>el sistema en reposo</translation>
+    </message>
+    <message>
+        <source>Δt′/Δt = γ</source>
+        <translation>Δt′/Δt = γ</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1329,14 @@ Teclas en la ventana:
         <source>Relative velocity %1 c</source>
         <extracomment>The status bar&apos;s speed for a screen reader; %1 is the speed as a fraction of c (&quot;0.6&quot;).</extracomment>
         <translation>Velocidad relativa %1 c</translation>
+    </message>
+    <message>
+        <source>Scene in the sh&amp;ip&apos;s frame</source>
+        <translation>Escena en el s&amp;istema de la nave</translation>
+    </message>
+    <message>
+        <source>Draw the crossing as the ship measures it: the ship at rest, the parked clocks passing</source>
+        <translation>Dibujar el paso tal como lo mide la nave: la nave en reposo, los relojes en reposo pasando</translation>
     </message>
 </context>
 <context>

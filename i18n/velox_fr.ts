@@ -301,6 +301,10 @@ Touches dans la fenêtre&#xa0;:
         <source>velox: --%1 applies to --save-diagram FILE</source>
         <translation>velox&#xa0;: --%1 s’applique à --save-diagram FICHIER</translation>
     </message>
+    <message>
+        <source>The frame the scene is drawn in and its readings measured by.</source>
+        <translation>Le référentiel dans lequel la scène est dessinée et ses mesures prises.</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>
@@ -533,6 +537,10 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>Smaller text in the panels, the status bar and the diagram</source>
         <translation>Texte plus petit dans les panneaux, la barre d’état et le diagramme</translation>
+    </message>
+    <message>
+        <source>The scene, its readings and the diagram in the ship&apos;s frame, or back in the parked frame</source>
+        <translation>La scène, ses mesures et le diagramme dans le référentiel du vaisseau, ou de retour dans le référentiel au repos</translation>
     </message>
 </context>
 <context>
@@ -890,6 +898,34 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>Set γ:</source>
         <translation>Régler γ&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Measured in</source>
+        <translation>Mesuré dans</translation>
+    </message>
+    <message>
+        <source>The frame of reference whose measurements the scene and these readings show</source>
+        <translation>Le référentiel dont la scène et ces mesures montrent les mesures</translation>
+    </message>
+    <message>
+        <source>t, left parked clock</source>
+        <translation>t, horloge au repos de gauche</translation>
+    </message>
+    <message>
+        <source>t, right parked clock</source>
+        <translation>t, horloge au repos de droite</translation>
+    </message>
+    <message>
+        <source>the ship&apos;s frame</source>
+        <translation>le référentiel du vaisseau</translation>
+    </message>
+    <message>
+        <source>the parked frame</source>
+        <translation>le référentiel au repos</translation>
+    </message>
+    <message>
+        <source>Δt′/Δt = γ</source>
+        <translation>Δt′/Δt = γ</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1329,14 @@ Touches dans la fenêtre&#xa0;:
         <source>Relative velocity %1 c</source>
         <extracomment>The status bar&apos;s speed for a screen reader; %1 is the speed as a fraction of c (&quot;0.6&quot;).</extracomment>
         <translation>Vitesse relative %1 c</translation>
+    </message>
+    <message>
+        <source>Scene in the sh&amp;ip&apos;s frame</source>
+        <translation>Scène dans le référentiel du va&amp;isseau</translation>
+    </message>
+    <message>
+        <source>Draw the crossing as the ship measures it: the ship at rest, the parked clocks passing</source>
+        <translation>Dessiner le passage tel que le vaisseau le mesure : le vaisseau au repos, les horloges au repos qui défilent</translation>
     </message>
 </context>
 <context>

@@ -117,9 +117,14 @@ void FrameControls::ApplySpeed(double ratio) {
 }
 
 void FrameControls::CopyReadings() {
-    std::string text = ReadingsAsText(ReadingsOf(scene_));
+    std::string text = ReadingsAsText(ReadingsIn(scene_, sceneFrame_));
     if (moreReadings_) text += moreReadings_();
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void FrameControls::SetSceneFrame(SceneFrame frame) {
+    sceneFrame_ = frame;
+    Refresh();
 }
 
 void FrameControls::Refresh() {
@@ -127,8 +132,8 @@ void FrameControls::Refresh() {
     if (window_.inStep()) return;
     sinceRefresh_.start();
     timeline_.Sync();
-    const Readings r = ReadingsOf(scene_);
-    panel_->ShowReadings(r, ElapsedTimesOf(scene_, r), timeline_.First(), timeline_.Latest(),
+    const Readings r = ReadingsIn(scene_, sceneFrame_);
+    panel_->ShowReadings(r, ElapsedTimesIn(scene_, sceneFrame_, r), timeline_.First(), timeline_.Latest(),
                          window_.isPaused());
 }
 

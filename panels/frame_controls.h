@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "frame_readings.h"
 #include "scene.h"
 #include "timeline.h"
 
@@ -50,6 +51,8 @@ class FrameControls final : public QObject {
     // Lines Copy readings appends after the readings (the diagram's chosen events), in the
     // readings' form "name\tvalue\tunit\n".
     void SetMoreReadings(std::function<std::string()> more) { moreReadings_ = std::move(more); }
+    // The frame whose measurements the panel and Copy readings give; shown at once.
+    void SetSceneFrame(SceneFrame frame);
 
   protected:
     // A floating panel is a window of its own: it goes when the main window goes.
@@ -72,6 +75,7 @@ class FrameControls final : public QObject {
     ReadingsPanel* panel_ = nullptr;
     QAction* copyAction_ = nullptr;
     std::function<std::string()> moreReadings_;
+    SceneFrame sceneFrame_ = SceneFrame::Parked;
     QElapsedTimer sinceRefresh_;
 };
 

@@ -30,7 +30,11 @@ struct Row {
     const char* field;
     const char* note;
 };
-constexpr std::array<Row, 13> kRows = {{
+constexpr std::array<Row, 16> kRows = {{
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Measured in"), "scene_frame",
+     QT_TRANSLATE_NOOP("velox::ReadingsPanel",
+                       "The frame of reference whose measurements the scene and these readings "
+                       "show")},
     {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Animation frame"), "frame",
      QT_TRANSLATE_NOOP("velox::ReadingsPanel",
                        "The animation's step since the crossing began, not a frame of "
@@ -60,7 +64,15 @@ constexpr std::array<Row, 13> kRows = {{
      nullptr},
     {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "Front moving face width"), "front_face_width",
      nullptr},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "t, left parked clock"), "parked_left_clock",
+     nullptr},
+    {QT_TRANSLATE_NOOP("velox::ReadingsPanel", "t, right parked clock"), "parked_right_clock",
+     nullptr},
 }};
+
+// The row of the elapsed times, whose name says which way their ratio goes.
+constexpr std::size_t kElapsedRow = 8;
+static_assert(std::string_view(kRows[kElapsedRow].field) == "elapsed_ratio");
 
 // The slider's Page Up and Page Down: as many frames as Shift with "." and ",".
 constexpr int kSliderPageFrames = 100;
@@ -80,6 +92,8 @@ Readings WidestReadings() {
     r.ship_length = 888.88;
     r.rear_face_width = 8888;
     r.front_face_width = 8888;
+    r.parked_left_clock = -88888.888;
+    r.parked_right_clock = -88888.888;
     return r;
 }
 
@@ -242,6 +256,7 @@ std::array<QString, ReadingsPanel::kRowCount> ReadingsPanel::Texts(
                                    fixed(elapsed.ratio, 5, {}));
     const QString px = QStringLiteral(" px");
     return {
+        r.scene_frame == "ship" ? tr("the ship's frame") : tr("the parked frame"),
         here.toString(r.frame),
         fixed(r.v_over_c, 4, {}),
         ScientificText(here, r.velocity, 4) + QStringLiteral(" m/s"),
@@ -255,6 +270,8 @@ std::array<QString, ReadingsPanel::kRowCount> ReadingsPanel::Texts(
         fixed(r.ship_length, 2, tr(" m (200 m at rest)")),
         here.toString(r.rear_face_width) + px,
         here.toString(r.front_face_width) + px,
+        fixed(r.parked_left_clock, 3, ns),
+        fixed(r.parked_right_clock, 3, ns),
     };
 }
 
@@ -280,7 +297,14 @@ void ReadingsPanel::FixValueSizes() {
 
 void ReadingsPanel::FitValues(int room) {
     const ElapsedTimes widestElapsed{-88888.888, -88888.888, -8.88888};
-    const auto widest = Texts(WidestReadings(), widestElapsed);
+    auto widest = Texts(WidestReadings(), widestElapsed);
+    // The frame's name is as wide as the wider of the two.
+    Readings ship = WidestReadings();
+    ship.scene_frame = "ship";
+    const QString shipFrame = Texts(ship, widestElapsed)[0];
+    if (QFontMetrics(values_[0]->font()).horizontalAdvance(shipFrame) >
+        QFontMetrics(values_[0]->font()).horizontalAdvance(widest[0]))
+        widest[0] = shipFrame;
     for (std::size_t i = 0; i < values_.size(); ++i) {
         const QFontMetrics metrics(values_[i]->font());
         const int whole = metrics.horizontalAdvance(widest[i]) + metrics.averageCharWidth();
@@ -318,6 +342,16 @@ void ReadingsPanel::changeEvent(QEvent* event) {
 
 void ReadingsPanel::ShowReadings(const Readings& r, const ElapsedTimes& elapsed, int first,
                                  int latest, bool announce) {
+    const bool shipFrame = r.scene_frame == "ship";
+    if (shipFrame != shipFrame_) {
+        // The ship's frame finds the ship's clocks gaining gamma times the parked ones'.
+        shipFrame_ = shipFrame;
+        const QString label =
+            shipFrame ? tr("\xCE\x94t\xE2\x80\xB2/\xCE\x94t = \xCE\xB3") : tr(kRows[kElapsedRow].label);
+        names_[kElapsedRow]->setText(tr("%1:").arg(label));
+        values_[kElapsedRow]->setAccessibleName(label);
+        FixValueSizes();
+    }
     const auto texts = Texts(r, elapsed);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         values_[i]->SetHeld(announce);

@@ -55,7 +55,7 @@ class ReadingsPanel final : public DockedPanel {
     void changeEvent(QEvent* event) override;
 
   private:
-    static constexpr std::size_t kRowCount = 13;
+    static constexpr std::size_t kRowCount = 16;
     QWidget* CreateReadings();
     QWidget* CreateSpeedFields();
     // Each value's fixed size: the widest text its row can show, in the present font, in one
@@ -70,6 +70,7 @@ class ReadingsPanel final : public DockedPanel {
 
     std::array<ReadingValueLabel*, kRowCount> values_{};
     std::array<QLabel*, kRowCount> names_{};
+    bool shipFrame_ = false;  // the readings shown are the ship frame's
     QScrollArea* scroll_ = nullptr;
     QFormLayout* form_ = nullptr;
     int fittedWidth_ = 0;  // the width the values were last fitted into; 0 before any

@@ -42,6 +42,7 @@ void FramePresenter::PresentWhenAllowed(bool atOnce) {
         return;
     }
     atOnce = atOnce || std::exchange(atOnceAfterStep_, false);
+    if (beforePresent_) beforePresent_();
     if (!view_.HasCollected()) return;
 
     if (const QScreen* screen = view_.screen()) {

@@ -3,6 +3,7 @@
 #include <QBasicTimer>
 #include <QObject>
 #include <functional>
+#include <utility>
 
 #include "present_scheduler.h"
 
@@ -32,6 +33,9 @@ class FramePresenter final : public QObject {
     // Presents what was collected now, whatever the refresh: window-system damage and a new
     // layout do not wait.
     void PresentAtOnce() { PresentWhenAllowed(true); }
+    // Called at each present once the canvas holds a whole frame, before what was drawn is
+    // looked at: a picture drawn from the frame (the ship's frame's) catches up with it there.
+    void SetBeforePresent(std::function<void()> before) { beforePresent_ = std::move(before); }
   signals:
     // A new picture went to the window system (at most one per present, none when nothing
     // had changed).
@@ -47,6 +51,7 @@ class FramePresenter final : public QObject {
     TouchRecorder& drawing_;
     IdleDriver& driver_;
     std::function<bool()> midStep_;
+    std::function<void()> beforePresent_;
     PresentScheduler scheduler_;
     // Single shot. A basic timer: stopping it at every present reads no object of its own.
     QBasicTimer timer_;

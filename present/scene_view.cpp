@@ -38,7 +38,7 @@ void DrawInBands(QPainter& painter, const QImage& image, const QRect& source, in
 }  // namespace
 
 SceneView::SceneView(const PixelCanvas& canvas, QWidget* parent)
-    : QWidget(parent), canvas_(canvas) {
+    : QWidget(parent), canvas_(&canvas) {
     setObjectName("SceneView");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
@@ -54,17 +54,23 @@ void SceneView::CanvasResized() {
     if (!PaintsFromCanvas()) ResizeShown();
 }
 
+void SceneView::ShowCanvas(const PixelCanvas& canvas) {
+    canvas_ = &canvas;
+    CanvasResized();
+    SceneLaidOut();
+}
+
 void SceneView::WrapCanvas() {
     canvasImage_ = QImage();
-    if (canvas_.Width() <= 0 || canvas_.Height() <= 0) return;
+    if (canvas_->Width() <= 0 || canvas_->Height() <= 0) return;
     // Read only through this image, so the canvas's pixels are never copied or written.
-    canvasImage_ = QImage(reinterpret_cast<const uchar*>(canvas_.Pixels()), canvas_.Width(),
-                          canvas_.Height(), canvas_.Width() * 4, QImage::Format_RGB32);
+    canvasImage_ = QImage(reinterpret_cast<const uchar*>(canvas_->Pixels()), canvas_->Width(),
+                          canvas_->Height(), canvas_->Width() * 4, QImage::Format_RGB32);
 }
 
 QSize SceneView::ShownSize() const {
     if (FractionalFit()) return QSize(blocks_.ShownWidth(), blocks_.ShownHeight());
-    return QSize(canvas_.Width() * zoom_, canvas_.Height() * zoom_);
+    return QSize(canvas_->Width() * zoom_, canvas_->Height() * zoom_);
 }
 
 void SceneView::ResizeShown() {
@@ -87,11 +93,11 @@ bool SceneView::PrepareCollected() {
         const QRect r = ToQRect(touched) & CanvasRect();
         if (r.isEmpty()) continue;
         if (FractionalFit()) {
-            blocks_.Render(canvas_.Pixels(), canvas_.Width(),
+            blocks_.Render(canvas_->Pixels(), canvas_->Width(),
                            {r.left(), r.top(), r.right() + 1, r.bottom() + 1}, theme_,
                            reinterpret_cast<std::uint32_t*>(shown_.bits()), shown_.width());
         } else if (!PaintsFromCanvas()) {
-            RenderShown(canvas_.Pixels(), canvas_.Width(),
+            RenderShown(canvas_->Pixels(), canvas_->Width(),
                         {r.left(), r.top(), r.right() + 1, r.bottom() + 1}, theme_, zoom_,
                         reinterpret_cast<std::uint32_t*>(shown_.bits()), shown_.width());
         }
@@ -140,7 +146,7 @@ bool SceneView::PutPrepared() {
             return false;
     }
     if (!putter_->Put(static_cast<xcb_window_t>(top->winId()), mapTo(top, QPoint(0, 0)),
-                      canvas_.Pixels(), canvas_.Width(), prepared_.begin(), prepared_.end(), theme_,
+                      canvas_->Pixels(), canvas_->Width(), prepared_.begin(), prepared_.end(), theme_,
                       zoom_)) {
         return false;
     }
@@ -212,7 +218,7 @@ void SceneView::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     const QRect pictureArea =
-        fromCanvas ? QRect(0, 0, canvas_.Width() * zoom_, canvas_.Height() * zoom_) : shown_.rect();
+        fromCanvas ? QRect(0, 0, canvas_->Width() * zoom_, canvas_->Height() * zoom_) : shown_.rect();
     const QColor background = QColor::fromRgb(ShownColor(kBlack, theme_));
     for (const QRect& r : event->region()) {
         const QRect shown = r & pictureArea;
@@ -233,8 +239,8 @@ void SceneView::paintEvent(QPaintEvent* event) {
 
 void SceneView::PaintFromCanvas(QPainter& painter, const QRect& r) {
     // The canvas may have been given a new buffer since the image was made over it.
-    if (canvasImage_.constBits() != reinterpret_cast<const uchar*>(canvas_.Pixels()) ||
-        canvasImage_.size() != QSize(canvas_.Width(), canvas_.Height())) {
+    if (canvasImage_.constBits() != reinterpret_cast<const uchar*>(canvas_->Pixels()) ||
+        canvasImage_.size() != QSize(canvas_->Width(), canvas_->Height())) {
         WrapCanvas();
     }
     if (zoom_ == 1) {

@@ -52,6 +52,10 @@ class SceneView final : public QWidget {
 
     // Call after the canvas changed size; the picture is the background until the next present.
     void CanvasResized();
+    // Shows canvas instead from the next present on, all of it then (the ship frame's picture
+    // in place of the parked frame's, drawn at the same size).
+    void ShowCanvas(const PixelCanvas& canvas);
+    const PixelCanvas& ShownCanvas() const { return *canvas_; }
     // Call after the scene was laid out again (a new size, a repaint of damage): the next present
     // shows the whole canvas, painted by Qt, so that Qt's own copy of the window holds it too. A
     // picture put straight into the window alone can be covered by that copy's older one when Qt
@@ -126,10 +130,10 @@ class SceneView final : public QWidget {
     void LayOutScene(const QSize& widgetSize, Layout when = Layout::Always);
     // The picture's size in widget pixels.
     QSize ShownSize() const;
-    QRect CanvasRect() const { return QRect(0, 0, canvas_.Width(), canvas_.Height()); }
+    QRect CanvasRect() const { return QRect(0, 0, canvas_->Width(), canvas_->Height()); }
     // The widget area that shows sceneRect at the zoom in effect.
     QRect ToWidget(const TRect& sceneRect) const;
-    void CollectAll() { collected_.Add({0, 0, canvas_.Width(), canvas_.Height()}); }
+    void CollectAll() { collected_.Add({0, 0, canvas_->Width(), canvas_->Height()}); }
     // The dark theme shows the canvas's colours as they are: no picture of our own is needed.
     bool PaintsFromCanvas() const { return theme_ == Theme::Dark && !FractionalFit(); }
     // Paints the widget area r from the canvas, zoomed.
@@ -143,7 +147,7 @@ class SceneView final : public QWidget {
     // covers them; false when that cannot be done and Qt must paint them.
     bool PutPrepared();
 
-    const PixelCanvas& canvas_;
+    const PixelCanvas* canvas_;
     QImage canvasImage_;      // the canvas's own pixels, not a copy
     // The light theme's or the blocks' picture of the canvas as last presented, zoomed.
     QImage shown_;

@@ -40,10 +40,12 @@ Readings ReadingsOf(const Scene& scene) {
     r.lag = r.rear_clock - r.front_clock;
     r.lag_closed_form = v * kClockSeparation / (c * c) * kNanosecondsPerSecond;
     r.ship_length = kShipRestLength * s;
+    r.parked_left_clock = r.parked_clock;
+    r.parked_right_clock = r.parked_clock;
     return r;
 }
 
-std::array<ReadingField, 11> ReadingFieldsOf(const Readings& r) {
+std::array<ReadingField, 13> ReadingFieldsOf(const Readings& r) {
     return {{
         {"frame", static_cast<double>(r.frame), ""},
         {"velocity", r.velocity, "m/s"},
@@ -56,6 +58,8 @@ std::array<ReadingField, 11> ReadingFieldsOf(const Readings& r) {
         {"ship_length", r.ship_length, "m"},
         {"rear_face_width", static_cast<double>(r.rear_face_width), "px"},
         {"front_face_width", static_cast<double>(r.front_face_width), "px"},
+        {"parked_left_clock", r.parked_left_clock, "ns"},
+        {"parked_right_clock", r.parked_right_clock, "ns"},
     }};
 }
 
@@ -69,6 +73,8 @@ std::string ReadingsCsvHeader() {
         if (!line.empty()) line += ',';
         line += field.name;
     }
+    line += ',';
+    line += kSceneFrameField;
     return line;
 }
 
@@ -80,6 +86,8 @@ std::string ReadingsCsvRow(const Readings& r) {
         first = false;
         line += FormatReadingValue(field.value);
     }
+    line += ',';
+    line += r.scene_frame;
     return line;
 }
 
@@ -93,6 +101,10 @@ std::string ReadingsAsText(const Readings& r) {
         text += field.unit;
         text += '\n';
     }
+    text += kSceneFrameField;
+    text += '\t';
+    text += r.scene_frame;
+    text += "\t\n";
     return text;
 }
 

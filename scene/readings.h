@@ -25,6 +25,12 @@ struct Readings {
     double ship_length = 0;      // m, 200/gamma as the parked frame measures it
     int rear_face_width = 0;     // px, width of the rear moving face as drawn
     int front_face_width = 0;    // px, width of the front moving face as drawn
+    // ns, what each parked clock reads: in the parked frame both read parked_clock; in the ship's
+    // they disagree, the left one (leading in their motion) behind by v*L/c^2.
+    double parked_left_clock = 0;
+    double parked_right_clock = 0;
+    // The frame that measured these: "parked" or "ship".
+    std::string_view scene_frame = "parked";
 };
 
 // The readings of the frame the scene last drew, taken from its own transformation results.
@@ -37,9 +43,11 @@ struct ReadingField {
 };
 
 // In this order: frame, velocity (m/s), v_over_c, gamma, parked_clock (ns), rear_clock (ns),
-// front_clock (ns), lag (ns), ship_length (m), rear_face_width (px), front_face_width (px).
-// Units empty where none.
-std::array<ReadingField, 11> ReadingFieldsOf(const Readings& r);
+// front_clock (ns), lag (ns), ship_length (m), rear_face_width (px), front_face_width (px),
+// parked_left_clock (ns), parked_right_clock (ns). Units empty where none. The frame's name
+// (scene_frame) is text and follows them in the text and the table.
+std::array<ReadingField, 13> ReadingFieldsOf(const Readings& r);
+inline constexpr std::string_view kSceneFrameField = "scene_frame";
 
 // C-locale shortest decimal text that round-trips the double (std::to_chars).
 std::string FormatReadingValue(double value);

@@ -18,9 +18,11 @@
 #include "diagram_svg.h"
 #include "elapsed_times.h"
 #include "event_readout.h"
+#include "frame_readings.h"
 #include "pixel_canvas.h"
 #include "readings.h"
 #include "scene.h"
+#include "ship_frame_picture.h"
 #include "shown_picture.h"
 #include "spacetime_diagram.h"
 #include "speed_entry.h"
@@ -55,22 +57,52 @@ struct Page {
     std::array<NotableEvent, 2> chosen{};
     std::array<bool, 2> isChosen{};
     std::array<int, kClockLabelCount * 4> labelBoxes{};
+    // The scene in the ship's frame: its picture drawn from the frame the scene drew, on a
+    // canvas of its own that has memory only while that frame is shown.
+    SceneFrame sceneFrame = SceneFrame::Parked;
+    PixelCanvas shipCanvas;
+    TouchRecorder shipDrawing{shipCanvas};
+    ShipFramePicture shipPicture{shipDrawing};
 };
 
 std::unique_ptr<Page> page;
 
-// Brings rgba up to date with what the scene drew since the last call (or all of it).
+bool InShipFrame() { return page->sceneFrame == SceneFrame::Ship; }
+
+// Lays the ship frame's picture out anew over the scene's layout (nothing in the parked frame).
+void LayOutShipFrame() {
+    if (!InShipFrame()) {
+        page->shipCanvas.Resize(0, 0);
+        return;
+    }
+    page->shipCanvas.Resize(page->canvas.Width(), page->canvas.Height());
+    page->shipPicture.LayOut(ShipFrameLayoutOf(page->scene));
+}
+
+// Brings rgba up to date with what the scene drew since the last call (or all of it); in the
+// ship's frame, with its picture of the frame the scene drew.
 void Collect(bool all) {
     const int width = page->canvas.Width();
     const int height = page->canvas.Height();
     TouchedRects touched;
     page->drawing.TakeTouched(touched);
+    const PixelCanvas* shown = &page->canvas;
+    if (InShipFrame()) {
+        const Scene& scene = page->scene;
+        const ShipFrameDrawn& drawn = page->shipPicture.Drawn();
+        if (scene.Shown.Valid && !(drawn.valid && drawn.frame == scene.Shown.Frame &&
+                                   drawn.velocity == scene.Shown.FrontVelocity))
+            page->shipPicture.Draw(scene.Shown.Frame, scene.Shown.FrontVelocity, scene.LightSpeed);
+        touched.Clear();
+        page->shipDrawing.TakeTouched(touched);
+        shown = &page->shipCanvas;
+    }
     if (all) {
         touched.Clear();
         touched.Add({0, 0, width, height});
     }
     for (const TRect& r : touched) {
-        RenderShown(page->canvas.Pixels(), width, r, page->theme, 1, page->rgba.data(), width);
+        RenderShown(shown->Pixels(), width, r, page->theme, 1, page->rgba.data(), width);
         // 0xFFRRGGBB in memory (little-endian) is B, G, R, A; ImageData wants R, G, B, A.
         for (int y = r.Top; y < r.Bottom; ++y) {
             std::uint32_t* row = page->rgba.data() + static_cast<std::ptrdiff_t>(y) * width;
@@ -156,7 +188,16 @@ EMSCRIPTEN_KEEPALIVE void velox_resize(int width, int height, int paused) {
                           static_cast<std::size_t>(page->canvas.Height()),
                       0xFF000000u);
     page->scene.FormResize(page->canvas.Width(), page->canvas.Height());
+    LayOutShipFrame();
     if (paused != 0) page->scene.RedrawFrame();
+    Collect(true);
+}
+
+// The scene and its readings in the parked (0) or the ship's (1) frame, as the desktop's View >
+// Scene in the ship's frame.
+EMSCRIPTEN_KEEPALIVE void velox_set_scene_frame(int ship) {
+    page->sceneFrame = ship == 1 ? SceneFrame::Ship : SceneFrame::Parked;
+    LayOutShipFrame();
     Collect(true);
 }
 
@@ -235,13 +276,14 @@ EMSCRIPTEN_KEEPALIVE const char* velox_speed_text() {
 
 // Copy readings text of the frame on screen: "name\tvalue\tunit\n" per reading.
 EMSCRIPTEN_KEEPALIVE const char* velox_readings_text() {
-    return Handed(ReadingsAsText(ReadingsOf(page->scene)));
+    return Handed(ReadingsAsText(ReadingsIn(page->scene, page->sceneFrame)));
 }
 
 // Time dilation read off the clocks, as the desktop's Readings panel shows it: the rear clock's
 // and the parked clocks' time since the crossing began, and their ratio: "ship\tparked\tratio".
 EMSCRIPTEN_KEEPALIVE const char* velox_elapsed_text() {
-    const ElapsedTimes e = ElapsedTimesOf(page->scene, ReadingsOf(page->scene));
+    const Readings r = ReadingsIn(page->scene, page->sceneFrame);
+    const ElapsedTimes e = ElapsedTimesIn(page->scene, page->sceneFrame, r);
     return Handed(FixedDecimal(e.ship_ns, 3) + '\t' + FixedDecimal(e.parked_ns, 3) + '\t' +
                   FixedDecimal(e.ratio, 5));
 }
@@ -251,7 +293,7 @@ EMSCRIPTEN_KEEPALIVE const char* velox_readings_header() { return Handed(Reading
 
 // The row of the frame on screen in that table.
 EMSCRIPTEN_KEEPALIVE const char* velox_readings_row() {
-    return Handed(ReadingsCsvRow(ReadingsOf(page->scene)));
+    return Handed(ReadingsCsvRow(ReadingsIn(page->scene, page->sceneFrame)));
 }
 
 // The readings of every recorded frame of the crossing, a CSV table as --save-readings writes
@@ -263,7 +305,7 @@ EMSCRIPTEN_KEEPALIVE const char* velox_crossing_csv() {
     std::string table = ReadingsCsvHeader() + "\n";
     for (int frame = timeline.First(); frame <= timeline.Latest(); ++frame) {
         timeline.ShowFrame(frame);
-        table += ReadingsCsvRow(ReadingsOf(page->scene));
+        table += ReadingsCsvRow(ReadingsIn(page->scene, page->sceneFrame));
         table += '\n';
     }
     timeline.ShowFrame(shown);
@@ -323,10 +365,10 @@ EMSCRIPTEN_KEEPALIVE const char* velox_diagram_svg(int shipFrame) {
 // Each clock's label for the frame on screen, parked left and right, ship rear and front, then
 // the status bar's lag text: five lines.
 EMSCRIPTEN_KEEPALIVE const char* velox_clock_label_texts() {
-    const Readings r = ReadingsOf(page->scene);
+    const Readings r = ReadingsIn(page->scene, page->sceneFrame);
     std::string text;
     for (const std::string& label : ClockLabelTexts(r, page->words)) text += label + '\n';
-    return Handed(text + LagText(r.lag, page->words));
+    return Handed(text + LagText(MovingClocksLag(r), page->words));
 }
 
 // The pixel size of a label's font (parked 1, moving 0) at a zoom.
@@ -340,7 +382,8 @@ EMSCRIPTEN_KEEPALIVE const int* velox_place_clock_labels(int zoom, int advance0,
                                                          int advance2, int advance3,
                                                          int parkedLineHeight,
                                                          int movingLineHeight) {
-    const auto boxes = PlaceClockLabels(page->scene, zoom, {advance0, advance1, advance2, advance3},
+    const auto boxes = PlaceClockLabels(page->scene, ClockCentresIn(page->scene, page->sceneFrame),
+                                        zoom, {advance0, advance1, advance2, advance3},
                                         parkedLineHeight, movingLineHeight);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         page->labelBoxes[4 * i] = boxes[i].left;

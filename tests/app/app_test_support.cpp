@@ -67,7 +67,7 @@ void MainFormTest::SetUp() {
 }
 
 int MainFormTest::ShownPixelsDifferingFromCanvas() {
-    const PixelCanvas& canvas = form_.canvas();
+    const PixelCanvas& canvas = form_.shownCanvas();
     const QPoint origin = View().mapTo(&form_, QPoint(0, 0));
     const QImage shown =
         form_.screen()

@@ -102,7 +102,7 @@ TEST_F(FrameControlsTest, CopyGivesTheReadingsTextOfTheFrameOnScreen) {
     EXPECT_EQ(text, Expected());
     EXPECT_TRUE(text.startsWith(
         QStringLiteral("frame\t%1\t\nvelocity\t").arg(form_.scene().FrameCount)));
-    EXPECT_EQ(text.count(QLatin1Char('\n')), 11);
+    EXPECT_EQ(text.count(QLatin1Char('\n')), 14);
 }
 
 TEST_F(FrameControlsTest, PanelShowsTheReadingsNamedInTheUsersNotation) {

@@ -30,6 +30,10 @@
 #          diagram-events  an event chosen from the diagram's list and the same event clicked on
 #                       its mark copy the same readings; with a second event the copied interval
 #                       agrees with the copied coordinates in both frames
+#          ship-frame   F7 draws the scene in the ship's frame: paused, the screen shows exactly
+#                       the --scene-frame ship picture of the copied frame, and the copied
+#                       readings are the ship frame's; F7 again brings the parked frame back,
+#                       the screen showing the canvas Ctrl+S saves
 #          paused-relayout  paused, F2 F2 (the Readings panel opened and closed) lays the scene out
 #                       again; on a 24-bit screen, where the scene goes straight into the window,
 #                       the screen shows exactly the picture Ctrl+S saves
@@ -256,7 +260,7 @@ case "$case_name" in
         # Frame n shows parked time n + 1 ns (to the last bits of n * 1e-9 s in ns).
         awk -v t="$(reading parked_clock "$copied")" -v n="$frame" \
             'BEGIN {d = t - (n + 1); exit !(d < 1e-6 && d > -1e-6)}' || fail "parked_clock: $copied"
-        [ "$(grep -c $'\t' <<<"$copied")" -eq 11 ] || fail "not eleven readings: $copied"
+        [ "$(grep -c $'\t' <<<"$copied")" -eq 14 ] || fail "not fourteen readings: $copied"
         screenshot paused
         crop paused
         width=$("$probe" face-width "$work/paused.png" $scene) || fail "ship not wholly in the scene"
@@ -306,6 +310,43 @@ case "$case_name" in
         [ "$differing" -le 500 ] || fail "the repaired window shows another frame: $differing pixels differ"
         xdotool key Escape
         expect_exit_status 0
+        ;;
+    ship-frame)
+        start_xvfb "$work"
+        start_velox
+        locate_scene
+        xdotool key F7
+        sleep 1.5
+        xdotool key p
+        sleep 0.5
+        copied=$(copy_readings "scene_frame	ship") || fail "no readings of the ship's frame copied"
+        echo "$copied"
+        frame=$(reading frame "$copied")
+        [ "$(reading rear_clock "$copied")" = "$(reading front_clock "$copied")" ] ||
+            fail "the ship's clocks disagree in its own frame: $copied"
+        [ "$(reading ship_length "$copied")" = 200 ] || fail "ship_length: $copied"
+        screenshot paused
+        crop paused
+        "$velox" --frames "$frame" --scene-frame ship --save-picture "$work/ship.png" ||
+            fail "no picture of the ship's frame written"
+        differing=$(differing_pixels "$work/paused-scene.png" "$work/ship.png")
+        echo "pixels differing from the --scene-frame ship picture of frame $frame: $differing"
+        [ "$differing" = 0 ] || fail "$differing pixels differ from the ship frame's picture"
+        xdotool key F7
+        back=$(copy_readings "scene_frame	parked") || fail "F7 again: no parked readings"
+        [ "$(reading frame "$back")" = "$frame" ] || fail "the frame moved on while paused: $back"
+        # The window's own stars depend on its layout passes: the parked picture is checked
+        # against the one Ctrl+S saves of the canvas, which must be the one on screen again.
+        sleep 0.5
+        screenshot parked
+        crop parked
+        save_picture saved.png
+        [ -f "$work/saved.png" ] || fail "Ctrl+S saved no picture"
+        differing=$(differing_pixels "$work/parked-scene.png" "$work/saved.png")
+        echo "pixels differing from the saved parked picture: $differing"
+        [ "$differing" = 0 ] || fail "$differing pixels differ from the parked frame's canvas"
+        [ "$(differing_pixels "$work/saved.png" "$work/ship.png")" -gt 1000 ] ||
+            fail "the parked picture is the ship frame's"
         ;;
     paused-relayout)
         start_xvfb "$work" 1280x1024x24

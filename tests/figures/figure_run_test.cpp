@@ -11,8 +11,10 @@
 #include "diagram_input.h"
 #include "diagram_svg.h"
 #include "spacetime_diagram.h"
+#include "frame_readings.h"
 #include "readings.h"
 #include "scene_rig.h"
+#include "ship_frame_picture.h"
 
 namespace velox {
 namespace {
@@ -147,7 +149,8 @@ TEST_F(FigureRunTest, ReadingsTableHasARowOfTheScenesReadingsForEveryStep) {
     ASSERT_EQ(lines.size(), 1 + 250 + 1);  // header, rows, nothing after the last line end
     EXPECT_EQ(lines[0].toStdString(),
               "frame,velocity,v_over_c,gamma,parked_clock,rear_clock,front_clock,lag,"
-              "ship_length,rear_face_width,front_face_width");
+              "ship_length,rear_face_width,front_face_width,parked_left_clock,parked_right_clock,"
+              "scene_frame");
     EXPECT_TRUE(lines.back().isEmpty());
 
     testing::SceneRig rig;
@@ -156,7 +159,9 @@ TEST_F(FigureRunTest, ReadingsTableHasARowOfTheScenesReadingsForEveryStep) {
         rig.Steps(1);
         const QList<QByteArray> cells = lines[step].split(',');
         const auto fields = ReadingFieldsOf(ReadingsOf(rig.scene));
-        ASSERT_EQ(cells.size(), static_cast<qsizetype>(fields.size())) << "step " << step;
+        // The numbers, then the frame that measured them.
+        ASSERT_EQ(cells.size(), static_cast<qsizetype>(fields.size()) + 1) << "step " << step;
+        ASSERT_EQ(cells.back(), "parked");
         for (std::size_t i = 0; i < fields.size(); ++i) {
             bool ok = false;
             // The text reads back as exactly the scene's value.
@@ -171,6 +176,39 @@ TEST_F(FigureRunTest, ReadingsTableHasARowOfTheScenesReadingsForEveryStep) {
 // The step in which the ship leaves the window draws the crossing's last frame and sets the
 // counter to 0 for the next crossing. Every output of that step describes the frame drawn: the
 // picture, the last CSV row and the diagram.
+// --scene-frame ship: the picture is the ship frame's picture of the last step, and every row
+// of the table its readings, named as the ship's.
+TEST_F(FigureRunTest, InTheShipsFrameThePictureAndTheReadingsAreTheShipFrames) {
+    CommandLine commandLine = Picture(900);
+    commandLine.speed = 0.8;
+    commandLine.sceneFrame = SceneFrame::Ship;
+    commandLine.readingsPath = QStringLiteral("set by Run");
+    ASSERT_EQ(Run(commandLine), 0);
+
+    testing::SceneRig rig;
+    rig.scene.Velocity = 0.8 * rig.scene.LightSpeed;
+    rig.Steps(900);
+    PixelCanvas canvas(541, 279);
+    ShipFramePicture ship(canvas);
+    ship.LayOut(ShipFrameLayoutOf(rig.scene));
+    ship.Draw(rig.scene.Shown.Frame, rig.scene.Velocity, rig.scene.LightSpeed);
+    const QImage picture(Path("a.png"));
+    ASSERT_EQ(picture.size(), QSize(541, 279));
+    int differences = 0;
+    for (int y = 0; y < 279; ++y)
+        for (int x = 0; x < 541; ++x)
+            differences += (picture.pixel(x, y) & 0xFFFFFFu) != canvas.PixelAt(x, y);
+    EXPECT_EQ(differences, 0);
+
+    QFile file(Path("a.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 1 + 900);
+    EXPECT_EQ(lines.back().toStdString(),
+              ReadingsCsvRow(ReadingsIn(rig.scene, SceneFrame::Ship)));
+    EXPECT_TRUE(lines.back().endsWith(",ship"));
+}
+
 TEST_F(FigureRunTest, TheOutputsOfTheStepThatRestartsTheShipTellOneFrame) {
     testing::SceneRig rig;
     rig.scene.Velocity = 0.9 * rig.scene.LightSpeed;

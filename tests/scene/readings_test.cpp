@@ -84,6 +84,8 @@ TEST(ReadingsText, OneTabSeparatedLinePerFieldInTheFixedOrder) {
     r.ship_length = 160;
     r.rear_face_width = 80;
     r.front_face_width = 81;
+    r.parked_left_clock = 13;
+    r.parked_right_clock = 13;
     EXPECT_EQ(ReadingsAsText(r),
               "frame\t12\t\n"
               "velocity\t179875474.8\tm/s\n"
@@ -95,7 +97,10 @@ TEST(ReadingsText, OneTabSeparatedLinePerFieldInTheFixedOrder) {
               "lag\t200.6\tns\n"
               "ship_length\t160\tm\n"
               "rear_face_width\t80\tpx\n"
-              "front_face_width\t81\tpx\n");
+              "front_face_width\t81\tpx\n"
+              "parked_left_clock\t13\tns\n"
+              "parked_right_clock\t13\tns\n"
+              "scene_frame\tparked\t\n");
 }
 
 // The parked time is a whole number of nanoseconds in every frame, and prints as one; the two

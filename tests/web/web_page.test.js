@@ -197,6 +197,43 @@ for (const {speed, frames, theme} of kPictureCases) {
   });
 }
 
+// The scene in the ship's frame, from the link (?scene=ship) and from its control: the
+// desktop's --scene-frame ship picture and readings table of the same steps.
+for (const {speed, frames} of [{speed: "0.01", frames: 20000}, {speed: "0.6", frames: 1500}, {speed: "0.999", frames: 900}]) {
+  test(`the ship's frame at ${speed}c after ${frames} frames has the desktop's pixels and readings`, async () => {
+    const [folder, page] = await Promise.all([
+      desktopMeanwhile(["--frames", String(frames), "--speed", speed, "--scene-frame", "ship",
+                        "--save-picture", "@scene.png", "--save-readings", "@r.csv"]),
+      openPage(`size=541x279&paused=1&speed=${speed}&frames=${frames}&scene=ship&panel=readings`)]);
+    const expected = PNG.sync.read(fs.readFileSync(path.join(folder, "scene.png")));
+    const shown = await canvasPixels(page);
+    const copied = await copiedReadings(page);
+    await page.close();
+    assert.deepEqual([shown.width, shown.height], [expected.width, expected.height]);
+    assert.equal(firstDifference(Buffer.from(shown.base64, "base64"), expected.data, expected.width), null);
+    const csv = fs.readFileSync(path.join(folder, "r.csv"), "utf8");
+    assert.deepEqual(readingsFromText(copied), readingsFromCsv(csv));
+    assert.ok(copied.includes("scene_frame\tship"), copied);
+  });
+}
+
+test("the ship's frame control turns the scene to the ship's frame and back to the parked one", async () => {
+  const folder = desktop(["--frames", "700", "--speed", "0.6", "--save-picture", "@parked.png"]);
+  const shipFolder = desktop(["--frames", "700", "--speed", "0.6", "--scene-frame", "ship", "--save-picture", "@ship.png"]);
+  const page = await openPage("size=541x279&paused=1&speed=0.6&frames=700");
+  const pictures = [];
+  for (let i = 0; i < 3; ++i) {
+    pictures.push(Buffer.from((await canvasPixels(page)).base64, "base64"));
+    if (i < 2) await page.click("#ship-scene");
+  }
+  await page.close();
+  const parked = PNG.sync.read(fs.readFileSync(path.join(folder, "parked.png")));
+  const ship = PNG.sync.read(fs.readFileSync(path.join(shipFolder, "ship.png")));
+  assert.equal(firstDifference(pictures[0], parked.data, parked.width), null, "parked at first");
+  assert.equal(firstDifference(pictures[1], ship.data, ship.width), null, "the ship's frame");
+  assert.equal(firstDifference(pictures[2], parked.data, parked.width), null, "parked again");
+});
+
 test("Save picture downloads the desktop's --save-picture pixels as PNG", async () => {
   const folder = desktop(["--frames", "2500", "--speed", "0.9", "--save-picture", "@scene.png"]);
   const expected = PNG.sync.read(fs.readFileSync(path.join(folder, "scene.png")));

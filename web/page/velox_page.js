@@ -87,6 +87,8 @@
   var pace = kDefaultPace;
   var theme = linkChoice("theme", oneOf(["dark", "light"]), "dark");
   var shipFrame = linkChoice("frame", oneOf(["parked", "ship"]), "parked") === "ship";
+  // The scene and its readings in the ship's frame (the desktop's --scene-frame ship).
+  var shipScene = linkChoice("scene", oneOf(["parked", "ship"]), "parked") === "ship";
   var embed = linkChoice("embed", oneOf(["0", "1"]), "0") === "1";
   // Embedded, the scene keeps its own size; on a page it fits the screen unless told otherwise.
   var zoomChoice = linkChoice("zoom", oneOf(["1", "2", "3", "4", "5", "6", "7", "8", "fit"]),
@@ -162,6 +164,7 @@
     c("velox_set_decimal_point", null, ["string"]);
     c("velox_diagram_svg", "string", ["number"]);
     c("velox_set_theme", null, ["number"]);
+    c("velox_set_scene_frame", null, ["number"]);
     c("velox_pixels", "number", []);
     c("velox_take_changed", "number", []);
     c("velox_fit_zoom", "number", ["number", "number"]);
@@ -335,7 +338,23 @@
     context2d = canvas.getContext("2d", {alpha: false});
     imageData = null;
     api.velox_set_theme(theme === "light" ? 1 : 0);
+    api.velox_set_scene_frame(shipScene ? 1 : 0);
     present(true);
+  }
+
+  // As the desktop's View > Scene in the ship's frame: the scene and the readings in that frame,
+  // and the diagram with them.
+  function setShipScene(ship) {
+    shipScene = ship;
+    $("ship-scene").checked = ship;
+    api.velox_set_scene_frame(ship ? 1 : 0);
+    present(true);
+    if (clockReadings) showClockLabels();
+    shipFrame = ship;
+    Array.prototype.forEach.call(document.querySelectorAll("input[name=frame]"), function (radio) {
+      radio.checked = (radio.value === "ship") === shipFrame;
+    });
+    refreshPanels();
   }
 
   // The link's steps, in slices between which the page shows how far the run is.
@@ -437,7 +456,7 @@
   var kFieldDecimals = {frame: 0, v_over_c: 4, velocity: 0, gamma: 5, parked_clock: 3,
                         rear_clock: 3, front_clock: 3, lag: 3, lag_closed_form: 3,
                         ship_length: 2, rear_face_width: 0,
-                        front_face_width: 0};
+                        front_face_width: 0, parked_left_clock: 3, parked_right_clock: 3};
   function fieldLabel(name) {
     var labels = {
       frame: qsTranslate("velox::ReadingsPanel", "Animation frame"),
@@ -452,7 +471,10 @@
       lag_closed_form: qsTranslate("velox::ReadingsPanel", "Lag, v·L/c² (L = 100 m)"),
       ship_length: qsTranslate("velox::ReadingsPanel", "Ship length"),
       rear_face_width: qsTranslate("velox::ReadingsPanel", "Rear moving face width"),
-      front_face_width: qsTranslate("velox::ReadingsPanel", "Front moving face width")
+      front_face_width: qsTranslate("velox::ReadingsPanel", "Front moving face width"),
+      parked_left_clock: qsTranslate("velox::ReadingsPanel", "t, left parked clock"),
+      parked_right_clock: qsTranslate("velox::ReadingsPanel", "t, right parked clock"),
+      scene_frame: qsTranslate("velox::ReadingsPanel", "Measured in")
     };
     return labels[name] || name.replace(/_/g, " ");
   }
@@ -481,6 +503,9 @@
       return arg(qsTranslate("velox::ReadingsPanel", "%1 / %2 = %3"), decimalText(parts[0], 3) + " ns",
                  decimalText(parts[1], 3) + " ns", decimalText(parts[2], 5));
     }
+    if (name === "scene_frame")
+      return value === "ship" ? qsTranslate("velox::ReadingsPanel", "the ship's frame")
+                              : qsTranslate("velox::ReadingsPanel", "the parked frame");
     var text = decimals === undefined ? value : decimalText(value, decimals);
     if (name === "ship_length") return text + qsTranslate("velox::ReadingsPanel", " m (200 m at rest)");
     if (name === "velocity") return text + " m/s";
@@ -636,6 +661,7 @@
     setText("zoom-label", plain(qsTranslate("velox::ClassroomView", "&Zoom")));
     setText("pace-label", qsTranslate("velox::WebPage", "Pace"));
     setText("light-label", plain(qsTranslate("velox::ClassroomView", "&Light theme")));
+    setText("ship-scene-label", plain(qsTranslate("velox::TMainForm", "Scene in the sh&ip's frame")));
     setText("show-readings", plain(qsTranslate("velox::FrameControls", "&Readings")));
     setText("show-diagram", plain(qsTranslate("velox::SpacetimeDiagramPanel", "Spacetime &diagram")));
     setText("fullscreen", plain(qsTranslate("velox::ClassroomView", "F&ull screen")));
@@ -751,7 +777,7 @@
   }
 
   // The desktop's function keys: F1 its Keys help (here the line of keys in the status bar), F2
-  // and F3 the Readings and diagram panels. They work wherever the focus is, as shortcuts do.
+  // and F3 the Readings and diagram panels, F7 the scene in the ship's frame. They work wherever the focus is, as shortcuts do.
   function functionKey(key) {
     if (key === "F1") {
       var hint = $("hint");
@@ -761,6 +787,8 @@
       togglePanel("readings-panel", "show-readings");
     } else if (key === "F3") {
       togglePanel("diagram-panel", "show-diagram");
+    } else if (key === "F7") {
+      setShipScene(!shipScene);
     } else {
       return false;
     }
@@ -831,6 +859,7 @@
       present(true);
     });
     $("zoom").addEventListener("change", function () { zoomChoice = $("zoom").value; applyZoom(); });
+    $("ship-scene").addEventListener("change", function () { setShipScene($("ship-scene").checked); });
     $("clocks").addEventListener("change", function () { setClockReadings($("clocks").checked); });
     $("show-lag").addEventListener("click", showTheLag);
     ["event-a", "event-b"].forEach(function (id, which) {
@@ -903,6 +932,8 @@
     if (embed) document.body.classList.add("embed");
     document.documentElement.classList.toggle("light", theme === "light");
     $("light").checked = theme === "light";
+    $("ship-scene").checked = shipScene;
+    if (shipScene) shipFrame = true;
     var paceParam = linkChoice("pace", oneOf(kPaces.map(String).concat("max")), String(kDefaultPace));
     pace = paceParam === "max" ? 0 : Number(paceParam);
     var panels = linkChoice("panel", function (value) {
