@@ -621,6 +621,53 @@ Teclas en la ventana:
     </message>
 </context>
 <context>
+    <name>velox::OwnEventText</name>
+    <message>
+        <source>%1: c·t = %2 m, x = %3 m</source>
+        <translation>%1: c·t = %2 m, x = %3 m</translation>
+    </message>
+    <message>
+        <source>%1: c·t′ = %2 m, x′ = %3 m</source>
+        <translation>%1: c·t′ = %2 m, x′ = %3 m</translation>
+    </message>
+    <message>
+        <source>%1: c·t″ = %2 m, x″ = %3 m</source>
+        <translation>%1: c·t″ = %2 m, x″ = %3 m</translation>
+    </message>
+    <message>
+        <source>  parked: c·t = %1 m, x = %2 m; ship: c·t′ = %3 m, x′ = %4 m</source>
+        <translation>  en reposo: c·t = %1 m, x = %2 m; nave: c·t′ = %3 m, x′ = %4 m</translation>
+    </message>
+    <message>
+        <source>Place an event: click, or move the cursor with the arrow keys and press Enter.</source>
+        <translation>Coloque un evento: haga clic, o mueva el cursor con las flechas y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>(c·Δt)² − Δx² = %1 m² in every frame: %2</source>
+        <translation>(c·Δt)² − Δx² = %1 m² en todo sistema: %2</translation>
+    </message>
+    <message>
+        <source>proper time %1 ns</source>
+        <translation>tiempo propio %1 ns</translation>
+    </message>
+    <message>
+        <source>proper length %1 m</source>
+        <translation>longitud propia %1 m</translation>
+    </message>
+    <message>
+        <source>The parked and the ship frame order them differently in time.</source>
+        <translation>El sistema en reposo y el de la nave los ordenan de forma distinta en el tiempo.</translation>
+    </message>
+    <message>
+        <source>The parked and the ship frame order them alike in time.</source>
+        <translation>El sistema en reposo y el de la nave los ordenan igual en el tiempo.</translation>
+    </message>
+    <message>
+        <source>%1: c·Δt = %2 m, Δx = %3 m in this frame</source>
+        <translation>%1: c·Δt = %2 m, Δx = %3 m en este sistema</translation>
+    </message>
+</context>
+<context>
     <name>velox::ProgressLine</name>
     <message>
         <source>about %1 min %2 s left</source>
@@ -1040,6 +1087,27 @@ Teclas en la ventana:
     <message>
         <source>x and c·t in metres; later is up. Worldlines of the clocks&apos; centres, the ship between its ends, light from the left parked clock, a tick every 50 ns of each clock&apos;s own time, the lines of simultaneity through the present, both frames&apos; axes through the event where both frames&apos; coordinates are zero.</source>
         <translation>x y c·t en metros; lo posterior está arriba. Líneas de universo de los centros de los relojes, la nave entre sus extremos, la luz desde el reloj en reposo de la izquierda, una marca cada 50 ns del tiempo propio de cada reloj, las líneas de simultaneidad por el presente, los ejes de ambos sistemas por el suceso en el que las coordenadas de ambos sistemas son cero.</translation>
+    </message>
+    <message>
+        <source>axes x″, c·t″</source>
+        <translation>ejes x″, c·t″</translation>
+    </message>
+    <message>
+        <source>axes x, c·t and x′, c·t′</source>
+        <translation>ejes x, c·t y x′, c·t′</translation>
+    </message>
+    <message>
+        <source>x″ (m)</source>
+        <translation>x″ (m)</translation>
+    </message>
+    <message>
+        <source>c·t″ (m)</source>
+        <translation>c·t″ (m)</translation>
+    </message>
+    <message>
+        <source>Frame at %1 c</source>
+        <extracomment>The title of a diagram drawn in a frame moving at %1 times the speed of light relative to the parked frame (&quot;0.300&quot;).</extracomment>
+        <translation>Sistema a %1 c</translation>
     </message>
 </context>
 <context>

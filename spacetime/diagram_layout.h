@@ -50,6 +50,8 @@ struct LegendEntry {
     const char* source;   // English; translated where shown
 };
 const std::array<LegendEntry, 7>& LegendEntries(DiagramFrame frame);
+// The entries for diagram as built: in a boosted frame, its own axes and the other two frames'.
+const std::array<LegendEntry, 7>& LegendEntriesOf(const SpacetimeDiagram& diagram);
 
 // A numbered tick of one of the frame's own axes.
 struct AxisNumber {

@@ -121,7 +121,7 @@ class SvgMeasure final : public DiagramTextMeasure {
     double LineHeight() const override { return kLineHeight * kLabelSize; }
     std::string LegendText(int entry) const {
         const auto i = static_cast<std::size_t>(entry);
-        return o_.legend[i].empty() ? LegendEntries(d_.frame)[i].source : o_.legend[i];
+        return o_.legend[i].empty() ? LegendEntriesOf(d_)[i].source : o_.legend[i];
     }
 
   private:
@@ -221,7 +221,7 @@ std::string DiagramSvg(const SpacetimeDiagram& d, const SvgOptions& options) {
     for (const DiagramPoint& p : d.ship) svg << p.x << ',' << p.ct << ' ';
     svg << "\"/>\n";
     svg << "   <g id=\"velox-axes\">\n";
-    for (const DiagramAxis& a : d.axes)
+    for (const DiagramAxis& a : d.DrawnAxes())
         if (a.from.x != a.to.x || a.from.ct != a.to.ct)
             Line(svg, a.otherFrame ? "axis other-frame" : "axis", a.from, a.to);
     svg << "   </g>\n";
@@ -300,7 +300,7 @@ std::string DiagramSvg(const SpacetimeDiagram& d, const SvgOptions& options) {
     svg << " </g>\n";
 
     svg << " <g class=\"legend\">\n";
-    const auto& entries = LegendEntries(d.frame);
+    const auto& entries = LegendEntriesOf(d);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const double left = layout.legend.left + static_cast<double>(static_cast<int>(i) % layout.legendColumns) * layout.legendColumnWidth + kGap;
         const double top = layout.legend.top + kGap + static_cast<double>(static_cast<int>(i) / layout.legendColumns) * measure.LineHeight();

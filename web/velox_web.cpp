@@ -311,7 +311,7 @@ EMSCRIPTEN_KEEPALIVE const char* velox_diagram_svg(int shipFrame) {
         options.marks[static_cast<std::size_t>(options.markCount++)] = MapEvent(
             e.x, e.t, page->diagram.velocity, page->diagram.lightSpeed, page->diagram.frame);
     }
-    const auto& entries = LegendEntries(page->diagram.frame);
+    const auto& entries = LegendEntriesOf(page->diagram);
     for (std::size_t i = 0; i < entries.size(); ++i) options.legend[i] = Shown(entries[i].source);
     options.title = Shown(SvgTitleSource(page->diagram.frame));
     options.description = Shown(SvgDescriptionSource());
