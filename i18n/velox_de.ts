@@ -350,6 +350,22 @@ Tasten im Fenster:
     </message>
 </context>
 <context>
+    <name>velox::FrameBoostControl</name>
+    <message>
+        <source>Velocity of the diagram&apos;s frame</source>
+        <translation>Geschwindigkeit des Bezugssystems des Diagramms</translation>
+    </message>
+    <message>
+        <source>Velocity of the diagram&apos;s frame, in c</source>
+        <translation>Geschwindigkeit des Bezugssystems des Diagramms, in c</translation>
+    </message>
+    <message>
+        <source>Fra&amp;me β:</source>
+        <extracomment>The diagram&apos;s frame as a velocity, beside its slider and its typed value.</extracomment>
+        <translation>Bezugss&amp;ystem β:</translation>
+    </message>
+</context>
+<context>
     <name>velox::FrameControls</name>
     <message>
         <source>&amp;Readings</source>
@@ -1201,6 +1217,11 @@ Tasten im Fenster:
     <message>
         <source>Click an event on the diagram, or choose one above.</source>
         <translation>Klicken Sie auf ein Ereignis im Diagramm oder wählen Sie oben eines.</translation>
+    </message>
+    <message>
+        <source>a frame moving at %1 c</source>
+        <extracomment>The frame of the diagram&apos;s description when it is neither the parked nor the ship frame; %1 is its velocity as a fraction of c (&quot;0.300&quot;).</extracomment>
+        <translation>einem Bezugssystem, das sich mit %1 c bewegt</translation>
     </message>
 </context>
 <context>

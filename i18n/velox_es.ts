@@ -350,6 +350,22 @@ Teclas en la ventana:
     </message>
 </context>
 <context>
+    <name>velox::FrameBoostControl</name>
+    <message>
+        <source>Velocity of the diagram&apos;s frame</source>
+        <translation>Velocidad del sistema del diagrama</translation>
+    </message>
+    <message>
+        <source>Velocity of the diagram&apos;s frame, in c</source>
+        <translation>Velocidad del sistema del diagrama, en c</translation>
+    </message>
+    <message>
+        <source>Fra&amp;me β:</source>
+        <extracomment>The diagram&apos;s frame as a velocity, beside its slider and its typed value.</extracomment>
+        <translation>Siste&amp;ma β:</translation>
+    </message>
+</context>
+<context>
     <name>velox::FrameControls</name>
     <message>
         <source>&amp;Readings</source>
@@ -1201,6 +1217,11 @@ Teclas en la ventana:
     <message>
         <source>Click an event on the diagram, or choose one above.</source>
         <translation>Haga clic en un evento del diagrama o elija uno arriba.</translation>
+    </message>
+    <message>
+        <source>a frame moving at %1 c</source>
+        <extracomment>The frame of the diagram&apos;s description when it is neither the parked nor the ship frame; %1 is its velocity as a fraction of c (&quot;0.300&quot;).</extracomment>
+        <translation>un sistema que se mueve a %1 c</translation>
     </message>
 </context>
 <context>

@@ -350,6 +350,22 @@ Touches dans la fenêtre&#xa0;:
     </message>
 </context>
 <context>
+    <name>velox::FrameBoostControl</name>
+    <message>
+        <source>Velocity of the diagram&apos;s frame</source>
+        <translation>Vitesse du référentiel du diagramme</translation>
+    </message>
+    <message>
+        <source>Velocity of the diagram&apos;s frame, in c</source>
+        <translation>Vitesse du référentiel du diagramme, en c</translation>
+    </message>
+    <message>
+        <source>Fra&amp;me β:</source>
+        <extracomment>The diagram&apos;s frame as a velocity, beside its slider and its typed value.</extracomment>
+        <translation>Référen&amp;tiel β&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>velox::FrameControls</name>
     <message>
         <source>&amp;Readings</source>
@@ -1201,6 +1217,11 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>Click an event on the diagram, or choose one above.</source>
         <translation>Cliquez sur un événement du diagramme ou choisissez-en un ci-dessus.</translation>
+    </message>
+    <message>
+        <source>a frame moving at %1 c</source>
+        <extracomment>The frame of the diagram&apos;s description when it is neither the parked nor the ship frame; %1 is its velocity as a fraction of c (&quot;0.300&quot;).</extracomment>
+        <translation>un référentiel qui se déplace à %1 c</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frame_boost.h"
+#include "readings.h"
 
 #ifndef QT_TRANSLATE_NOOP
 #define QT_TRANSLATE_NOOP(scope, text) text
@@ -92,6 +93,28 @@ std::string OwnEventReadoutText(const OwnEvent* a, const OwnEvent* b, double fra
                                 : QT_TRANSLATE_NOOP("velox::OwnEventText",
                                                     "The parked and the ship frame order them "
                                                     "alike in time.")));
+    return text;
+}
+
+std::string OwnEventReadingsText(const OwnEvents& events, const std::array<char, 2>& chosen,
+                                 double frameBeta, double shipBeta, double lightSpeed) {
+    std::string text;
+    const auto add = [&text](const std::string& name, double value, const char* unit) {
+        text += name + '\t' + FormatReadingValue(value) + '\t' + unit + '\n';
+    };
+    for (const OwnEvent& e : events.All()) {
+        const OwnEventReading r = ReadingOf(e, frameBeta, shipBeta);
+        const std::string prefix = std::string("own_") + e.name;
+        add(prefix + "_ct", r.frame.ct, "m");
+        add(prefix + "_x", r.frame.x, "m");
+        add(prefix + "_ct_parked", r.parked.ct, "m");
+        add(prefix + "_x_parked", r.parked.x, "m");
+    }
+    const OwnEvent* a = events.Find(chosen[0]);
+    const OwnEvent* b = events.Find(chosen[1]);
+    if (a != nullptr && b != nullptr)
+        add("own_interval", PairReadingOf(*a, *b, frameBeta, shipBeta, lightSpeed).interval,
+            "m\u00b2");
     return text;
 }
 

@@ -16,4 +16,11 @@ namespace velox {
 std::string OwnEventReadoutText(const OwnEvent* a, const OwnEvent* b, double frameBeta,
                                 double shipBeta, double lightSpeed, const Wording& words);
 
+// The student's events as Copy readings appends them ("name\tvalue\tunit\n", C locale): each
+// event's c·t and x in the diagram's frame (own_A_ct, own_A_x) and in the parked frame
+// (own_A_ct_parked, own_A_x_parked), m; with two chosen, their interval (own_interval, m²,
+// exactly 0 when lightlike). Empty without events.
+std::string OwnEventReadingsText(const OwnEvents& events, const std::array<char, 2>& chosen,
+                                 double frameBeta, double shipBeta, double lightSpeed);
+
 }  // namespace velox
