@@ -550,6 +550,10 @@ Tasten im Fenster:
         <source>Smaller text in the panels, the status bar and the diagram</source>
         <translation>Kleinere Schrift in den Bereichen, der Statusleiste und dem Diagramm</translation>
     </message>
+    <message>
+        <source>The spacetime diagram large, in a window of its own (View &gt; Large diagram; F11 there: full screen, Esc: back)</source>
+        <translation>Das Raumzeitdiagramm groß, in einem eigenen Fenster (Ansicht &gt; Großes Diagramm; dort F11: Vollbild, Esc: zurück)</translation>
+    </message>
 </context>
 <context>
     <name>velox::KeyboardFocus</name>
@@ -603,6 +607,13 @@ Tasten im Fenster:
     <message>
         <source>Keys and menu commands</source>
         <translation>Tasten und Menübefehle</translation>
+    </message>
+</context>
+<context>
+    <name>velox::LargeDiagramWindow</name>
+    <message>
+        <source>Spacetime diagram</source>
+        <translation>Raumzeitdiagramm</translation>
     </message>
 </context>
 <context>
@@ -1222,6 +1233,10 @@ Tasten im Fenster:
         <source>a frame moving at %1 c</source>
         <extracomment>The frame of the diagram&apos;s description when it is neither the parked nor the ship frame; %1 is its velocity as a fraction of c (&quot;0.300&quot;).</extracomment>
         <translation>einem Bezugssystem, das sich mit %1 c bewegt</translation>
+    </message>
+    <message>
+        <source>Large d&amp;iagram</source>
+        <translation>Gr&amp;oßes Diagramm</translation>
     </message>
 </context>
 <context>

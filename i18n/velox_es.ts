@@ -550,6 +550,10 @@ Teclas en la ventana:
         <source>Smaller text in the panels, the status bar and the diagram</source>
         <translation>Texto más pequeño en los paneles, la barra de estado y el diagrama</translation>
     </message>
+    <message>
+        <source>The spacetime diagram large, in a window of its own (View &gt; Large diagram; F11 there: full screen, Esc: back)</source>
+        <translation>El diagrama espacio-temporal en grande, en una ventana propia (Ver &gt; Diagrama grande; allí F11: pantalla completa, Esc: volver)</translation>
+    </message>
 </context>
 <context>
     <name>velox::KeyboardFocus</name>
@@ -603,6 +607,13 @@ Teclas en la ventana:
     <message>
         <source>Keys and menu commands</source>
         <translation>Teclas y órdenes de menú</translation>
+    </message>
+</context>
+<context>
+    <name>velox::LargeDiagramWindow</name>
+    <message>
+        <source>Spacetime diagram</source>
+        <translation>Diagrama espacio-temporal</translation>
     </message>
 </context>
 <context>
@@ -1222,6 +1233,10 @@ Teclas en la ventana:
         <source>a frame moving at %1 c</source>
         <extracomment>The frame of the diagram&apos;s description when it is neither the parked nor the ship frame; %1 is its velocity as a fraction of c (&quot;0.300&quot;).</extracomment>
         <translation>un sistema que se mueve a %1 c</translation>
+    </message>
+    <message>
+        <source>Large d&amp;iagram</source>
+        <translation>D&amp;iagrama grande</translation>
     </message>
 </context>
 <context>

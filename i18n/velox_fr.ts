@@ -550,6 +550,10 @@ Touches dans la fenêtre&#xa0;:
         <source>Smaller text in the panels, the status bar and the diagram</source>
         <translation>Texte plus petit dans les panneaux, la barre d’état et le diagramme</translation>
     </message>
+    <message>
+        <source>The spacetime diagram large, in a window of its own (View &gt; Large diagram; F11 there: full screen, Esc: back)</source>
+        <translation>Le diagramme d’espace-temps en grand, dans une fenêtre à lui (Affichage &gt; Grand diagramme&#xa0;; F11 dans celle-ci&#xa0;: plein écran, Échap&#xa0;: retour)</translation>
+    </message>
 </context>
 <context>
     <name>velox::KeyboardFocus</name>
@@ -603,6 +607,13 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>Keys and menu commands</source>
         <translation>Touches et commandes de menu</translation>
+    </message>
+</context>
+<context>
+    <name>velox::LargeDiagramWindow</name>
+    <message>
+        <source>Spacetime diagram</source>
+        <translation>Diagramme d’espace-temps</translation>
     </message>
 </context>
 <context>
@@ -1222,6 +1233,10 @@ Touches dans la fenêtre&#xa0;:
         <source>a frame moving at %1 c</source>
         <extracomment>The frame of the diagram&apos;s description when it is neither the parked nor the ship frame; %1 is its velocity as a fraction of c (&quot;0.300&quot;).</extracomment>
         <translation>un référentiel qui se déplace à %1 c</translation>
+    </message>
+    <message>
+        <source>Large d&amp;iagram</source>
+        <translation>Gra&amp;nd diagramme</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,7 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
     const QtMeasure measure(font, texts_, d);
     LayoutOptions options;
     options.fit = look.fit;
+    if (look.large) options.rightShare = kLargeRightShare;
     options.gap = kLabelGap;
     options.markCount = look.markCount;
     options.markAt = look.marks;

@@ -130,9 +130,17 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     connect(boost_, &FrameBoostControl::Moved, this, &SpacetimeDiagramPanel::MoveFrameTo);
     column->addWidget(boost_);
     canvas_ = new DiagramCanvas(*this);
-    column->addWidget(canvas_, 1);
+    split_ = new QBoxLayout(QBoxLayout::TopToBottom);
+    split_->setSpacing(0);
+    split_->addWidget(canvas_, 1);
+    column->addLayout(split_, 1);
+    side_ = new QWidget(body);
+    auto* sideColumn = new QVBoxLayout(side_);
+    sideColumn->setContentsMargins(0, 0, 0, 0);
+    sideColumn->setSpacing(0);
+    split_->addWidget(side_);
     // The student's own events read right under the drawing, before the crossing's.
-    ownReadout_ = new QLabel(body);
+    ownReadout_ = new QLabel(side_);
     ownReadout_->setObjectName("OwnEventReadout");
     ownReadout_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     ownReadout_->setFocusPolicy(Qt::StrongFocus);
@@ -140,14 +148,14 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     ownReadout_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ownReadout_->setWordWrap(true);
     ownReadout_->hide();  // until the first event of the student's own
-    column->addWidget(ownReadout_);
+    sideColumn->addWidget(ownReadout_);
 
     // The events: chosen from lists (by keyboard) or by a click on the canvas.
     auto* choices = new QFormLayout;
     choices->setContentsMargins(4, 2, 4, 2);
     const char* names[] = {"EventA", "EventB"};
     for (std::size_t i = 0; i < eventLists_.size(); ++i) {
-        auto* list = new QComboBox(body);
+        auto* list = new QComboBox(side_);
         list->setObjectName(QLatin1String(names[i]));
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->setMinimumContentsLength(8);
@@ -157,8 +165,8 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     }
     choices->addRow(tr("Event &A:"), eventLists_[0]);
     choices->addRow(tr("Event &B:"), eventLists_[1]);
-    column->addLayout(choices);
-    readout_ = new QLabel(body);
+    sideColumn->addLayout(choices);
+    readout_ = new QLabel(side_);
     readout_->setObjectName("EventReadout");
     readout_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Next after Event B with Tab (a selectable label takes the focus only from a click), so that
@@ -170,13 +178,20 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     readout_->setMinimumHeight(kReadoutLines * readout_->fontMetrics().lineSpacing() + 6);
     readout_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     readout_->setWordWrap(true);  // a narrow panel wraps its lines rather than widening
-    column->addWidget(readout_);
+    sideColumn->addWidget(readout_);
+    sideColumn->addStretch(1);
     auto* scroll = new PanelScrollArea(this);
     scroll->setWidget(body);
     setWidget(scroll);
     baseFont_ = body->font();
     ShowChoices();
     Describe();
+
+    largeAction_ = new QAction(tr("Large d&iagram"), this);
+    largeAction_->setObjectName("LargeDiagram");
+    largeAction_->setCheckable(true);
+    largeAction_->setShortcut(QKeySequence(Qt::Key_F4));
+    connect(largeAction_, &QAction::toggled, this, &SpacetimeDiagramPanel::SetLarge);
 
     repaint_.setSingleShot(true);
     connect(&repaint_, &QTimer::timeout, this, &SpacetimeDiagramPanel::Repaint);
@@ -468,6 +483,36 @@ void SpacetimeDiagramPanel::SetTextScale(double factor) {
     canvas_->update();
 }
 
+void SpacetimeDiagramPanel::SetLarge(bool large) {
+    if (large == Large()) return;
+    if (large) {
+        if (large_ == nullptr) {
+            large_ = new LargeDiagramWindow(parentWidget() != nullptr ? parentWidget() : this);
+            connect(large_, &LargeDiagramWindow::CloseRequested, this,
+                    [this] { largeAction_->setChecked(false); });
+        }
+        shownBeforeLarge_ = isVisible();
+        QWidget* body = widget();
+        // Beside the drawing, the readouts keep a column of their own.
+        split_->setDirection(QBoxLayout::LeftToRight);
+        side_->setFixedWidth(side_->fontMetrics().averageCharWidth() * 36);
+        large_->Hold(body, parentWidget() != nullptr ? *parentWidget() : *this);
+        hide();
+        SyncEvents();
+        canvas_->setFocus(Qt::OtherFocusReason);
+    } else {
+        split_->setDirection(QBoxLayout::TopToBottom);
+        side_->setMinimumWidth(0);
+        side_->setMaximumWidth(QWIDGETSIZE_MAX);
+        QWidget* body = large_->findChild<PanelScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        large_->hide();
+        if (body != nullptr) setWidget(body);
+        if (shownBeforeLarge_) show();
+    }
+    if (largeAction_->isChecked() != large) largeAction_->setChecked(large);
+    canvas_->update();
+}
+
 SpacetimeDiagramPanel* SpacetimeDiagramPanel::AddTo(QMainWindow& window) {
     auto* panel = new SpacetimeDiagramPanel(&window);
     window.addDockWidget(Qt::RightDockWidgetArea, panel);
@@ -493,7 +538,7 @@ void SpacetimeDiagramPanel::SetFrame(DiagramFrame frame) {
     (frame == DiagramFrame::Ship ? shipAction_ : parkedAction_)->setChecked(true);
     Describe();
     if (!own_.All().empty()) ShowOwnReadout();
-    if (isVisible()) canvas_->update();
+    if (Showing()) canvas_->update();
 }
 
 QList<QAction*> SpacetimeDiagramPanel::FrameActions() const {
@@ -524,7 +569,7 @@ void SpacetimeDiagramPanel::ShowFrame(const DiagramInput& input) {
         Describe();
         if (!own_.All().empty()) ShowOwnReadout();
     }
-    if (isVisible()) ScheduleRepaint();
+    if (Showing()) ScheduleRepaint();
 }
 
 void SpacetimeDiagramPanel::Describe() {
@@ -580,6 +625,7 @@ DiagramLook SpacetimeDiagramPanel::Look(DiagramFit fit) const {
     DiagramLook look;
     look.fit = fit;
     look.textScale = textScale_;
+    look.large = Large();
     look.hyperbolae = hyperbolaeAction_->isChecked();
     for (int i = 0; i < 2; ++i) {
         const int index = eventLists_[static_cast<std::size_t>(i)]->currentIndex();

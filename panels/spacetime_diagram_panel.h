@@ -12,10 +12,12 @@
 #include "diagram_input.h"
 #include "diagram_painter.h"
 #include "own_events.h"
+#include "large_diagram_window.h"
 #include "spacetime_diagram.h"
 
 class QAction;
 class QActionGroup;
+class QBoxLayout;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
@@ -25,6 +27,7 @@ namespace velox {
 
 class DiagramCanvas;
 class FrameBoostControl;
+class LargeDiagramWindow;
 
 // View > Spacetime diagram: the crossing so far as a spacetime diagram in the parked or the
 // ship frame, following the frame on screen. It draws only while visible, at most once per
@@ -51,6 +54,11 @@ class SpacetimeDiagramPanel final : public DockedPanel {
     // Scales all the diagram's text and labels; 1 is the designed size.
     void SetTextScale(double factor);
     double TextScale() const { return textScale_; }
+    // View > Large diagram (F4): checkable; the diagram in a window of its own over the screen,
+    // its plot beside the event readouts.
+    QAction* LargeAction() const { return largeAction_; }
+    void SetLarge(bool large);
+    bool Large() const { return large_ != nullptr && large_->isVisible(); }
     // View > Calibration hyperbolae: checkable.
     QAction* HyperbolaeAction() const { return hyperbolaeAction_; }
     // The chosen events for Copy readings (event_readings.h); empty when none is chosen.
@@ -103,6 +111,8 @@ class SpacetimeDiagramPanel final : public DockedPanel {
     void ChooseOwn(char name);
     void ShowOwnReadout();
     void PutCursorAt(QPointF canvasPoint);
+    // Shown in the panel or large.
+    bool Showing() const { return isVisible() || Large(); }
     void ScheduleRepaint();
     // What the canvas shows, for a screen reader: the frame of reference, the speed, the lag.
     void Describe();
@@ -142,6 +152,11 @@ class SpacetimeDiagramPanel final : public DockedPanel {
     // An event of its own, parked (x, c·t): a new layout or frame keeps it on the same event.
     DiagramPoint cursor_;
     char dragging_ = '\0';
+    QAction* largeAction_ = nullptr;
+    LargeDiagramWindow* large_ = nullptr;
+    bool shownBeforeLarge_ = false;
+    QBoxLayout* split_ = nullptr;  // the drawing, then (below, or beside when large) side_
+    QWidget* side_ = nullptr;            // the events' readouts and lists
 };
 
 }  // namespace velox

@@ -114,7 +114,7 @@ void LayOutDiagram(const SpacetimeDiagram& d, const LabelBox& area,
     const double largestCt = std::max(std::abs(b.minCt), std::abs(b.maxCt));
     const double ctNumberWidth = measure.NumberWidth(RoundStep(largestCt) * 10, true, 1.0);
     const double leftMargin = std::min(ctNumberWidth + 2 * g, area.width / 3);
-    const double rightMargin = std::max(kLeastRightMargin, area.width / 10);
+    const double rightMargin = std::max(kLeastRightMargin, area.width * options.rightShare);
     const double topMargin = 1.5 * line + g;
     const double bottomMargin = legendHeight + line + 2 * g;
     out.plot = {area.left + leftMargin, area.top + topMargin,
