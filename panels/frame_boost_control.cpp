@@ -12,9 +12,8 @@
 namespace velox {
 namespace {
 
-// The slider counts thousandths of c; a position this close to a stop lands on the stop.
+// The slider counts thousandths of c.
 constexpr int kSliderScale = 1000;
-constexpr int kSnapThousandths = 8;
 // A refresh of the display: the glide takes a step each.
 constexpr int kRefreshMs = 16;
 constexpr double kSmallStep = 0.01;
@@ -63,9 +62,7 @@ void FrameBoostControl::SetShipBeta(double beta) {
 }
 
 double FrameBoostControl::Snapped(double beta) const {
-    for (const double stop : {0.0, shipBeta_})
-        if (std::abs(beta - stop) * kSliderScale < kSnapThousandths) return stop;
-    return beta;
+    return SnappedFrameBeta(beta, shipBeta_);
 }
 
 void FrameBoostControl::JumpTo(double beta) {
@@ -110,11 +107,7 @@ bool FrameBoostControl::HandleKey(const QKeyEvent& key) {
         case Qt::Key_BraceRight: step = kLargeStep; break;
         default: return false;
     }
-    // Rounded to the step, so that keys from a stop such as 0.6 land on 0.61, 0.7, ….
-    const double moved = StepFrameBeta(glide_.Target(), step);
-    const double unit = kSmallStep;
-    const double round = std::abs(moved) == kMostFrameBeta ? moved : std::round(moved / unit) * unit;
-    GlideTo(round);
+    GlideTo(KeyStepFrameBeta(glide_.Target(), step));
     return true;
 }
 

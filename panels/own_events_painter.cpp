@@ -9,10 +9,7 @@
 namespace velox {
 namespace {
 
-// A square, unlike the crossing's chosen events (discs), in the palette's vermillion.
-constexpr const char* kOwnEventColor = "#d55e00";
-constexpr double kHalfSquare = 4.0;
-constexpr double kCursorArm = 7.0;
+constexpr double kHalfSquare = kOwnHalfSquare;
 
 // The letters, made once: a repaint makes no strings.
 const QString& Letter(char name) {

@@ -271,7 +271,7 @@ std::string SpacetimeDiagramPanel::EventReadings() const {
     const EventCoordinates* first = Chosen(0, a);
     const double c = diagram_.lightSpeed > 0 ? diagram_.lightSpeed : input_.LightSpeed;
     return EventReadingsText(first, first != nullptr ? Chosen(1, b) : nullptr, diagram_.lightSpeed) +
-           OwnEventReadingsText(own_, ownChosen_, FrameBeta(), ShipBeta(), c);
+           OwnEventReadingsText(own_, ownChosen_.Chosen(), FrameBeta(), ShipBeta(), c);
 }
 
 bool SpacetimeDiagramPanel::ChooseEventAt(QPointF at) {
@@ -361,28 +361,19 @@ char SpacetimeDiagramPanel::OwnEventNear(QPointF at) const {
 }
 
 void SpacetimeDiagramPanel::ChooseOwn(char name) {
-    // The latest two choices; choosing one of them again keeps the pair.
-    if (name != ownChosen_[0] && name != ownChosen_[1]) {
-        if (ownChosen_[0] == '\0')
-            ownChosen_[0] = name;
-        else if (ownChosen_[1] == '\0')
-            ownChosen_[1] = name;
-        else
-            ownChosen_ = {ownChosen_[1], name};
-    }
+    ownChosen_.Choose(name);
     ShowOwnReadout();
 }
 
 void SpacetimeDiagramPanel::ShowOwnReadout() {
-    for (char& chosen : ownChosen_)
-        if (own_.Find(chosen) == nullptr) chosen = '\0';
-    if (ownChosen_[0] == '\0') std::swap(ownChosen_[0], ownChosen_[1]);
+    ownChosen_.Keep(own_);
+    const std::array<char, 2>& chosen = ownChosen_.Chosen();
     if (own_.All().empty()) {
         ownReadout_->hide();
     } else {
         const double c = diagram_.lightSpeed > 0 ? diagram_.lightSpeed : input_.LightSpeed;
-        ownReadout_->setText(ToQString(OwnEventReadoutText(own_.Find(ownChosen_[0]),
-                                                           own_.Find(ownChosen_[1]), FrameBeta(),
+        ownReadout_->setText(ToQString(OwnEventReadoutText(own_.Find(chosen[0]),
+                                                           own_.Find(chosen[1]), FrameBeta(),
                                                            ShipBeta(), c, QtWording())));
         ownReadout_->show();
     }
@@ -421,7 +412,7 @@ bool SpacetimeDiagramPanel::CanvasKey(const QKeyEvent& key) {
         case Qt::Key_Return:
         case Qt::Key_Enter: {
             if (!cursorShown_) PutCursorAt({plot.left + plot.width / 2, plot.top + plot.height / 2});
-            const char last = ownChosen_[1] != '\0' ? ownChosen_[1] : ownChosen_[0];
+            const char last = ownChosen_.Last();
             if (shift && last != '\0') {
                 own_.Move(last, cursor_, 0.0);
                 ShowOwnReadout();
@@ -432,7 +423,7 @@ bool SpacetimeDiagramPanel::CanvasKey(const QKeyEvent& key) {
         }
         case Qt::Key_Delete:
         case Qt::Key_Backspace: {
-            const char last = ownChosen_[1] != '\0' ? ownChosen_[1] : ownChosen_[0];
+            const char last = ownChosen_.Last();
             if (last == '\0') return false;
             own_.Remove(last);
             ShowOwnReadout();
@@ -615,7 +606,7 @@ void SpacetimeDiagramPanel::PaintOn(QPainter& painter, const QRectF& area) {
     OwnEventsLook own;
     own.events = &own_;
     own.frameBeta = FrameBeta();
-    own.chosen = ownChosen_;
+    own.chosen = ownChosen_.Chosen();
     own.cursorShown = cursorShown_;
     own.cursor = Cursor();
     PaintOwnEvents(painter, painter_.Layout(), own);

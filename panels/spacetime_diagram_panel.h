@@ -77,7 +77,7 @@ class SpacetimeDiagramPanel final : public DockedPanel {
     FrameBoostControl& BoostControl() const { return *boost_; }
     // The student's events, and the one or two chosen of them ('\0' for none).
     const OwnEvents& Events() const { return own_; }
-    std::array<char, 2> ChosenOwnEvents() const { return ownChosen_; }
+    std::array<char, 2> ChosenOwnEvents() const { return ownChosen_.Chosen(); }
     // Places an event at a point of the canvas's plot and chooses it; '\0' outside the plot or
     // when all 26 letters are taken.
     char PlaceEventAt(QPointF canvasPoint);
@@ -146,7 +146,7 @@ class SpacetimeDiagramPanel final : public DockedPanel {
     bool boosted_ = false;  // drawn at beta_ rather than in frame_
     double beta_ = 0.0;
     OwnEvents own_;
-    std::array<char, 2> ownChosen_{};  // the earlier chosen first
+    OwnChoice ownChosen_;
     QLabel* ownReadout_ = nullptr;
     bool cursorShown_ = false;
     // An event of its own, parked (x, c·t): a new layout or frame keeps it on the same event.

@@ -31,6 +31,18 @@ double StepFrameBeta(double beta, double step) {
     return ClampFrameBeta(ClampFrameBeta(beta) + step);
 }
 
+double SnappedFrameBeta(double beta, double shipBeta) {
+    for (const double stop : {0.0, shipBeta})
+        if (std::abs(beta - stop) < 0.008) return stop;
+    return ClampFrameBeta(beta);
+}
+
+double KeyStepFrameBeta(double target, double step) {
+    const double moved = StepFrameBeta(target, step);
+    if (std::abs(moved) == kMostFrameBeta) return moved;
+    return ClampFrameBeta(std::round(moved * 100.0) / 100.0);
+}
+
 void FrameGlide::JumpTo(double beta) {
     current_ = target_ = ClampFrameBeta(beta);
 }

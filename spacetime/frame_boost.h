@@ -22,6 +22,14 @@ double BetaSeenFrom(double frameBeta, double beta);
 // The frame control's keys: beta moved by step, held to the range.
 double StepFrameBeta(double beta, double step);
 
+// A frame key's step from target: moved by step and rounded to a hundredth of c (so that keys
+// from a stop such as 0.6123 land on 0.62, 0.72, …), held to the range.
+double KeyStepFrameBeta(double target, double step);
+
+// A slider's position near a stop (the parked frame's 0, the ship's shipBeta) lands on it: within
+// eight thousandths of c, a few pixels of any slider.
+double SnappedFrameBeta(double beta, double shipBeta);
+
 // The frame control's glide to a new velocity: eased out over about a fifth of a second,
 // evenly in rapidity (so that equal steps look equal near c), reaching the target exactly.
 class FrameGlide {

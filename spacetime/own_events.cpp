@@ -55,6 +55,22 @@ const OwnEvent* OwnEvents::Find(char name) const {
     return nullptr;
 }
 
+void OwnChoice::Choose(char name) {
+    if (name == '\0' || name == chosen_[0] || name == chosen_[1]) return;
+    if (chosen_[0] == '\0')
+        chosen_[0] = name;
+    else if (chosen_[1] == '\0')
+        chosen_[1] = name;
+    else
+        chosen_ = {chosen_[1], name};
+}
+
+void OwnChoice::Keep(const OwnEvents& events) {
+    for (char& name : chosen_)
+        if (events.Find(name) == nullptr) name = '\0';
+    if (chosen_[0] == '\0') std::swap(chosen_[0], chosen_[1]);
+}
+
 OwnEventReading ReadingOf(const OwnEvent& event, double frameBeta, double shipBeta) {
     return {Boosted(event.parked, ClampFrameBeta(frameBeta)), event.parked,
             Boosted(event.parked, shipBeta)};

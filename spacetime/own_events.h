@@ -37,6 +37,21 @@ class OwnEvents {
     std::vector<OwnEvent> events_;
 };
 
+// The one or two of a student's events chosen for the readout: the latest two choices, the
+// earlier first; choosing one of them again keeps the pair.
+class OwnChoice {
+  public:
+    void Choose(char name);
+    // The one chosen last; '\0' for none.
+    char Last() const { return chosen_[1] != '\0' ? chosen_[1] : chosen_[0]; }
+    // Drops choices of events no longer there.
+    void Keep(const OwnEvents& events);
+    const std::array<char, 2>& Chosen() const { return chosen_; }
+
+  private:
+    std::array<char, 2> chosen_{};
+};
+
 // One event's (x, c·t) in the diagram's frame, the parked and the ship frame, metres.
 struct OwnEventReading {
     DiagramPoint frame;

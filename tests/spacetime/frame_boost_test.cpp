@@ -74,6 +74,16 @@ TEST(FrameBoost, TheControlStaysWithinTheRange) {
     EXPECT_EQ(StepFrameBeta(0.995, 0.01), kMostFrameBeta);
     EXPECT_EQ(StepFrameBeta(-0.95, -0.1), -kMostFrameBeta);
     EXPECT_NEAR(StepFrameBeta(0.6, -0.1), 0.5, 1e-15);
+    // Keys land on hundredths, from any stop; the range's ends stay reachable.
+    EXPECT_DOUBLE_EQ(KeyStepFrameBeta(0.6123, 0.01), 0.62);
+    EXPECT_DOUBLE_EQ(KeyStepFrameBeta(0.6123, -0.1), 0.51);
+    EXPECT_EQ(KeyStepFrameBeta(0.01, -0.01), 0.0);
+    EXPECT_EQ(KeyStepFrameBeta(0.99, 0.1), kMostFrameBeta);
+    EXPECT_EQ(KeyStepFrameBeta(kMostFrameBeta, -0.01), 0.99);
+    // A slider near a stop lands on it, exactly.
+    EXPECT_EQ(SnappedFrameBeta(0.005, 0.6123), 0.0);
+    EXPECT_EQ(SnappedFrameBeta(0.607, 0.6123), 0.6123);
+    EXPECT_EQ(SnappedFrameBeta(0.59, 0.6123), 0.59);
 }
 
 TEST(FrameBoost, TheGlideMovesSteadilyTowardsItsTargetAndLandsOnIt) {

@@ -36,6 +36,24 @@ TEST(OwnEvents, AreNamedAToZAndKeptByName) {
     EXPECT_FALSE(events.Move('A', {1, 1}, 0.0));
 }
 
+TEST(OwnEvents, TheLatestTwoChoicesMakeThePairAndAGoneEventLeavesIt) {
+    OwnEvents events;
+    for (int i = 0; i < 4; ++i) events.Add({i * 10.0, 0}, 0.0);
+    OwnChoice choice;
+    EXPECT_EQ(choice.Last(), '\0');
+    choice.Choose('A');
+    choice.Choose('B');
+    choice.Choose('A');  // again: the pair stays
+    EXPECT_EQ(choice.Chosen(), (std::array<char, 2>{'A', 'B'}));
+    choice.Choose('D');
+    EXPECT_EQ(choice.Chosen(), (std::array<char, 2>{'B', 'D'}));
+    EXPECT_EQ(choice.Last(), 'D');
+    events.Remove('B');
+    choice.Keep(events);
+    EXPECT_EQ(choice.Chosen(), (std::array<char, 2>{'D', '\0'}));
+    EXPECT_EQ(choice.Last(), 'D');
+}
+
 TEST(OwnEvents, SurviveBoostsAndReadTheLorentzTransformationInEachFrame) {
     const double ship = 0.6;
     for (const double placedIn : {0.0, 0.6, -0.45, 0.93}) {
