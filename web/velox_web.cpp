@@ -537,6 +537,9 @@ EMSCRIPTEN_KEEPALIVE const char* velox_lab_svg() {
     const auto& entries = LegendEntriesOf(d);
     for (std::size_t i = 0; i < entries.size(); ++i) options.legend[i] = Shown(entries[i].source);
     options.title = Shown(SvgTitleSource(d.frame));
+    // Between the stops the picture is named by its frame's velocity, as its own title says.
+    for (const DiagramLabel& label : d.labels)
+        if (d.boosted && label.kind == DiagramLabel::Kind::Title) options.title = label.text;
     options.description = Shown(SvgDescriptionSource());
     return Handed(DiagramSvg(d, options));
 }

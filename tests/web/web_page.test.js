@@ -945,6 +945,7 @@ test("events placed by keyboard on the diagram keep their interval as its frame 
   await page.waitForFunction(() => /c·t″/.test(document.getElementById("own-readout").textContent));
   const boosted = await own();
   assert.ok(frames.length > 3, `the frame glided over ${frames.length} drawings`);
+  assert.equal(await page.$eval("#diagram svg title", (t) => t.textContent), "Bezugssystem bei 0,010 c");
   assert.match(boosted, /A: c·t″ = /);
   assert.match(boosted, /lichtartig/);
   assert.notEqual(boosted.split("\n")[0], placed.split("\n")[0], "the frame's coordinates changed");
