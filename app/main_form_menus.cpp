@@ -120,6 +120,7 @@ void TMainForm::CreateMenus() {
     view->addAction(shipFrameAction_);
     view->addSeparator();
     view->addAction(diagram_->toggleViewAction());
+    view->addAction(diagram_->LargeAction());
     view->addActions(diagram_->FrameActions());
     classroom_ = new ClassroomView(*this, *view_, *view);
 

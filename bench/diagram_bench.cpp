@@ -9,6 +9,9 @@
 #include <QPainter>
 
 #include "diagram_painter.h"
+#include "frame_boost.h"
+#include "own_events.h"
+#include "own_events_painter.h"
 #include "spacetime_diagram.h"
 
 namespace {
@@ -56,6 +59,41 @@ void BuildDiagramOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(diagram.lines.data());
     }
 }
+
+// One refresh of a glide between frames, drawn large (1920×1080) with the hyperbolae and 26 of a
+// student's events: the frame moves, so the geometry is built anew each time, then painted.
+void GlideLargeDiagram(benchmark::State& state) {
+    velox::DiagramInput input;
+    input.Velocity = 0.6 * kC;
+    input.FrameCount = static_cast<int>(state.range(0));
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    velox::SpacetimeDiagram diagram;
+    velox::DiagramPainter painter;
+    velox::DiagramLook look;
+    look.fit = velox::DiagramFit::PresentReadable;
+    look.large = true;
+    look.hyperbolae = true;
+    velox::OwnEvents events;
+    for (int i = 0; i < 26; ++i) events.Add({20.0 * i, 10.0 * i}, 0.0);
+    velox::OwnEventsLook own;
+    own.events = &events;
+    own.chosen = {'A', 'B'};
+    double beta = 0.1;
+    for (auto _ : state) {
+        beta = beta < 0.5 ? beta + 0.001 : 0.1;
+        velox::BuildBoostedDiagram(input, beta, diagram);
+        own.frameBeta = beta;
+        QPainter onImage(&image);
+        painter.Paint(onImage, QRectF(image.rect()), diagram, look);
+        velox::PaintOwnEvents(onImage, painter.Layout(), own);
+    }
+}
+
+BENCHMARK(GlideLargeDiagram)
+    ->ArgNames({"frame"})
+    ->Args({3000})
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime();
 
 BENCHMARK(BuildDiagramOnly)
     ->ArgNames({"percent_c", "frame"})

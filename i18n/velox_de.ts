@@ -354,6 +354,22 @@ Tasten im Fenster:
     </message>
 </context>
 <context>
+    <name>velox::FrameBoostControl</name>
+    <message>
+        <source>Fra&amp;me β:</source>
+        <extracomment>The diagram&apos;s frame as a velocity, beside its slider and its typed value.</extracomment>
+        <translation>Bezugss&amp;ystem β:</translation>
+    </message>
+    <message>
+        <source>Velocity of the diagram&apos;s frame</source>
+        <translation>Geschwindigkeit des Bezugssystems des Diagramms</translation>
+    </message>
+    <message>
+        <source>Velocity of the diagram&apos;s frame, in c</source>
+        <translation>Geschwindigkeit des Bezugssystems des Diagramms, in c</translation>
+    </message>
+</context>
+<context>
     <name>velox::FrameControls</name>
     <message>
         <source>&amp;Readings</source>
@@ -542,6 +558,10 @@ Tasten im Fenster:
         <source>The scene, its readings and the diagram in the ship&apos;s frame, or back in the parked frame</source>
         <translation>Die Szene, ihre Messwerte und das Diagramm im Bezugssystem des Schiffs, oder zurück im Ruhesystem</translation>
     </message>
+    <message>
+        <source>The spacetime diagram large, in a window of its own (View &gt; Large diagram; F11 there: full screen, Esc: back)</source>
+        <translation>Das Raumzeitdiagramm groß, in einem eigenen Fenster (Ansicht &gt; Großes Diagramm; dort F11: Vollbild, Esc: zurück)</translation>
+    </message>
 </context>
 <context>
     <name>velox::KeyboardFocus</name>
@@ -598,6 +618,13 @@ Tasten im Fenster:
     </message>
 </context>
 <context>
+    <name>velox::LargeDiagramWindow</name>
+    <message>
+        <source>Spacetime diagram</source>
+        <translation>Raumzeitdiagramm</translation>
+    </message>
+</context>
+<context>
     <name>velox::OutputFile</name>
     <message>
         <source>the picture could not be encoded</source>
@@ -626,6 +653,53 @@ Tasten im Fenster:
     <message>
         <source>the program reading standard output has closed it</source>
         <translation>das Programm, das die Standardausgabe liest, hat sie geschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>velox::OwnEventText</name>
+    <message>
+        <source>%1: c·t = %2 m, x = %3 m</source>
+        <translation>%1: c·t = %2 m, x = %3 m</translation>
+    </message>
+    <message>
+        <source>%1: c·t′ = %2 m, x′ = %3 m</source>
+        <translation>%1: c·t′ = %2 m, x′ = %3 m</translation>
+    </message>
+    <message>
+        <source>%1: c·t″ = %2 m, x″ = %3 m</source>
+        <translation>%1: c·t″ = %2 m, x″ = %3 m</translation>
+    </message>
+    <message>
+        <source>  parked: c·t = %1 m, x = %2 m; ship: c·t′ = %3 m, x′ = %4 m</source>
+        <translation>  Ruhesystem: c·t = %1 m, x = %2 m; Schiff: c·t′ = %3 m, x′ = %4 m</translation>
+    </message>
+    <message>
+        <source>Place an event: click, or move the cursor with the arrow keys and press Enter.</source>
+        <translation>Ein Ereignis setzen: klicken, oder den Cursor mit den Pfeiltasten bewegen und die Eingabetaste drücken.</translation>
+    </message>
+    <message>
+        <source>%1: c·Δt = %2 m, Δx = %3 m in this frame</source>
+        <translation>%1: c·Δt = %2 m, Δx = %3 m in diesem Bezugssystem</translation>
+    </message>
+    <message>
+        <source>(c·Δt)² − Δx² = %1 m² in every frame: %2</source>
+        <translation>(c·Δt)² − Δx² = %1 m² in jedem Bezugssystem: %2</translation>
+    </message>
+    <message>
+        <source>proper time %1 ns</source>
+        <translation>Eigenzeit %1 ns</translation>
+    </message>
+    <message>
+        <source>proper length %1 m</source>
+        <translation>Eigenlänge %1 m</translation>
+    </message>
+    <message>
+        <source>The parked and the ship frame order them differently in time.</source>
+        <translation>Ruhesystem und Bezugssystem des Schiffs ordnen sie zeitlich verschieden.</translation>
+    </message>
+    <message>
+        <source>The parked and the ship frame order them alike in time.</source>
+        <translation>Ruhesystem und Bezugssystem des Schiffs ordnen sie zeitlich gleich.</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1151,27 @@ Tasten im Fenster:
         <source>x and c·t in metres; later is up. Worldlines of the clocks&apos; centres, the ship between its ends, light from the left parked clock, a tick every 50 ns of each clock&apos;s own time, the lines of simultaneity through the present, both frames&apos; axes through the event where both frames&apos; coordinates are zero.</source>
         <translation>x und c·t in Metern; später ist oben. Weltlinien der Mittelpunkte der Uhren, das Schiff zwischen seinen Enden, Licht von der linken ruhenden Uhr, ein Strich alle 50 ns der Eigenzeit jeder Uhr, die Linien der Gleichzeitigkeit durch die Gegenwart, die Achsen beider Bezugssysteme durch das Ereignis, an dem die Koordinaten beider Systeme null sind.</translation>
     </message>
+    <message>
+        <source>axes x″, c·t″</source>
+        <translation>Achsen x″, c·t″</translation>
+    </message>
+    <message>
+        <source>axes x, c·t and x′, c·t′</source>
+        <translation>Achsen x, c·t und x′, c·t′</translation>
+    </message>
+    <message>
+        <source>x″ (m)</source>
+        <translation>x″ (m)</translation>
+    </message>
+    <message>
+        <source>c·t″ (m)</source>
+        <translation>c·t″ (m)</translation>
+    </message>
+    <message>
+        <source>Frame at %1 c</source>
+        <extracomment>The title of a diagram drawn in a frame moving at %1 times the speed of light relative to the parked frame (&quot;0.300&quot;).</extracomment>
+        <translation>Bezugssystem bei %1 c</translation>
+    </message>
 </context>
 <context>
     <name>velox::SpacetimeDiagramPanel</name>
@@ -1169,6 +1264,15 @@ Tasten im Fenster:
     <message>
         <source>Click an event on the diagram, or choose one above.</source>
         <translation>Klicken Sie auf ein Ereignis im Diagramm oder wählen Sie oben eines.</translation>
+    </message>
+    <message>
+        <source>Large d&amp;iagram</source>
+        <translation>Gr&amp;oßes Diagramm</translation>
+    </message>
+    <message>
+        <source>a frame moving at %1 c</source>
+        <extracomment>The frame of the diagram&apos;s description when it is neither the parked nor the ship frame; %1 is its velocity as a fraction of c (&quot;0.300&quot;).</extracomment>
+        <translation>einem Bezugssystem, das sich mit %1 c bewegt</translation>
     </message>
 </context>
 <context>

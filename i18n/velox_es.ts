@@ -354,6 +354,22 @@ Teclas en la ventana:
     </message>
 </context>
 <context>
+    <name>velox::FrameBoostControl</name>
+    <message>
+        <source>Fra&amp;me β:</source>
+        <extracomment>The diagram&apos;s frame as a velocity, beside its slider and its typed value.</extracomment>
+        <translation>Siste&amp;ma β:</translation>
+    </message>
+    <message>
+        <source>Velocity of the diagram&apos;s frame</source>
+        <translation>Velocidad del sistema del diagrama</translation>
+    </message>
+    <message>
+        <source>Velocity of the diagram&apos;s frame, in c</source>
+        <translation>Velocidad del sistema del diagrama, en c</translation>
+    </message>
+</context>
+<context>
     <name>velox::FrameControls</name>
     <message>
         <source>&amp;Readings</source>
@@ -542,6 +558,10 @@ Teclas en la ventana:
         <source>The scene, its readings and the diagram in the ship&apos;s frame, or back in the parked frame</source>
         <translation>La escena, sus lecturas y el diagrama en el sistema de la nave, o de vuelta en el sistema en reposo</translation>
     </message>
+    <message>
+        <source>The spacetime diagram large, in a window of its own (View &gt; Large diagram; F11 there: full screen, Esc: back)</source>
+        <translation>El diagrama espacio-temporal en grande, en una ventana propia (Ver &gt; Diagrama grande; allí F11: pantalla completa, Esc: volver)</translation>
+    </message>
 </context>
 <context>
     <name>velox::KeyboardFocus</name>
@@ -598,6 +618,13 @@ Teclas en la ventana:
     </message>
 </context>
 <context>
+    <name>velox::LargeDiagramWindow</name>
+    <message>
+        <source>Spacetime diagram</source>
+        <translation>Diagrama espacio-temporal</translation>
+    </message>
+</context>
+<context>
     <name>velox::OutputFile</name>
     <message>
         <source>the picture could not be encoded</source>
@@ -626,6 +653,53 @@ Teclas en la ventana:
     <message>
         <source>the program reading standard output has closed it</source>
         <translation>el programa que lee la salida estándar la ha cerrado</translation>
+    </message>
+</context>
+<context>
+    <name>velox::OwnEventText</name>
+    <message>
+        <source>%1: c·t = %2 m, x = %3 m</source>
+        <translation>%1: c·t = %2 m, x = %3 m</translation>
+    </message>
+    <message>
+        <source>%1: c·t′ = %2 m, x′ = %3 m</source>
+        <translation>%1: c·t′ = %2 m, x′ = %3 m</translation>
+    </message>
+    <message>
+        <source>%1: c·t″ = %2 m, x″ = %3 m</source>
+        <translation>%1: c·t″ = %2 m, x″ = %3 m</translation>
+    </message>
+    <message>
+        <source>  parked: c·t = %1 m, x = %2 m; ship: c·t′ = %3 m, x′ = %4 m</source>
+        <translation>  en reposo: c·t = %1 m, x = %2 m; nave: c·t′ = %3 m, x′ = %4 m</translation>
+    </message>
+    <message>
+        <source>Place an event: click, or move the cursor with the arrow keys and press Enter.</source>
+        <translation>Coloque un evento: haga clic, o mueva el cursor con las flechas y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>%1: c·Δt = %2 m, Δx = %3 m in this frame</source>
+        <translation>%1: c·Δt = %2 m, Δx = %3 m en este sistema</translation>
+    </message>
+    <message>
+        <source>(c·Δt)² − Δx² = %1 m² in every frame: %2</source>
+        <translation>(c·Δt)² − Δx² = %1 m² en todo sistema: %2</translation>
+    </message>
+    <message>
+        <source>proper time %1 ns</source>
+        <translation>tiempo propio %1 ns</translation>
+    </message>
+    <message>
+        <source>proper length %1 m</source>
+        <translation>longitud propia %1 m</translation>
+    </message>
+    <message>
+        <source>The parked and the ship frame order them differently in time.</source>
+        <translation>El sistema en reposo y el de la nave los ordenan de forma distinta en el tiempo.</translation>
+    </message>
+    <message>
+        <source>The parked and the ship frame order them alike in time.</source>
+        <translation>El sistema en reposo y el de la nave los ordenan igual en el tiempo.</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1151,27 @@ Teclas en la ventana:
         <source>x and c·t in metres; later is up. Worldlines of the clocks&apos; centres, the ship between its ends, light from the left parked clock, a tick every 50 ns of each clock&apos;s own time, the lines of simultaneity through the present, both frames&apos; axes through the event where both frames&apos; coordinates are zero.</source>
         <translation>x y c·t en metros; lo posterior está arriba. Líneas de universo de los centros de los relojes, la nave entre sus extremos, la luz desde el reloj en reposo de la izquierda, una marca cada 50 ns del tiempo propio de cada reloj, las líneas de simultaneidad por el presente, los ejes de ambos sistemas por el suceso en el que las coordenadas de ambos sistemas son cero.</translation>
     </message>
+    <message>
+        <source>axes x″, c·t″</source>
+        <translation>ejes x″, c·t″</translation>
+    </message>
+    <message>
+        <source>axes x, c·t and x′, c·t′</source>
+        <translation>ejes x, c·t y x′, c·t′</translation>
+    </message>
+    <message>
+        <source>x″ (m)</source>
+        <translation>x″ (m)</translation>
+    </message>
+    <message>
+        <source>c·t″ (m)</source>
+        <translation>c·t″ (m)</translation>
+    </message>
+    <message>
+        <source>Frame at %1 c</source>
+        <extracomment>The title of a diagram drawn in a frame moving at %1 times the speed of light relative to the parked frame (&quot;0.300&quot;).</extracomment>
+        <translation>Sistema a %1 c</translation>
+    </message>
 </context>
 <context>
     <name>velox::SpacetimeDiagramPanel</name>
@@ -1169,6 +1264,15 @@ Teclas en la ventana:
     <message>
         <source>Click an event on the diagram, or choose one above.</source>
         <translation>Haga clic en un evento del diagrama o elija uno arriba.</translation>
+    </message>
+    <message>
+        <source>Large d&amp;iagram</source>
+        <translation>D&amp;iagrama grande</translation>
+    </message>
+    <message>
+        <source>a frame moving at %1 c</source>
+        <extracomment>The frame of the diagram&apos;s description when it is neither the parked nor the ship frame; %1 is its velocity as a fraction of c (&quot;0.300&quot;).</extracomment>
+        <translation>un sistema que se mueve a %1 c</translation>
     </message>
 </context>
 <context>

@@ -354,6 +354,22 @@ Touches dans la fenêtre&#xa0;:
     </message>
 </context>
 <context>
+    <name>velox::FrameBoostControl</name>
+    <message>
+        <source>Fra&amp;me β:</source>
+        <extracomment>The diagram&apos;s frame as a velocity, beside its slider and its typed value.</extracomment>
+        <translation>Référen&amp;tiel β&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Velocity of the diagram&apos;s frame</source>
+        <translation>Vitesse du référentiel du diagramme</translation>
+    </message>
+    <message>
+        <source>Velocity of the diagram&apos;s frame, in c</source>
+        <translation>Vitesse du référentiel du diagramme, en c</translation>
+    </message>
+</context>
+<context>
     <name>velox::FrameControls</name>
     <message>
         <source>&amp;Readings</source>
@@ -542,6 +558,10 @@ Touches dans la fenêtre&#xa0;:
         <source>The scene, its readings and the diagram in the ship&apos;s frame, or back in the parked frame</source>
         <translation>La scène, ses mesures et le diagramme dans le référentiel du vaisseau, ou de retour dans le référentiel au repos</translation>
     </message>
+    <message>
+        <source>The spacetime diagram large, in a window of its own (View &gt; Large diagram; F11 there: full screen, Esc: back)</source>
+        <translation>Le diagramme d’espace-temps en grand, dans une fenêtre à lui (Affichage &gt; Grand diagramme&#xa0;; F11 dans celle-ci&#xa0;: plein écran, Échap&#xa0;: retour)</translation>
+    </message>
 </context>
 <context>
     <name>velox::KeyboardFocus</name>
@@ -598,6 +618,13 @@ Touches dans la fenêtre&#xa0;:
     </message>
 </context>
 <context>
+    <name>velox::LargeDiagramWindow</name>
+    <message>
+        <source>Spacetime diagram</source>
+        <translation>Diagramme d’espace-temps</translation>
+    </message>
+</context>
+<context>
     <name>velox::OutputFile</name>
     <message>
         <source>the picture could not be encoded</source>
@@ -626,6 +653,53 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>the program reading standard output has closed it</source>
         <translation>le programme qui lit la sortie standard l’a fermée</translation>
+    </message>
+</context>
+<context>
+    <name>velox::OwnEventText</name>
+    <message>
+        <source>%1: c·t = %2 m, x = %3 m</source>
+        <translation>%1&#xa0;: c·t = %2 m, x = %3 m</translation>
+    </message>
+    <message>
+        <source>%1: c·t′ = %2 m, x′ = %3 m</source>
+        <translation>%1&#xa0;: c·t′ = %2 m, x′ = %3 m</translation>
+    </message>
+    <message>
+        <source>%1: c·t″ = %2 m, x″ = %3 m</source>
+        <translation>%1&#xa0;: c·t″ = %2 m, x″ = %3 m</translation>
+    </message>
+    <message>
+        <source>  parked: c·t = %1 m, x = %2 m; ship: c·t′ = %3 m, x′ = %4 m</source>
+        <translation>  au repos&#xa0;: c·t = %1 m, x = %2 m&#xa0;; vaisseau&#xa0;: c·t′ = %3 m, x′ = %4 m</translation>
+    </message>
+    <message>
+        <source>Place an event: click, or move the cursor with the arrow keys and press Enter.</source>
+        <translation>Placer un événement&#xa0;: cliquez, ou déplacez le curseur avec les flèches et appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>%1: c·Δt = %2 m, Δx = %3 m in this frame</source>
+        <translation>%1&#xa0;: c·Δt = %2 m, Δx = %3 m dans ce référentiel</translation>
+    </message>
+    <message>
+        <source>(c·Δt)² − Δx² = %1 m² in every frame: %2</source>
+        <translation>(c·Δt)² − Δx² = %1 m² dans tout référentiel&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>proper time %1 ns</source>
+        <translation>temps propre %1 ns</translation>
+    </message>
+    <message>
+        <source>proper length %1 m</source>
+        <translation>longueur propre %1 m</translation>
+    </message>
+    <message>
+        <source>The parked and the ship frame order them differently in time.</source>
+        <translation>Le référentiel au repos et celui du vaisseau les ordonnent différemment dans le temps.</translation>
+    </message>
+    <message>
+        <source>The parked and the ship frame order them alike in time.</source>
+        <translation>Le référentiel au repos et celui du vaisseau les ordonnent de même dans le temps.</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1151,27 @@ Touches dans la fenêtre&#xa0;:
         <source>x and c·t in metres; later is up. Worldlines of the clocks&apos; centres, the ship between its ends, light from the left parked clock, a tick every 50 ns of each clock&apos;s own time, the lines of simultaneity through the present, both frames&apos; axes through the event where both frames&apos; coordinates are zero.</source>
         <translation>x et c·t en mètres&#xa0;; le plus tard est en haut. Lignes d’univers des centres des horloges, le vaisseau entre ses extrémités, la lumière partie de l’horloge au repos de gauche, une graduation toutes les 50 ns du temps propre de chaque horloge, les lignes de simultanéité passant par le présent, les axes des deux référentiels passant par l’événement où les coordonnées des deux référentiels sont nulles.</translation>
     </message>
+    <message>
+        <source>axes x″, c·t″</source>
+        <translation>axes x″, c·t″</translation>
+    </message>
+    <message>
+        <source>axes x, c·t and x′, c·t′</source>
+        <translation>axes x, c·t et x′, c·t′</translation>
+    </message>
+    <message>
+        <source>x″ (m)</source>
+        <translation>x″ (m)</translation>
+    </message>
+    <message>
+        <source>c·t″ (m)</source>
+        <translation>c·t″ (m)</translation>
+    </message>
+    <message>
+        <source>Frame at %1 c</source>
+        <extracomment>The title of a diagram drawn in a frame moving at %1 times the speed of light relative to the parked frame (&quot;0.300&quot;).</extracomment>
+        <translation>Référentiel à %1 c</translation>
+    </message>
 </context>
 <context>
     <name>velox::SpacetimeDiagramPanel</name>
@@ -1169,6 +1264,15 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>Click an event on the diagram, or choose one above.</source>
         <translation>Cliquez sur un événement du diagramme ou choisissez-en un ci-dessus.</translation>
+    </message>
+    <message>
+        <source>Large d&amp;iagram</source>
+        <translation>Gra&amp;nd diagramme</translation>
+    </message>
+    <message>
+        <source>a frame moving at %1 c</source>
+        <extracomment>The frame of the diagram&apos;s description when it is neither the parked nor the ship frame; %1 is its velocity as a fraction of c (&quot;0.300&quot;).</extracomment>
+        <translation>un référentiel qui se déplace à %1 c</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,7 @@ QByteArray SvgBytes(SpacetimeDiagram diagram, const DiagramLook& look) {
     options.markCount = look.markCount;
     options.marks = look.marks;
     options.decimalPoint = QLocale().decimalPoint().toStdString();
-    const auto& entries = LegendEntries(diagram.frame);
+    const auto& entries = LegendEntriesOf(diagram);
     for (std::size_t i = 0; i < entries.size(); ++i)
         options.legend[i] = DiagramLegendText(entries[i]).toStdString();
     options.title = QCoreApplication::translate("velox::SpacetimeDiagram",

@@ -48,8 +48,8 @@ QString NumberText(double metres, bool time, double step) {
 // Measures with the painter's font, through the cache of shaped texts.
 class QtMeasure final : public DiagramTextMeasure {
   public:
-    QtMeasure(const QFont& font, DiagramTextCache& cache, DiagramFrame frame)
-        : font_(font), metrics_(font), cache_(cache), frame_(frame) {}
+    QtMeasure(const QFont& font, DiagramTextCache& cache, const SpacetimeDiagram& diagram)
+        : font_(font), metrics_(font), cache_(cache), diagram_(diagram) {}
     double LabelWidth(const DiagramLabel& label) const override {
         return Width(DiagramLabelText(label));
     }
@@ -57,7 +57,7 @@ class QtMeasure final : public DiagramTextMeasure {
         return Width(NumberText(metres, time, step));
     }
     double LegendWidth(int entry) const override {
-        return Width(DiagramLegendText(LegendEntries(frame_)[static_cast<std::size_t>(entry)]));
+        return Width(DiagramLegendText(LegendEntriesOf(diagram_)[static_cast<std::size_t>(entry)]));
     }
     double ReadingWidth(double seconds) const override {
         return Width(QString::fromStdString(ReadingText(seconds)));
@@ -69,7 +69,7 @@ class QtMeasure final : public DiagramTextMeasure {
     QFont font_;
     QFontMetricsF metrics_;
     DiagramTextCache& cache_;
-    DiagramFrame frame_;
+    const SpacetimeDiagram& diagram_;
 };
 
 constexpr int kMostCachedTexts = 400;
@@ -161,9 +161,10 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
     QFont font = painter.font();
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(kLabelSize * look.textScale))));
     painter.setFont(font);
-    const QtMeasure measure(font, texts_, d.frame);
+    const QtMeasure measure(font, texts_, d);
     LayoutOptions options;
     options.fit = look.fit;
+    if (look.large) options.rightShare = kLargeRightShare;
     options.gap = kLabelGap;
     options.markCount = look.markCount;
     options.markAt = look.marks;
@@ -193,7 +194,7 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
     for (const bool other : {true, false}) {
         painter.setPen(other ? PenOf({kOtherAxisColor, 1.0, false}, 1.0)
                              : PenOf(StyleOf(DiagramPart::Axis), 1.0));
-        for (const DiagramAxis& a : d.axes)
+        for (const DiagramAxis& a : d.DrawnAxes())
             if (a.otherFrame == other) painter.drawLine(to(a.from), to(a.to));
     }
     batch_.clear();
@@ -297,7 +298,7 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
     }
 
     // The legend: a piece of each kind of line, and its name.
-    const auto& entries = LegendEntries(d.frame);
+    const auto& entries = LegendEntriesOf(d);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const int row = static_cast<int>(i) / layout_.legendColumns;
         const int column = static_cast<int>(i) % layout_.legendColumns;

@@ -29,6 +29,7 @@ struct DiagramLook {
     bool blank = false;
     bool transparent = false;
     bool hyperbolae = false;
+    bool large = false;  // a large diagram: narrower margins, so that the plot takes most room
     int markCount = 0;
     std::array<DiagramPoint, 2> marks{};
 };

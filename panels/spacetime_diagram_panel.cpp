@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMainWindow>
@@ -17,12 +18,16 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "diagram_file.h"
 #include "event_readings.h"
 #include "event_readout.h"
+#include "frame_boost_control.h"
 #include "frame_choice_button.h"
+#include "own_event_readout.h"
+#include "own_events_painter.h"
 #include "panel_scroll_area.h"
 #include "qt_wording.h"
 #include "running_refresh.h"
@@ -39,6 +44,8 @@ constexpr QSize kCanvasMinimum{160, 140};
 constexpr int kReadoutLines = 7;
 // A click this close to an event (pixels) chooses it.
 constexpr double kPickDistance = 8.0;
+// The keyboard's cursor moves this many pixels per arrow key, with Shift one.
+constexpr double kCursorStep = 8.0;
 
 }  // namespace
 
@@ -63,7 +70,14 @@ class DiagramCanvas final : public QWidget {
         if (hasFocus()) DrawFocusOutline(*this, rect());
     }
     void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton) panel_.ChooseEventAt(event->position());
+        if (event->button() == Qt::LeftButton) panel_.CanvasPress(event->position());
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (event->buttons().testFlag(Qt::LeftButton)) panel_.CanvasDrag(event->position());
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { panel_.CanvasRelease(); }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!panel_.CanvasKey(*event)) QWidget::keyPressEvent(event);
     }
 
   private:
@@ -111,15 +125,37 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     hyperbolaeRow->addWidget(hyperbolaeButton);
     hyperbolaeRow->addStretch(1);
     column->addLayout(hyperbolaeRow);
+    boost_ = new FrameBoostControl(body);
+    boost_->SetShipBeta(ShipBeta());
+    connect(boost_, &FrameBoostControl::Moved, this, &SpacetimeDiagramPanel::MoveFrameTo);
+    column->addWidget(boost_);
     canvas_ = new DiagramCanvas(*this);
-    column->addWidget(canvas_, 1);
+    split_ = new QBoxLayout(QBoxLayout::TopToBottom);
+    split_->setSpacing(0);
+    split_->addWidget(canvas_, 1);
+    column->addLayout(split_, 1);
+    side_ = new QWidget(body);
+    auto* sideColumn = new QVBoxLayout(side_);
+    sideColumn->setContentsMargins(0, 0, 0, 0);
+    sideColumn->setSpacing(0);
+    split_->addWidget(side_);
+    // The student's own events read right under the drawing, before the crossing's.
+    ownReadout_ = new QLabel(side_);
+    ownReadout_->setObjectName("OwnEventReadout");
+    ownReadout_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    ownReadout_->setFocusPolicy(Qt::StrongFocus);
+    ownReadout_->setContentsMargins(4, 2, 4, 4);
+    ownReadout_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ownReadout_->setWordWrap(true);
+    ownReadout_->hide();  // until the first event of the student's own
+    sideColumn->addWidget(ownReadout_);
 
     // The events: chosen from lists (by keyboard) or by a click on the canvas.
     auto* choices = new QFormLayout;
     choices->setContentsMargins(4, 2, 4, 2);
     const char* names[] = {"EventA", "EventB"};
     for (std::size_t i = 0; i < eventLists_.size(); ++i) {
-        auto* list = new QComboBox(body);
+        auto* list = new QComboBox(side_);
         list->setObjectName(QLatin1String(names[i]));
         list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         list->setMinimumContentsLength(8);
@@ -129,8 +165,8 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     }
     choices->addRow(tr("Event &A:"), eventLists_[0]);
     choices->addRow(tr("Event &B:"), eventLists_[1]);
-    column->addLayout(choices);
-    readout_ = new QLabel(body);
+    sideColumn->addLayout(choices);
+    readout_ = new QLabel(side_);
     readout_->setObjectName("EventReadout");
     readout_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Next after Event B with Tab (a selectable label takes the focus only from a click), so that
@@ -142,13 +178,20 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     readout_->setMinimumHeight(kReadoutLines * readout_->fontMetrics().lineSpacing() + 6);
     readout_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     readout_->setWordWrap(true);  // a narrow panel wraps its lines rather than widening
-    column->addWidget(readout_);
+    sideColumn->addWidget(readout_);
+    sideColumn->addStretch(1);
     auto* scroll = new PanelScrollArea(this);
     scroll->setWidget(body);
     setWidget(scroll);
     baseFont_ = body->font();
     ShowChoices();
     Describe();
+
+    largeAction_ = new QAction(tr("Large d&iagram"), this);
+    largeAction_->setObjectName("LargeDiagram");
+    largeAction_->setCheckable(true);
+    largeAction_->setShortcut(QKeySequence(Qt::Key_F4));
+    connect(largeAction_, &QAction::toggled, this, &SpacetimeDiagramPanel::SetLarge);
 
     repaint_.setSingleShot(true);
     connect(&repaint_, &QTimer::timeout, this, &SpacetimeDiagramPanel::Repaint);
@@ -226,18 +269,19 @@ std::string SpacetimeDiagramPanel::EventReadings() const {
     EventCoordinates a;
     EventCoordinates b;
     const EventCoordinates* first = Chosen(0, a);
-    return EventReadingsText(first, first != nullptr ? Chosen(1, b) : nullptr, diagram_.lightSpeed);
+    const double c = diagram_.lightSpeed > 0 ? diagram_.lightSpeed : input_.LightSpeed;
+    return EventReadingsText(first, first != nullptr ? Chosen(1, b) : nullptr, diagram_.lightSpeed) +
+           OwnEventReadingsText(own_, ownChosen_.Chosen(), FrameBeta(), ShipBeta(), c);
 }
 
 bool SpacetimeDiagramPanel::ChooseEventAt(QPointF at) {
     SyncEvents();
     const DiagramMap& m = painter_.Layout().map;
-    const SpacetimeDiagram& d = Diagram();
+    Diagram();
     int nearest = -1;
     double best = kPickDistance;
     for (std::size_t i = 0; i < listed_.size(); ++i) {
-        const DiagramPoint p =
-            MapEvent(listed_[i].x, listed_[i].t, d.velocity, d.lightSpeed, frame_);
+        const DiagramPoint p = ToDiagram(listed_[i].x, listed_[i].t);
         const double distance = std::hypot(m.ToX(p.x) - at.x(), m.ToY(p.ct) - at.y());
         if (distance <= best) {
             best = distance;
@@ -259,6 +303,163 @@ QWidget& SpacetimeDiagramPanel::Canvas() const {
     return *canvas_;
 }
 
+double SpacetimeDiagramPanel::ShipBeta() const {
+    return ClampFrameBeta(input_.Velocity / input_.LightSpeed);
+}
+
+double SpacetimeDiagramPanel::FrameBeta() const {
+    if (boosted_) return beta_;
+    return frame_ == DiagramFrame::Ship ? ShipBeta() : 0.0;
+}
+
+DiagramPoint SpacetimeDiagramPanel::ToDiagram(double x, double t) const {
+    if (boosted_) {
+        const double c = diagram_.lightSpeed > 0 ? diagram_.lightSpeed : input_.LightSpeed;
+        return velox::Boosted({x, c * t}, beta_);
+    }
+    return MapEvent(x, t, diagram_.velocity, diagram_.lightSpeed, frame_);
+}
+
+void SpacetimeDiagramPanel::MoveFrameTo(double beta) {
+    // At a stop the diagram is that frame's own, exactly as chosen from the View menu.
+    const bool parked = beta == 0.0;
+    const bool ship = !parked && beta == ShipBeta();
+    boosted_ = !parked && !ship;
+    beta_ = beta;
+    if (!boosted_) {
+        frame_ = ship ? DiagramFrame::Ship : DiagramFrame::Parked;
+        (ship ? shipAction_ : parkedAction_)->setChecked(true);
+    }
+    Describe();
+    ShowOwnReadout();
+    ShowChoices();
+}
+
+char SpacetimeDiagramPanel::PlaceEventAt(QPointF at) {
+    const LabelBox& plot = painter_.Layout().plot;
+    if (at.x() < plot.left || at.x() > plot.left + plot.width || at.y() < plot.top ||
+        at.y() > plot.top + plot.height)
+        return '\0';
+    const DiagramMap& m = painter_.Layout().map;
+    const char name = own_.Add({m.FromX(at.x()), m.FromY(at.y())}, FrameBeta());
+    if (name != '\0') ChooseOwn(name);
+    return name;
+}
+
+char SpacetimeDiagramPanel::OwnEventNear(QPointF at) const {
+    char nearest = '\0';
+    double best = kPickDistance;
+    for (const OwnEvent& e : own_.All()) {
+        const QPointF p = OwnEventAt(e, painter_.Layout().map, FrameBeta());
+        const double distance = std::hypot(p.x() - at.x(), p.y() - at.y());
+        if (distance <= best) {
+            best = distance;
+            nearest = e.name;
+        }
+    }
+    return nearest;
+}
+
+void SpacetimeDiagramPanel::ChooseOwn(char name) {
+    ownChosen_.Choose(name);
+    ShowOwnReadout();
+}
+
+void SpacetimeDiagramPanel::ShowOwnReadout() {
+    ownChosen_.Keep(own_);
+    const std::array<char, 2>& chosen = ownChosen_.Chosen();
+    if (own_.All().empty()) {
+        ownReadout_->hide();
+    } else {
+        const double c = diagram_.lightSpeed > 0 ? diagram_.lightSpeed : input_.LightSpeed;
+        ownReadout_->setText(ToQString(OwnEventReadoutText(own_.Find(chosen[0]),
+                                                           own_.Find(chosen[1]), FrameBeta(),
+                                                           ShipBeta(), c, QtWording())));
+        ownReadout_->show();
+    }
+    canvas_->update();
+}
+
+bool SpacetimeDiagramPanel::CanvasPress(QPointF at) {
+    const char own = OwnEventNear(at);
+    if (own != '\0') {
+        ChooseOwn(own);
+        dragging_ = own;
+        return true;
+    }
+    if (ChooseEventAt(at)) return true;
+    dragging_ = PlaceEventAt(at);
+    return dragging_ != '\0';
+}
+
+void SpacetimeDiagramPanel::CanvasDrag(QPointF at) {
+    if (dragging_ == '\0') return;
+    const DiagramMap& m = painter_.Layout().map;
+    if (own_.Move(dragging_, {m.FromX(at.x()), m.FromY(at.y())}, FrameBeta())) ShowOwnReadout();
+}
+
+bool SpacetimeDiagramPanel::CanvasKey(const QKeyEvent& key) {
+    if (boost_->HandleKey(key)) return true;
+    const LabelBox& plot = painter_.Layout().plot;
+    const bool shift = key.modifiers().testFlag(Qt::ShiftModifier);
+    const double step = shift ? 1.0 : kCursorStep;
+    QPointF move;
+    switch (key.key()) {
+        case Qt::Key_Left: move = {-step, 0}; break;
+        case Qt::Key_Right: move = {step, 0}; break;
+        case Qt::Key_Up: move = {0, -step}; break;
+        case Qt::Key_Down: move = {0, step}; break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            if (!cursorShown_) PutCursorAt({plot.left + plot.width / 2, plot.top + plot.height / 2});
+            const char last = ownChosen_.Last();
+            if (shift && last != '\0') {
+                own_.Move(last, cursor_, 0.0);
+                ShowOwnReadout();
+            } else if (const char placed = own_.Add(cursor_, 0.0); placed != '\0') {
+                ChooseOwn(placed);
+            }
+            return true;
+        }
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace: {
+            const char last = ownChosen_.Last();
+            if (last == '\0') return false;
+            own_.Remove(last);
+            ShowOwnReadout();
+            return true;
+        }
+        default: {
+            const int letter = key.key();
+            const bool plain = (key.modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+            if (plain && letter >= Qt::Key_A && letter <= Qt::Key_Z &&
+                own_.Find(static_cast<char>('A' + (letter - Qt::Key_A))) != nullptr) {
+                ChooseOwn(static_cast<char>('A' + (letter - Qt::Key_A)));
+                return true;
+            }
+            return false;
+        }
+    }
+    const QPointF now = cursorShown_ ? Cursor() + move
+                                     : QPointF(plot.left + plot.width / 2, plot.top + plot.height / 2);
+    PutCursorAt({std::clamp(now.x(), plot.left, plot.left + plot.width),
+                 std::clamp(now.y(), plot.top, plot.top + plot.height)});
+    canvas_->update();
+    return true;
+}
+
+QPointF SpacetimeDiagramPanel::Cursor() const {
+    const DiagramPoint p = velox::Boosted(cursor_, FrameBeta());
+    const DiagramMap& m = painter_.Layout().map;
+    return {m.ToX(p.x), m.ToY(p.ct)};
+}
+
+void SpacetimeDiagramPanel::PutCursorAt(QPointF at) {
+    const DiagramMap& m = painter_.Layout().map;
+    cursor_ = velox::Boosted({m.FromX(at.x()), m.FromY(at.y())}, -FrameBeta());
+    cursorShown_ = true;
+}
+
 void SpacetimeDiagramPanel::SetTextScale(double factor) {
     if (!(factor > 0) || !std::isfinite(factor)) return;
     textScale_ = factor;
@@ -270,6 +471,36 @@ void SpacetimeDiagramPanel::SetTextScale(double factor) {
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * factor))));
     widget()->setFont(font);
     readout_->setMinimumHeight(kReadoutLines * readout_->fontMetrics().lineSpacing() + 6);
+    canvas_->update();
+}
+
+void SpacetimeDiagramPanel::SetLarge(bool large) {
+    if (large == Large()) return;
+    if (large) {
+        if (large_ == nullptr) {
+            large_ = new LargeDiagramWindow(parentWidget() != nullptr ? parentWidget() : this);
+            connect(large_, &LargeDiagramWindow::CloseRequested, this,
+                    [this] { largeAction_->setChecked(false); });
+        }
+        shownBeforeLarge_ = isVisible();
+        QWidget* body = widget();
+        // Beside the drawing, the readouts keep a column of their own.
+        split_->setDirection(QBoxLayout::LeftToRight);
+        side_->setFixedWidth(side_->fontMetrics().averageCharWidth() * 36);
+        large_->Hold(body, parentWidget() != nullptr ? *parentWidget() : *this);
+        hide();
+        SyncEvents();
+        canvas_->setFocus(Qt::OtherFocusReason);
+    } else {
+        split_->setDirection(QBoxLayout::TopToBottom);
+        side_->setMinimumWidth(0);
+        side_->setMaximumWidth(QWIDGETSIZE_MAX);
+        QWidget* body = large_->findChild<PanelScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        large_->hide();
+        if (body != nullptr) setWidget(body);
+        if (shownBeforeLarge_) show();
+    }
+    if (largeAction_->isChecked() != large) largeAction_->setChecked(large);
     canvas_->update();
 }
 
@@ -293,9 +524,12 @@ bool SpacetimeDiagramPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void SpacetimeDiagramPanel::SetFrame(DiagramFrame frame) {
     frame_ = frame;
+    boosted_ = false;
+    boost_->JumpTo(frame == DiagramFrame::Ship ? ShipBeta() : 0.0);
     (frame == DiagramFrame::Ship ? shipAction_ : parkedAction_)->setChecked(true);
     Describe();
-    if (isVisible()) canvas_->update();
+    if (!own_.All().empty()) ShowOwnReadout();
+    if (Showing()) canvas_->update();
 }
 
 QList<QAction*> SpacetimeDiagramPanel::FrameActions() const {
@@ -304,7 +538,10 @@ QList<QAction*> SpacetimeDiagramPanel::FrameActions() const {
 
 const SpacetimeDiagram& SpacetimeDiagramPanel::Diagram() {
     // Unchanged for the input it was built from; extended for a later frame of its crossing.
-    BuildDiagram(input_, frame_, diagram_);
+    if (boosted_)
+        BuildBoostedDiagram(input_, beta_, diagram_);
+    else
+        BuildDiagram(input_, frame_, diagram_);
     return diagram_;
 }
 
@@ -316,8 +553,14 @@ void SpacetimeDiagramPanel::ShowFrame(const DiagramInput& input) {
                            input.LightSpeed == input_.LightSpeed &&
                            input.ClockSpacing == input_.ClockSpacing;
     input_ = input;
-    if (!sameSpeed) Describe();
-    if (isVisible()) ScheduleRepaint();
+    if (!sameSpeed) {
+        boost_->SetShipBeta(ShipBeta());
+        // At the ship's stop the frame stays the ship's at its new speed.
+        if (!boosted_ && frame_ == DiagramFrame::Ship) boost_->JumpTo(ShipBeta());
+        Describe();
+        if (!own_.All().empty()) ShowOwnReadout();
+    }
+    if (Showing()) ScheduleRepaint();
 }
 
 void SpacetimeDiagramPanel::Describe() {
@@ -327,8 +570,11 @@ void SpacetimeDiagramPanel::Describe() {
     const double ratio = input_.Velocity / input_.LightSpeed;
     const double lagNs =
         input_.Velocity * input_.ClockSpacing / (input_.LightSpeed * input_.LightSpeed) * 1e9;
-    const QString frame =
-        frame_ == DiagramFrame::Ship ? tr("the ship frame") : tr("the parked frame");
+    //: The frame of the diagram's description when it is neither the parked nor the ship frame;
+    //: %1 is its velocity as a fraction of c ("0.300").
+    const QString frame = boosted_ ? tr("a frame moving at %1 c").arg(here.toString(beta_, 'f', 3))
+                          : frame_ == DiagramFrame::Ship ? tr("the ship frame")
+                                                         : tr("the parked frame");
     //: The spacetime diagram's description for a screen reader. %1 is "the parked frame" or
     //: "the ship frame", %2 the speed as a fraction of c ("0.6"), %3 the lag in ns ("200.138").
     const QString description =
@@ -356,19 +602,27 @@ void SpacetimeDiagramPanel::ScheduleRepaint() {
 
 void SpacetimeDiagramPanel::PaintOn(QPainter& painter, const QRectF& area) {
     painter_.Paint(painter, area, Diagram(), Look(DiagramFit::PresentReadable));
+    if (own_.All().empty() && !cursorShown_) return;
+    OwnEventsLook own;
+    own.events = &own_;
+    own.frameBeta = FrameBeta();
+    own.chosen = ownChosen_.Chosen();
+    own.cursorShown = cursorShown_;
+    own.cursor = Cursor();
+    PaintOwnEvents(painter, painter_.Layout(), own);
 }
 
 DiagramLook SpacetimeDiagramPanel::Look(DiagramFit fit) const {
     DiagramLook look;
     look.fit = fit;
     look.textScale = textScale_;
+    look.large = Large();
     look.hyperbolae = hyperbolaeAction_->isChecked();
     for (int i = 0; i < 2; ++i) {
         const int index = eventLists_[static_cast<std::size_t>(i)]->currentIndex();
         if (index <= 0 || static_cast<std::size_t>(index) > listed_.size()) continue;
         const NotableEvent& e = listed_[static_cast<std::size_t>(index - 1)];
-        look.marks[static_cast<std::size_t>(look.markCount++)] =
-            MapEvent(e.x, e.t, diagram_.velocity, diagram_.lightSpeed, frame_);
+        look.marks[static_cast<std::size_t>(look.markCount++)] = ToDiagram(e.x, e.t);
     }
     return look;
 }

@@ -11,17 +11,23 @@
 
 #include "diagram_input.h"
 #include "diagram_painter.h"
+#include "own_events.h"
+#include "large_diagram_window.h"
 #include "spacetime_diagram.h"
 
 class QAction;
 class QActionGroup;
+class QBoxLayout;
 class QComboBox;
+class QKeyEvent;
 class QLabel;
 class QMainWindow;
 
 namespace velox {
 
 class DiagramCanvas;
+class FrameBoostControl;
+class LargeDiagramWindow;
 
 // View > Spacetime diagram: the crossing so far as a spacetime diagram in the parked or the
 // ship frame, following the frame on screen. It draws only while visible, at most once per
@@ -48,6 +54,11 @@ class SpacetimeDiagramPanel final : public DockedPanel {
     // Scales all the diagram's text and labels; 1 is the designed size.
     void SetTextScale(double factor);
     double TextScale() const { return textScale_; }
+    // View > Large diagram (F4): checkable; the diagram in a window of its own over the screen,
+    // its plot beside the event readouts.
+    QAction* LargeAction() const { return largeAction_; }
+    void SetLarge(bool large);
+    bool Large() const { return large_ != nullptr && large_->isVisible(); }
     // View > Calibration hyperbolae: checkable.
     QAction* HyperbolaeAction() const { return hyperbolaeAction_; }
     // The chosen events for Copy readings (event_readings.h); empty when none is chosen.
@@ -58,6 +69,21 @@ class SpacetimeDiagramPanel final : public DockedPanel {
     // The canvas, and where its last drawing put things.
     QWidget& Canvas() const;
     const DiagramLayout& Layout() const { return painter_.Layout(); }
+
+    // The diagram's frame as a velocity relative to the parked frame, a fraction of c: 0 and the
+    // ship's at the two stops, anything between −0.999 and 0.999 from the frame control.
+    double FrameBeta() const;
+    bool Boosted() const { return boosted_; }
+    FrameBoostControl& BoostControl() const { return *boost_; }
+    // The student's events, and the one or two chosen of them ('\0' for none).
+    const OwnEvents& Events() const { return own_; }
+    std::array<char, 2> ChosenOwnEvents() const { return ownChosen_.Chosen(); }
+    // Places an event at a point of the canvas's plot and chooses it; '\0' outside the plot or
+    // when all 26 letters are taken.
+    char PlaceEventAt(QPointF canvasPoint);
+    // Where the keyboard's cursor is on the canvas, once an arrow key showed it.
+    bool CursorShown() const { return cursorShown_; }
+    QPointF Cursor() const;
 
   public slots:
     // The frame on screen changed, or the speed or layout did.
@@ -70,6 +96,23 @@ class SpacetimeDiagramPanel final : public DockedPanel {
   private:
     friend class DiagramCanvas;
     void PaintOn(QPainter& painter, const QRectF& area);
+    // The canvas's keys: arrows move the cursor, Enter places an event there (Shift+Enter moves
+    // the last chosen one there), a letter chooses that event, Delete removes the last chosen,
+    // "[" "]" move the frame. False for any other key.
+    bool CanvasKey(const QKeyEvent& key);
+    bool CanvasPress(QPointF at);
+    void CanvasDrag(QPointF at);
+    void CanvasRelease() { dragging_ = '\0'; }
+    void MoveFrameTo(double beta);
+    double ShipBeta() const;
+    // Parked x (m) and t (s) in the diagram's frame.
+    DiagramPoint ToDiagram(double x, double t) const;
+    char OwnEventNear(QPointF at) const;
+    void ChooseOwn(char name);
+    void ShowOwnReadout();
+    void PutCursorAt(QPointF canvasPoint);
+    // Shown in the panel or large.
+    bool Showing() const { return isVisible() || Large(); }
     void ScheduleRepaint();
     // What the canvas shows, for a screen reader: the frame of reference, the speed, the lag.
     void Describe();
@@ -99,6 +142,21 @@ class SpacetimeDiagramPanel final : public DockedPanel {
     // What the lists show: the crossing's events, earliest first, for this speed and layout.
     std::vector<NotableEvent> listed_;
     DiagramInput listedInput_;
+    FrameBoostControl* boost_ = nullptr;
+    bool boosted_ = false;  // drawn at beta_ rather than in frame_
+    double beta_ = 0.0;
+    OwnEvents own_;
+    OwnChoice ownChosen_;
+    QLabel* ownReadout_ = nullptr;
+    bool cursorShown_ = false;
+    // An event of its own, parked (x, c·t): a new layout or frame keeps it on the same event.
+    DiagramPoint cursor_;
+    char dragging_ = '\0';
+    QAction* largeAction_ = nullptr;
+    LargeDiagramWindow* large_ = nullptr;
+    bool shownBeforeLarge_ = false;
+    QBoxLayout* split_ = nullptr;  // the drawing, then (below, or beside when large) side_
+    QWidget* side_ = nullptr;            // the events' readouts and lists
 };
 
 }  // namespace velox

@@ -70,6 +70,17 @@ const std::array<LegendEntry, 7>& LegendEntries(DiagramFrame frame) {
     return frame == DiagramFrame::Parked ? kParked : kShip;
 }
 
+const std::array<LegendEntry, 7>& LegendEntriesOf(const SpacetimeDiagram& diagram) {
+    static const std::array<LegendEntry, 7> kBoosted = [] {
+        std::array<LegendEntry, 7> entries = LegendEntries(DiagramFrame::Parked);
+        entries[5].source = QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "axes x\u2033, c\u00b7t\u2033");
+        entries[6].source = QT_TRANSLATE_NOOP("velox::SpacetimeDiagram",
+                                              "axes x, c\u00b7t and x\u2032, c\u00b7t\u2032");
+        return entries;
+    }();
+    return diagram.boosted ? kBoosted : LegendEntries(diagram.frame);
+}
+
 double HyperbolaStep(double scale, double lightSpeed, double leastGap) {
     const double unit = lightSpeed * kTickInterval;
     return unit * std::max(1.0, RoundStep(leastGap / scale / unit));
@@ -86,7 +97,7 @@ void LayOutDiagram(const SpacetimeDiagram& d, const LabelBox& area,
 
     // The legend along the bottom, in as many columns as fit.
     double widest = 0.0;
-    const auto& entries = LegendEntries(d.frame);
+    const auto& entries = LegendEntriesOf(d);
     for (int i = 0; i < static_cast<int>(entries.size()); ++i)
         widest = std::max(widest, measure.LegendWidth(i));
     out.legendColumnWidth = kSwatchLength + 2 * g + widest + 2 * g;
@@ -103,7 +114,7 @@ void LayOutDiagram(const SpacetimeDiagram& d, const LabelBox& area,
     const double largestCt = std::max(std::abs(b.minCt), std::abs(b.maxCt));
     const double ctNumberWidth = measure.NumberWidth(RoundStep(largestCt) * 10, true, 1.0);
     const double leftMargin = std::min(ctNumberWidth + 2 * g, area.width / 3);
-    const double rightMargin = std::max(kLeastRightMargin, area.width / 10);
+    const double rightMargin = std::max(kLeastRightMargin, area.width * options.rightShare);
     const double topMargin = 1.5 * line + g;
     const double bottomMargin = legendHeight + line + 2 * g;
     out.plot = {area.left + leftMargin, area.top + topMargin,
@@ -117,7 +128,7 @@ void LayOutDiagram(const SpacetimeDiagram& d, const LabelBox& area,
         if (l.part == DiagramPart::Light) continue;
         placer.Avoid(m.ToX(l.from.x), m.ToY(l.from.ct), m.ToX(l.to.x), m.ToY(l.to.ct));
     }
-    for (const DiagramAxis& a : d.axes)
+    for (const DiagramAxis& a : d.DrawnAxes())
         placer.Avoid(m.ToX(a.from.x), m.ToY(a.from.ct), m.ToX(a.to.x), m.ToY(a.to.ct));
 
     // The title in the top left corner, then the numbered ticks, then the labels around them.

@@ -50,6 +50,8 @@ struct LegendEntry {
     const char* source;   // English; translated where shown
 };
 const std::array<LegendEntry, 7>& LegendEntries(DiagramFrame frame);
+// The entries for diagram as built: in a boosted frame, its own axes and the other two frames'.
+const std::array<LegendEntry, 7>& LegendEntriesOf(const SpacetimeDiagram& diagram);
 
 // A numbered tick of one of the frame's own axes.
 struct AxisNumber {
@@ -82,12 +84,17 @@ struct DiagramLayout {
 
 struct LayoutOptions {
     DiagramFit fit = DiagramFit::Whole;
+    // The share of the width kept free right of the plot for the labels at the lines' ends.
+    double rightShare = 0.1;
     double gap = 3.0;           // between a label and what it names
     double markRadius = 4.0;    // of a chosen event's mark
     double markLabelWidth = 8;  // of "A" and "B"
     int markCount = 0;          // chosen events: 0, 1 or 2
     std::array<DiagramPoint, 2> markAt{};
 };
+
+// A large diagram keeps less free to the right: its width is many labels long.
+constexpr double kLargeRightShare = 0.04;
 
 // c·τ between calibration hyperbolae: a round multiple of 50 ns (as metres) that keeps them at
 // least leastGap drawer units apart at scale (units per metre).

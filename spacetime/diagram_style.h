@@ -23,6 +23,11 @@ constexpr const char* kOtherAxisColor = "#cc79a7";
 constexpr const char* kHyperbolaColor = "#999999";
 constexpr const char* kEventColor = "#000000";
 constexpr double kLabelSize = 11.0;  // units
+// A student's own events: squares, unlike the crossing's chosen events (discs), in the palette's
+// vermillion; the keyboard's cursor a cross.
+constexpr const char* kOwnEventColor = "#d55e00";
+constexpr double kOwnHalfSquare = 4.0;  // units
+constexpr double kCursorArm = 7.0;      // units
 // Ticks cross their clock's worldline in its colour.
 constexpr double kTickHalfLength = 3.5;  // units either side of the worldline
 constexpr double kTickWidth = 1.0;       // units

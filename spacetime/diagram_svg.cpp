@@ -121,7 +121,7 @@ class SvgMeasure final : public DiagramTextMeasure {
     double LineHeight() const override { return kLineHeight * kLabelSize; }
     std::string LegendText(int entry) const {
         const auto i = static_cast<std::size_t>(entry);
-        return o_.legend[i].empty() ? LegendEntries(d_.frame)[i].source : o_.legend[i];
+        return o_.legend[i].empty() ? LegendEntriesOf(d_)[i].source : o_.legend[i];
     }
 
   private:
@@ -158,6 +158,31 @@ const char* SvgDescriptionSource() {
         "event where both frames' coordinates are zero.");
 }
 
+// The student's events over the drawing, in pixels: a square each with its letter beside it, and
+// the keyboard's cursor as a cross.
+void OwnMarks(SvgText& svg, const SvgOptions& options, const DiagramMap& m) {
+    if (options.own.empty() && !options.cursorShown) return;
+    svg << " <g id=\"velox-own-events\">\n";
+    for (const SvgOwnMark& mark : options.own) {
+        const double x = m.ToX(mark.at.x);
+        const double y = m.ToY(mark.at.ct);
+        svg << "  <rect class=\"own-event" << (mark.chosen ? " chosen" : "") << "\" x=\""
+            << x - kOwnHalfSquare << "\" y=\"" << y - kOwnHalfSquare << "\" width=\""
+            << 2 * kOwnHalfSquare << "\" height=\"" << 2 * kOwnHalfSquare << "\"/>\n";
+        Text(svg, "own-event", {x + kOwnHalfSquare + 2, y - kOwnHalfSquare - kLabelSize, 0, 0},
+             std::string(1, mark.name));
+    }
+    if (options.cursorShown) {
+        const double x = m.ToX(options.cursor.x);
+        const double y = m.ToY(options.cursor.ct);
+        svg << "  <line class=\"cursor\" x1=\"" << x - kCursorArm << "\" y1=\"" << y << "\" x2=\""
+            << x + kCursorArm << "\" y2=\"" << y << "\"/>\n";
+        svg << "  <line class=\"cursor\" x1=\"" << x << "\" y1=\"" << y - kCursorArm << "\" x2=\""
+            << x << "\" y2=\"" << y + kCursorArm << "\"/>\n";
+    }
+    svg << " </g>\n";
+}
+
 std::string DiagramSvg(const SpacetimeDiagram& d, const SvgOptions& options) {
     const SvgMeasure measure(d, options);
     LayoutOptions layoutOptions;
@@ -169,6 +194,7 @@ std::string DiagramSvg(const SpacetimeDiagram& d, const SvgOptions& options) {
     DiagramLayout layout;
     LayOutDiagram(d, {0, 0, kSvgSize, kSvgSize}, measure, layoutOptions, placer, layout);
     const DiagramMap& m = layout.map;
+    if (options.mapOut != nullptr) *options.mapOut = m;
     // Style widths are pixels; inside the drawing group a unit is a metre.
     const double unit = 1 / m.scale;
 
@@ -208,8 +234,13 @@ std::string DiagramSvg(const SpacetimeDiagram& d, const SvgOptions& options) {
         << "; }\n"
         << "  " << scope << "text { font-family: 'DejaVu Sans', sans-serif; font-size: "
         << kLabelSize << "px; fill: " << kLabelColor << "; }\n"
-        << "  " << scope << "text.event { fill: " << kEventColor << "; }\n"
-        << " </style>\n";
+        << "  " << scope << "text.event { fill: " << kEventColor << "; }\n";
+    if (!options.own.empty() || options.cursorShown)
+        svg << "  " << scope << "rect.own-event { fill: " << kDiagramBackground << "; stroke: "
+            << kOwnEventColor << "; stroke-width: 1.5; }\n"
+            << "  " << scope << "rect.own-event.chosen { fill: " << kOwnEventColor << "; }\n"
+            << "  " << scope << "line.cursor { stroke: " << kEventColor << "; stroke-width: 1; }\n";
+    svg << " </style>\n";
     if (!options.transparent)
         svg << " <rect class=\"background\" x=\"0\" y=\"0\" width=\"" << kSvgSize
             << "\" height=\"" << kSvgSize << "\"/>\n";
@@ -221,7 +252,7 @@ std::string DiagramSvg(const SpacetimeDiagram& d, const SvgOptions& options) {
     for (const DiagramPoint& p : d.ship) svg << p.x << ',' << p.ct << ' ';
     svg << "\"/>\n";
     svg << "   <g id=\"velox-axes\">\n";
-    for (const DiagramAxis& a : d.axes)
+    for (const DiagramAxis& a : d.DrawnAxes())
         if (a.from.x != a.to.x || a.from.ct != a.to.ct)
             Line(svg, a.otherFrame ? "axis other-frame" : "axis", a.from, a.to);
     svg << "   </g>\n";
@@ -298,9 +329,10 @@ std::string DiagramSvg(const SpacetimeDiagram& d, const SvgOptions& options) {
         if (mark.placed) Text(svg, "event", mark.box, i == 0 ? "A" : "B");
     }
     svg << " </g>\n";
+    OwnMarks(svg, options, m);
 
     svg << " <g class=\"legend\">\n";
-    const auto& entries = LegendEntries(d.frame);
+    const auto& entries = LegendEntriesOf(d);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const double left = layout.legend.left + static_cast<double>(static_cast<int>(i) % layout.legendColumns) * layout.legendColumnWidth + kGap;
         const double top = layout.legend.top + kGap + static_cast<double>(static_cast<int>(i) / layout.legendColumns) * measure.LineHeight();

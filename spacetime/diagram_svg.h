@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "diagram_layout.h"
 #include "spacetime_diagram.h"
@@ -12,6 +13,14 @@ namespace velox {
 // a transparent background, calibration hyperbolae, the chosen events, and the texts in the
 // user's language (labels' text is taken as it stands; legend entries, title and description as
 // given here, English where empty) with the locale's decimal point.
+// A student's own event as drawn: its letter, where it is in the diagram's frame, and whether it
+// is chosen for the readout.
+struct SvgOwnMark {
+    char name = 'A';
+    DiagramPoint at;
+    bool chosen = false;
+};
+
 struct SvgOptions {
     bool blank = false;
     bool transparent = false;
@@ -22,6 +31,13 @@ struct SvgOptions {
     std::array<std::string, 7> legend{};
     std::string title;
     std::string description;
+    // The student's own events (squares, class "own-event", with their letters) and the
+    // keyboard's cursor (class "cursor"); none unless given.
+    std::vector<SvgOwnMark> own;
+    bool cursorShown = false;
+    DiagramPoint cursor;
+    // Where the layout put the diagram's metres, for a caller that maps clicks or keys back.
+    DiagramMap* mapOut = nullptr;
 };
 
 // The English title and description of the picture, for a window to translate

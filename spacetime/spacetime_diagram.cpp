@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "decimal_text.h"
+#include "frame_boost.h"
 #include "lorentz.h"
 
 // The labels are English here; lupdate finds them by this mark, and the window translates them.
@@ -48,8 +49,9 @@ DiagramPoint MapEventAt(double x, double t, double v, double c, double s, Diagra
 // Parked-frame builder: every event goes through Map on its way into out.
 class Builder {
   public:
-    Builder(const DiagramInput& in, DiagramFrame frame, SpacetimeDiagram& out)
-        : in_(in), frame_(frame), out_(out) {
+    Builder(const DiagramInput& in, DiagramFrame frame, SpacetimeDiagram& out,
+            bool boosted = false, double beta = 0.0)
+        : in_(in), frame_(frame), out_(out), boosted_(boosted), beta_(ClampFrameBeta(beta)) {
         c_ = std::isfinite(in.LightSpeed) && in.LightSpeed > 0 ? in.LightSpeed : kDefaultLightSpeed;
         v_ = std::isfinite(in.Velocity) ? std::clamp(in.Velocity, -kMaxRatio * c_, kMaxRatio * c_)
                                         : 0.0;
@@ -69,7 +71,8 @@ class Builder {
         DiagramInput earlier = out_.builtFrom;
         earlier.FrameCount = in_.FrameCount;
         const CrossingTimes built = TimesOf(out_.builtFrom);
-        extending_ = out_.built && out_.frame == frame_ && earlier == in_ &&
+        extending_ = out_.built && out_.frame == frame_ && out_.boosted == boosted_ &&
+                     out_.frameBeta == beta_ && earlier == in_ &&
                      built.start == t0_ && built.now <= tn_;
         if (extending_ && built.now == tn_) {
             out_.builtFrom = in_;
@@ -82,6 +85,8 @@ class Builder {
             out_.events.clear();
         }
         out_.frame = frame_;
+        out_.boosted = boosted_;
+        out_.frameBeta = beta_;
         out_.lines.clear();
         out_.labels.clear();
         out_.velocity = v_;
@@ -118,7 +123,9 @@ class Builder {
         return LorentzTransformAt(ShipEvent{0.0, t, shipX, 0.0}, v_, c_, s_);
     }
 
-    DiagramPoint Map(double x, double t) const { return MapEventAt(x, t, v_, c_, s_, frame_); }
+    DiagramPoint Map(double x, double t) const {
+        return boosted_ ? Boosted({x, c_ * t}, beta_) : MapEventAt(x, t, v_, c_, s_, frame_);
+    }
 
     void Grow(DiagramPoint p) {
         DiagramBounds& b = out_.bounds;
@@ -383,6 +390,10 @@ class Builder {
     }
 
     void Axes() {
+        if (boosted_) {
+            BoostedAxes();
+            return;
+        }
         using A = DiagramLabel::Anchor;
         using K = DiagramLabel::Kind;
         // The other frame's axes lean by v/c, towards the light line in the parked frame and
@@ -414,9 +425,44 @@ class Builder {
               A::Start, K::Title);
     }
 
+    // In a frame of its own: its axes upright, the ship's and the parked frame's both leaning by
+    // the velocity each has there.
+    void BoostedAxes() {
+        using A = DiagramLabel::Anchor;
+        using K = DiagramLabel::Kind;
+        const double ship = BetaSeenFrom(beta_, v_ / c_);
+        const double parked = BetaSeenFrom(beta_, 0.0);
+        out_.axes = {AxisThroughOrigin(1, 0, false, false), AxisThroughOrigin(0, 1, false, true),
+                     AxisThroughOrigin(1, ship, true, false), AxisThroughOrigin(ship, 1, true, true),
+                     AxisThroughOrigin(1, parked, true, false),
+                     AxisThroughOrigin(parked, 1, true, true)};
+        Label(out_.axes[0].to, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "x\u2033 (m)"), A::End,
+              K::Axis);
+        Label(out_.axes[1].to, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "c\u00b7t\u2033 (m)"),
+              A::Start, K::Axis);
+        Label(out_.axes[2].to, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "x\u2032"), A::End,
+              K::Axis);
+        Label(out_.axes[3].to, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "c\u00b7t\u2032"),
+              A::Start, K::Axis);
+        Label(out_.axes[4].to, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "x"), A::End, K::Axis);
+        Label(out_.axes[5].to, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "c\u00b7t"), A::Start,
+              K::Axis);
+        //: The title of a diagram drawn in a frame moving at %1 times the speed of light
+        //: relative to the parked frame ("0.300").
+        DiagramLabel& title =
+            Label(out_.axes[1].to, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "Frame at %1 c"),
+                  A::Start, K::Title);
+        title.argument = FixedDecimal(beta_, 3);
+        title.number = beta_;
+        title.decimals = 3;
+        title.text.replace(title.text.find("%1"), 2, title.argument);
+    }
+
     const DiagramInput& in_;
     DiagramFrame frame_;
     SpacetimeDiagram& out_;
+    bool boosted_ = false;
+    double beta_ = 0.0;
     double c_ = 0.0;
     double v_ = 0.0;
     double s_ = 1.0;  // 1 / gamma
@@ -506,6 +552,10 @@ DiagramPoint MapEvent(double x, double t, double velocity, double lightSpeed, Di
 
 void BuildDiagram(const DiagramInput& in, DiagramFrame frame, SpacetimeDiagram& out) {
     Builder(in, frame, out).Build();
+}
+
+void BuildBoostedDiagram(const DiagramInput& in, double frameBeta, SpacetimeDiagram& out) {
+    Builder(in, DiagramFrame::Parked, out, true, frameBeta).Build();
 }
 
 }  // namespace velox

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -135,8 +136,16 @@ struct SpacetimeDiagram {
     // Rear and front clock now, on the parked frame's line of simultaneity: where they show
     // readings that differ by the lag.
     std::array<DiagramPoint, 2> lagEnds{};
-    // The frame's own x and c·t axes, then the other frame's.
-    std::array<DiagramAxis, 4> axes{};
+    // The frame's own x and c·t axes, then the other frame's; in a boosted diagram the ship's,
+    // then the parked frame's.
+    std::array<DiagramAxis, 6> axes{};
+    // Drawn in a frame moving at frameBeta·c relative to the parked frame (BuildBoostedDiagram)
+    // rather than in the parked or the ship frame.
+    bool boosted = false;
+    double frameBeta = 0.0;
+    std::span<const DiagramAxis> DrawnAxes() const {
+        return {axes.data(), boosted ? axes.size() : std::size_t{4}};
+    }
     DiagramPoint origin;
     // The crossing's notable events so far, earliest parked time first.
     std::vector<NotableEvent> events;
@@ -165,6 +174,11 @@ constexpr double kTurnPeriod = 200e-9;
 // from the same input is left as it is; from an earlier frame of the same crossing, it is
 // extended to the diagram built anew.
 void BuildDiagram(const DiagramInput& in, DiagramFrame frame, SpacetimeDiagram& out);
+
+// The same in the frame moving at frameBeta·c (ClampFrameBeta) along x relative to the parked
+// frame, the origin shared: the parked and the ship frame's axes both tilt, the frame's own are
+// x″ and c·t″. frame is Parked (its lines of simultaneity and legend are named as there).
+void BuildBoostedDiagram(const DiagramInput& in, double frameBeta, SpacetimeDiagram& out);
 
 // The event at parked position x (m) and parked time t (s) in frame, by the scene's own
 // transformation (lorentz.h): ship position x' from X = x'/gamma + v t, reading from the scene.

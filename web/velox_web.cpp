@@ -18,7 +18,10 @@
 #include "diagram_svg.h"
 #include "elapsed_times.h"
 #include "event_readout.h"
+#include "frame_boost.h"
 #include "frame_readings.h"
+#include "own_event_readout.h"
+#include "own_events.h"
 #include "pixel_canvas.h"
 #include "readings.h"
 #include "scene.h"
@@ -63,6 +66,14 @@ struct Page {
     PixelCanvas shipCanvas;
     TouchRecorder shipDrawing{shipCanvas};
     ShipFramePicture shipPicture{shipDrawing};
+    // The diagram's frame as a velocity, the student's events, the keyboard's cursor (parked
+    // x, c·t) and where the last drawing put the diagram's metres.
+    FrameGlide glide;
+    OwnEvents own;
+    OwnChoice ownChosen;
+    bool cursorShown = false;
+    DiagramPoint cursor;
+    DiagramMap labMap;
 };
 
 std::unique_ptr<Page> page;
@@ -158,6 +169,28 @@ void SetSpeedRatio(double ratio, int paused) {
     page->scene.SetSpeed(ratio * page->scene.LightSpeed);
     if (paused != 0) page->scene.RedrawFrame();
     Collect(false);
+}
+
+double ShipBeta() {
+    return ClampFrameBeta(page->scene.Velocity / page->scene.LightSpeed);
+}
+
+// The diagram of the frame on screen in the frame the control has reached: at the stops the
+// parked or the ship frame's own, as the desktop draws them.
+void BuildLab() {
+    const double beta = page->glide.Current();
+    const DiagramInput in = DiagramInputFromScene(page->scene);
+    if (beta == 0.0 || beta == ShipBeta())
+        BuildDiagram(in, beta == 0.0 ? DiagramFrame::Parked : DiagramFrame::Ship, page->diagram);
+    else
+        BuildBoostedDiagram(in, beta, page->diagram);
+}
+
+// A parked event (x in m, t in s) where the diagram last built draws it.
+DiagramPoint InLab(double x, double t) {
+    const SpacetimeDiagram& d = page->diagram;
+    if (d.boosted) return Boosted({x, d.lightSpeed * t}, d.frameBeta);
+    return MapEvent(x, t, d.velocity, d.lightSpeed, d.frame);
 }
 
 }  // namespace
@@ -353,7 +386,7 @@ EMSCRIPTEN_KEEPALIVE const char* velox_diagram_svg(int shipFrame) {
         options.marks[static_cast<std::size_t>(options.markCount++)] = MapEvent(
             e.x, e.t, page->diagram.velocity, page->diagram.lightSpeed, page->diagram.frame);
     }
-    const auto& entries = LegendEntries(page->diagram.frame);
+    const auto& entries = LegendEntriesOf(page->diagram);
     for (std::size_t i = 0; i < entries.size(); ++i) options.legend[i] = Shown(entries[i].source);
     options.title = Shown(SvgTitleSource(page->diagram.frame));
     options.description = Shown(SvgDescriptionSource());
@@ -487,6 +520,133 @@ EMSCRIPTEN_KEEPALIVE const int* velox_take_changed() {
     }
     page->changed.Clear();
     return rects;
+}
+
+// --- The diagram as a lab: any frame, the student's own events ---
+
+// The frame control: jump to a stop (the frame buttons), glide to a typed β, or step by a key
+// ("[" "]": direction -1 or 1, large for Shift's 0.1c); each returns the target.
+EMSCRIPTEN_KEEPALIVE double velox_lab_jump(double beta) {
+    page->glide.JumpTo(beta);
+    return page->glide.Target();
+}
+// A slider position near a stop, on the stop.
+EMSCRIPTEN_KEEPALIVE double velox_lab_snap(double beta) { return SnappedFrameBeta(beta, ShipBeta()); }
+EMSCRIPTEN_KEEPALIVE double velox_lab_glide_to(double beta) {
+    page->glide.SetTarget(beta);
+    return page->glide.Target();
+}
+EMSCRIPTEN_KEEPALIVE double velox_lab_key(int direction, int large) {
+    const double step = (large != 0 ? 0.1 : 0.01) * (direction < 0 ? -1 : 1);
+    page->glide.SetTarget(KeyStepFrameBeta(page->glide.Target(), step));
+    return page->glide.Target();
+}
+// One refresh of the glide, seconds after the last; returns the frame's velocity now.
+EMSCRIPTEN_KEEPALIVE double velox_lab_advance(double seconds) {
+    return page->glide.Advance(seconds);
+}
+EMSCRIPTEN_KEEPALIVE int velox_lab_moving() { return page->glide.Moving() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE double velox_lab_beta() { return page->glide.Current(); }
+EMSCRIPTEN_KEEPALIVE double velox_lab_ship_beta() { return ShipBeta(); }
+
+// Whether anything of the lab is in use: a frame between the stops, an own event, the cursor.
+EMSCRIPTEN_KEEPALIVE int velox_lab_used() {
+    const double beta = page->glide.Current();
+    const bool stop = beta == 0.0 || beta == ShipBeta();
+    return !stop || page->glide.Moving() || !page->own.All().empty() || page->cursorShown ? 1 : 0;
+}
+
+// The diagram in the control's frame with the chosen events, the student's events and the
+// cursor, as an SVG like velox_diagram_svg's.
+EMSCRIPTEN_KEEPALIVE const char* velox_lab_svg() {
+    BuildLab();
+    SpacetimeDiagram& d = page->diagram;
+    for (DiagramLabel& label : d.labels) label.text = Translated(label);
+    SvgOptions options;
+    options.decimalPoint = page->decimalPoint;
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!page->isChosen[i]) continue;
+        const NotableEvent& e = page->chosen[i];
+        options.marks[static_cast<std::size_t>(options.markCount++)] = InLab(e.x, e.t);
+    }
+    const double beta = page->glide.Current();
+    const std::array<char, 2>& chosen = page->ownChosen.Chosen();
+    for (const OwnEvent& e : page->own.All())
+        options.own.push_back({e.name, Boosted(e.parked, beta),
+                               e.name == chosen[0] || e.name == chosen[1]});
+    options.cursorShown = page->cursorShown;
+    options.cursor = Boosted(page->cursor, beta);
+    options.mapOut = &page->labMap;
+    const auto& entries = LegendEntriesOf(d);
+    for (std::size_t i = 0; i < entries.size(); ++i) options.legend[i] = Shown(entries[i].source);
+    options.title = Shown(SvgTitleSource(d.frame));
+    // Between the stops the picture is named by its frame's velocity, as its own title says.
+    for (const DiagramLabel& label : d.labels)
+        if (d.boosted && label.kind == DiagramLabel::Kind::Title) options.title = label.text;
+    options.description = Shown(SvgDescriptionSource());
+    return Handed(DiagramSvg(d, options));
+}
+
+// Moves the cursor by dx, dy pixels of the drawing (at its natural size), within the diagram;
+// the first move shows it in the diagram's middle.
+EMSCRIPTEN_KEEPALIVE void velox_lab_cursor_move(int dx, int dy) {
+    const double beta = page->glide.Current();
+    const DiagramBounds& b = page->diagram.bounds;
+    const DiagramMap& m = page->labMap;
+    if (!(m.scale > 0)) return;  // no drawing yet
+    DiagramPoint at = Boosted(page->cursor, beta);
+    if (!page->cursorShown) {
+        at = {(b.minX + b.maxX) / 2, (b.minCt + b.maxCt) / 2};
+    } else {
+        at = {std::clamp(at.x + dx / m.scale, b.minX, b.maxX),
+              std::clamp(at.ct - dy / m.scale, b.minCt, b.maxCt)};
+    }
+    page->cursor = Boosted(at, -beta);
+    page->cursorShown = true;
+}
+
+// Enter: places an event at the cursor and chooses it (with shift: moves the last chosen there).
+// Returns the event's letter, 0 when none was placed or moved.
+EMSCRIPTEN_KEEPALIVE int velox_lab_enter(int shift) {
+    if (!page->cursorShown) velox_lab_cursor_move(0, 0);
+    if (!page->cursorShown) return 0;
+    const char last = page->ownChosen.Last();
+    if (shift != 0 && last != '\0') return page->own.Move(last, page->cursor, 0.0) ? last : 0;
+    const char name = page->own.Add(page->cursor, 0.0);
+    page->ownChosen.Choose(name);
+    return name;
+}
+
+// Delete: removes the last chosen event; 0 when there was none.
+EMSCRIPTEN_KEEPALIVE int velox_lab_delete() {
+    const char last = page->ownChosen.Last();
+    if (last == '\0' || !page->own.Remove(last)) return 0;
+    page->ownChosen.Keep(page->own);
+    return last;
+}
+
+// A letter typed on the diagram chooses that event; 0 when there is none.
+EMSCRIPTEN_KEEPALIVE int velox_lab_choose(int letter) {
+    const char name = static_cast<char>(letter);
+    if (page->own.Find(name) == nullptr) return 0;
+    page->ownChosen.Choose(name);
+    return 1;
+}
+
+// The readout of the chosen own events, as the desktop shows it under the drawing; empty
+// without events.
+EMSCRIPTEN_KEEPALIVE const char* velox_lab_readout() {
+    if (page->own.All().empty()) return Handed("");
+    const std::array<char, 2>& chosen = page->ownChosen.Chosen();
+    return Handed(OwnEventReadoutText(page->own.Find(chosen[0]), page->own.Find(chosen[1]),
+                                      page->glide.Current(), ShipBeta(),
+                                      page->scene.LightSpeed, page->words));
+}
+
+// The own events as Copy readings appends them.
+EMSCRIPTEN_KEEPALIVE const char* velox_lab_readings() {
+    return Handed(OwnEventReadingsText(page->own, page->ownChosen.Chosen(),
+                                       page->glide.Current(), ShipBeta(), page->scene.LightSpeed));
 }
 
 }  // extern "C"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <cstdio>
 #include <QDockWidget>
 #include <QFile>
 #include <QLayout>
@@ -283,6 +284,42 @@ TEST_F(PanelMemoryTest, WhereTheUserPutAPanelIsWhereItOpensNextTime) {
     RunEventLoopFor(20);
     EXPECT_FALSE(remembered->isVisible());
     next.close();
+}
+
+}  // namespace
+}  // namespace velox
+
+namespace velox {
+namespace {
+
+// F4 shows the diagram large over the screen: its plot takes most of the drawing, at the
+// lecture-hall sizes 1024×600 and 1920×1080 and larger; Esc gives the panel back.
+TEST_F(MainFormTest, TheLargeDiagramsPlotTakesMostOfItsDrawing) {
+    auto* panel = form_.findChild<SpacetimeDiagramPanel*>();
+    QTest::keyClick(form_.windowHandle(), Qt::Key_F4);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return panel->Large(); }));
+    RunEventLoopFor(200);
+    QWidget& canvas = panel->Canvas();
+    canvas.repaint();
+    const LabelBox plot = panel->Layout().plot;
+    const double share = plot.width * plot.height / (canvas.width() * canvas.height());
+    const QRect screen = form_.screen()->availableGeometry();
+    std::printf("screen %dx%d: drawing %dx%d, plot %.0fx%.0f, %.1f %%\n", screen.width(),
+                screen.height(), canvas.width(), canvas.height(), plot.width, plot.height,
+                100 * share);
+    // Narrower than a lecture hall's screens, the readouts' column leaves the drawing less.
+    if (screen.width() >= 1024) {
+        EXPECT_GE(share, 0.70);
+    }
+    // The readouts stay beside it.
+    EXPECT_TRUE(form_.findChild<QWidget*>("EventReadout")->isVisible());
+    QWidget* large = form_.findChild<QWidget*>("LargeDiagram");
+    ASSERT_NE(large, nullptr);
+    QTest::keyClick(large->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(RunEventLoopUntil([&] { return !panel->Large(); }));
+    EXPECT_NE(panel->widget(), nullptr);
+    EXPECT_TRUE(panel->widget()->isAncestorOf(&canvas));
+    EXPECT_FALSE(panel->isVisible());  // as before F4
 }
 
 }  // namespace

@@ -34,6 +34,10 @@
 #                       the --scene-frame ship picture of the copied frame, and the copied
 #                       readings are the ship frame's; F7 again brings the parked frame back,
 #                       the screen showing the canvas Ctrl+S saves
+#          diagram-lab  keyboard only: from Event A, Shift+Tab reaches the drawing; arrows and
+#                       Enter place two events on a light line (the copied interval is 0), "]"
+#                       moves the diagram's frame (the copied coordinates change, the interval
+#                       stays 0), Delete removes the last chosen event
 #          paused-relayout  paused, F2 F2 (the Readings panel opened and closed) lays the scene out
 #                       again; on a 24-bit screen, where the scene goes straight into the window,
 #                       the screen shows exactly the picture Ctrl+S saves
@@ -507,6 +511,49 @@ case "$case_name" in
                 exit !((d1 < 0 ? -d1 : d1) < tol && (d2 < 0 ? -d2 : d2) < tol && v["event_b_t"] != v["event_a_t"])
             }' <<<"$both" || fail "the copied interval disagrees with the copied coordinates"
         # The keyboard is in the docked panel, where Esc gives it back to the scene; then Esc ends.
+        focus_main
+        xdotool key Escape
+        sleep 0.3
+        xdotool key Escape
+        expect_exit_status 0
+        ;;
+    diagram-lab)
+        start_xvfb "$work" 1280x800x24
+        start_velox
+        sleep 1
+        xdotool key Pause
+        xdotool key F3
+        wait_for_docked_diagram
+        focus_main
+        xdotool key alt+a shift+Tab
+        sleep 0.3
+        shoot_panel empty
+        # The cursor shows in the middle; A there, then B four steps right and four up.
+        xdotool key Right Return Right Right Right Right Up Up Up Up Return
+        focus_main
+        placed=$(copy_readings own_interval) || fail "the keys placed no two events"
+        echo "$placed" | grep '^own_'
+        [ "$(reading own_interval "$placed")" = 0 ] || fail "events on a light line read no zero interval"
+        shoot_panel placed
+        [ "$(differing_pixels "$work/empty.png" "$work/placed.png")" -gt 50 ] ||
+            fail "the placed events are not drawn"
+        a_parked=$(reading own_A_ct_parked "$placed")
+        xdotool key bracketright
+        sleep 1  # the glide to 0.01c takes a fifth of a second
+        focus_main
+        boosted=$(copy_readings own_interval) || fail "no readings after the boost"
+        [ "$(reading own_A_ct_parked "$boosted")" = "$a_parked" ] || fail "the boost moved event A"
+        [ "$(reading own_A_ct "$boosted")" != "$(reading own_A_ct "$placed")" ] ||
+            fail "] did not move the diagram's frame"
+        [ "$(reading own_interval "$boosted")" = 0 ] || fail "the interval changed with the frame"
+        xdotool key Delete
+        focus_main
+        for _ in $(seq 20); do
+            left=$(copy_readings own_A_ct)
+            grep -q '^own_B_' <<<"$left" || break
+            sleep 0.1
+        done
+        grep -q '^own_B_' <<<"$left" && fail "Delete did not remove event B"
         focus_main
         xdotool key Escape
         sleep 0.3

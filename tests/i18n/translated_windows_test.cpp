@@ -120,8 +120,9 @@ TEST(AccessKeys, MenuBarAndPanelsNeverShareALetter) {
             for (const QAbstractButton* button : panel->findChildren<QAbstractButton*>())
                 take(button->text(), true);
         }
-        // Event A and B, the frame slider, the v/c and the gamma field.
-        EXPECT_EQ(panelKeys, 5) << language;
+        // Event A and B, the diagram's frame β field, the frame slider, the v/c and the gamma
+        // field.
+        EXPECT_EQ(panelKeys, 6) << language;
         EXPECT_EQ(owner.count(QLatin1Char('a')) + owner.count(QLatin1Char('b')), 2u) << language;
     }
     QLocale::setDefault(saved);

@@ -1,4 +1,5 @@
 #include "diagram_svg.h"
+#include "diagram_style.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,43 @@ TEST(DiagramSvg, TitleAndDescriptionAreTheGivenTexts) {
     const std::string svg = Svg(DiagramFrame::Parked, options);
     EXPECT_NE(svg.find("<title>Diagramme &lt;d’espace-temps&gt; &amp; co</title>"), std::string::npos);
     EXPECT_NE(svg.find("<desc>x et c\u00b7t &quot;en m\u00e8tres&quot;</desc>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velox
+
+namespace velox {
+namespace {
+
+// A student's events are squares with their letters where the layout puts their metres (the map
+// handed back), the chosen ones filled; the cursor a cross. Without them the picture has none.
+TEST(DiagramSvg, OwnEventsAndTheCursorAreDrawnWhereTheMapPutsThem) {
+    DiagramInput in;
+    in.Velocity = 0.6 * kC;
+    in.FrameCount = 1500;
+    SpacetimeDiagram d;
+    BuildDiagram(in, DiagramFrame::Parked, d);
+    SvgOptions options;
+    options.own = {{'A', {100, 200}, true}, {'B', {300, 150}, false}};
+    options.cursorShown = true;
+    options.cursor = {200, 100};
+    DiagramMap map;
+    options.mapOut = &map;
+    const std::string svg = DiagramSvg(d, options);
+    ASSERT_GT(map.scale, 0.0);
+    EXPECT_EQ(Count(svg, "<rect class=\"own-event chosen\""), 1);
+    EXPECT_EQ(Count(svg, "<rect class=\"own-event\""), 1);
+    EXPECT_EQ(Count(svg, "<line class=\"cursor\""), 2);
+    EXPECT_EQ(Count(svg, ">B</text>"), 1);
+    std::smatch at;
+    ASSERT_TRUE(std::regex_search(
+        svg, at, std::regex("<rect class=\"own-event\" x=\"([-0-9.e]+)\" y=\"([-0-9.e]+)\"")));
+    EXPECT_NEAR(std::stod(at[1]), map.ToX(300) - kOwnHalfSquare, 1e-3);
+    EXPECT_NEAR(std::stod(at[2]), map.ToY(150) - kOwnHalfSquare, 1e-3);
+
+    const std::string plain = DiagramSvg(d);
+    EXPECT_EQ(Count(plain, "own-event"), 0);
+    EXPECT_EQ(Count(plain, "cursor"), 0);
 }
 
 }  // namespace

@@ -951,3 +951,51 @@ test("no page logged an error or asked for anything outside its folder", () => {
                                             !url.startsWith("blob:") && !url.startsWith("data:"));
   assert.deepEqual(outside, []);
 });
+
+// --- The diagram as a lab: any frame, the student's own events ---
+
+// Keyboard only, in German, as on the desktop: two events placed on a light line read an interval
+// of exactly 0; "]" glides the diagram's frame to 0.01c over several refreshes, where the events
+// read new coordinates and the same interval; at the ship's speed the frame is the ship's own
+// (its title), and Delete removes the last chosen event.
+test("events placed by keyboard on the diagram keep their interval as its frame glides", async () => {
+  const page = await openPage("paused=1&speed=0.6&frames=1500&panel=diagram&lang=de");
+  const own = () => page.$eval("#own-readout", (p) => (p.hidden ? "" : p.textContent));
+  const squares = () => page.$$eval("#diagram svg rect.own-event", (rects) => rects.length);
+  await page.focus("#diagram");
+  for (const key of ["ArrowRight", "Enter", "ArrowRight", "ArrowRight", "ArrowRight", "ArrowRight",
+                     "ArrowUp", "ArrowUp", "ArrowUp", "ArrowUp", "Enter"])
+    await page.keyboard.press(key);
+  const placed = await own();
+  assert.match(placed, /= 0 m² in jedem Bezugssystem: lichtartig/, placed);
+  assert.equal(await squares(), 2);
+  const speed = await statusSpeed(page);  // the arrows moved the cursor, not the ship's speed
+
+  const frames = [];
+  await page.exposeFunction("seen", (value) => frames.push(value));
+  await page.evaluate(() => {
+    const svg = document.getElementById("diagram");
+    new MutationObserver(() => window.seen(svg.querySelector("svg title").textContent)).observe(svg, {childList: true});
+  });
+  await page.keyboard.press("]");
+  await page.waitForFunction(() => document.getElementById("diagram-boost-value").value === "0.010");
+  await page.waitForFunction(() => /c·t″/.test(document.getElementById("own-readout").textContent));
+  const boosted = await own();
+  assert.ok(frames.length > 3, `the frame glided over ${frames.length} drawings`);
+  assert.equal(await page.$eval("#diagram svg title", (t) => t.textContent), "Bezugssystem bei 0,010 c");
+  assert.match(boosted, /A: c·t″ = /);
+  assert.match(boosted, /lichtartig/);
+  assert.notEqual(boosted.split("\n")[0], placed.split("\n")[0], "the frame's coordinates changed");
+  assert.equal(await statusSpeed(page), speed);
+
+  await page.$eval("#diagram-boost-value", (field) => {
+    field.value = "0.6";
+    field.dispatchEvent(new Event("change"));
+  });
+  await page.waitForFunction(() => document.querySelector("input[name=frame][value=ship]").checked);
+  assert.match(await page.$eval("#diagram svg title", (t) => t.textContent), /Schiff/);
+  await page.focus("#diagram");
+  await page.keyboard.press("Delete");
+  assert.equal(await squares(), 1);
+  await page.close();
+});

@@ -163,6 +163,22 @@
     c("velox_event_readout", "string", []);
     c("velox_set_decimal_point", null, ["string"]);
     c("velox_diagram_svg", "string", ["number"]);
+    c("velox_lab_jump", "number", ["number"]);
+    c("velox_lab_snap", "number", ["number"]);
+    c("velox_lab_glide_to", "number", ["number"]);
+    c("velox_lab_key", "number", ["number", "number"]);
+    c("velox_lab_advance", "number", ["number"]);
+    c("velox_lab_moving", "number", []);
+    c("velox_lab_beta", "number", []);
+    c("velox_lab_ship_beta", "number", []);
+    c("velox_lab_used", "number", []);
+    c("velox_lab_svg", "string", []);
+    c("velox_lab_cursor_move", null, ["number", "number"]);
+    c("velox_lab_enter", "number", ["number"]);
+    c("velox_lab_delete", "number", []);
+    c("velox_lab_choose", "number", ["number"]);
+    c("velox_lab_readout", "string", []);
+    c("velox_lab_readings", "string", []);
     c("velox_set_theme", null, ["number"]);
     c("velox_set_scene_frame", null, ["number"]);
     c("velox_pixels", "number", []);
@@ -571,13 +587,93 @@
 
   function showDiagram() {
     showEvents();
-    var svg = api.velox_diagram_svg(shipFrame ? 1 : 0);
+    // At the ship's stop the frame stays the ship's, whatever its speed now.
+    if (labStop === "ship" && !api.velox_lab_moving() && api.velox_lab_beta() !== api.velox_lab_ship_beta())
+      api.velox_lab_jump(api.velox_lab_ship_beta());
+    var own = api.velox_lab_readout();
+    var ownReadout = $("own-readout");
+    ownReadout.hidden = own === "";
+    if (ownReadout.textContent !== own) ownReadout.textContent = own;
+    // Unused, the lab leaves the diagram exactly as the desktop's --save-diagram writes it.
+    var svg = api.velox_lab_used() ? api.velox_lab_svg() : api.velox_diagram_svg(shipFrame ? 1 : 0);
     if (svg === lastSvg) return;
     lastSvg = svg;
     var doc = new DOMParser().parseFromString(svg, "image/svg+xml");
     var holder = $("diagram");
     holder.textContent = "";
     holder.appendChild(document.importNode(doc.documentElement, true));
+  }
+
+  // --- The diagram's frame and the student's own events ---
+
+  var labStop = "parked";  // the stop the frame control is at, null between them
+  var gliding = false, glideLast = 0;
+
+  function showBoost() {
+    var target = api.velox_lab_beta();
+    $("diagram-boost").value = String(Math.round(target * 1000));
+    var field = $("diagram-boost-value");
+    if (document.activeElement !== field) field.value = target.toFixed(3);
+  }
+
+  // Once the glide has landed on a stop, the frame choice says which.
+  function landed() {
+    var beta = api.velox_lab_beta();
+    labStop = beta === 0 ? "parked" : beta === api.velox_lab_ship_beta() ? "ship" : null;
+    if (labStop) {
+      shipFrame = labStop === "ship";
+      Array.prototype.forEach.call(document.querySelectorAll("input[name=frame]"), function (radio) {
+        radio.checked = (radio.value === "ship") === shipFrame;
+      });
+    }
+  }
+
+  // One step of the glide per refresh of the display, until it lands.
+  function glideStep(now) {
+    api.velox_lab_advance(Math.max(0, (now - glideLast) / 1000));
+    glideLast = now;
+    showBoost();
+    if (!api.velox_lab_moving()) {
+      gliding = false;
+      landed();
+    }
+    showDiagram();
+    if (gliding) requestAnimationFrame(glideStep);
+  }
+
+  function glide() {
+    labStop = null;
+    if (gliding) return;
+    gliding = true;
+    glideLast = performance.now() - 16;
+    requestAnimationFrame(glideStep);
+  }
+
+  // Keys on the drawing: "[" "]" move the frame by 0.01c ("{" "}", with Shift, by 0.1c), the
+  // arrows move the cursor (8 pixels, with Shift 1), Enter places an event there (Shift+Enter
+  // moves the last chosen one there), a letter chooses an event, Delete removes the last chosen.
+  function onDiagramKey(event) {
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    var key = event.key, step = event.shiftKey ? 1 : 8;
+    var moves = {ArrowLeft: [-step, 0], ArrowRight: [step, 0], ArrowUp: [0, -step], ArrowDown: [0, step]};
+    var frameKeys = {"[": [-1, 0], "]": [1, 0], "{": [-1, 1], "}": [1, 1]};
+    if (frameKeys[key]) {
+      api.velox_lab_key(frameKeys[key][0], frameKeys[key][1] || (event.shiftKey ? 1 : 0));
+      glide();
+    } else if (moves[key]) {
+      api.velox_lab_cursor_move(moves[key][0], moves[key][1]);
+    } else if (key === "Enter") {
+      api.velox_lab_enter(event.shiftKey ? 1 : 0);
+    } else if (key === "Delete" || key === "Backspace") {
+      if (!api.velox_lab_delete()) return;
+    } else if (/^[a-zA-Z]$/.test(key)) {
+      if (!api.velox_lab_choose(key.toUpperCase().charCodeAt(0))) return;
+    } else {
+      return;
+    }
+    event.preventDefault();
+    event.stopPropagation();
+    showDiagram();
   }
 
   function refreshPanels() {
@@ -688,6 +784,8 @@
     setText("save-csv", qsTranslate("velox::WebPage", "Save readings (CSV)"));
     setText("diagram-title", qsTranslate("velox::SpacetimeDiagramPanel", "Spacetime diagram"));
     setText("diagram-frame-legend", qsTranslate("velox::WebPage", "Frame of reference"));
+    setText("diagram-boost-label", plain(qsTranslate("velox::FrameBoostControl", "Fra&me \u03b2:")));
+    $("diagram-boost").setAttribute("aria-label", qsTranslate("velox::FrameBoostControl", "Velocity of the diagram's frame"));
     setText("parked-label", qsTranslate("velox::SpacetimeDiagram", "Parked frame"));
     setText("ship-label", qsTranslate("velox::SpacetimeDiagram", "Ship frame"));
     setText("save-svg", qsTranslate("velox::WebPage", "Save diagram (SVG)"));
@@ -757,7 +855,7 @@
   }
 
   function copyReadings() {
-    var text = api.velox_readings_text();
+    var text = api.velox_readings_text() + api.velox_lab_readings();
     $("copy").dataset.copied = text;
     if (navigator.clipboard && navigator.clipboard.writeText)
       navigator.clipboard.writeText(text).catch(function () { offerToSelect(text); });
@@ -907,6 +1005,17 @@
       $("diagram-size").setAttribute("aria-pressed", String(full));
     };
     $("diagram").addEventListener("click", fullSize);
+    $("diagram").addEventListener("keydown", onDiagramKey);
+    $("diagram-boost").addEventListener("input", function () {
+      api.velox_lab_glide_to(api.velox_lab_snap(Number($("diagram-boost").value) / 1000));
+      glide();
+    });
+    $("diagram-boost-value").addEventListener("change", function () {
+      var value = Number($("diagram-boost-value").value);
+      if (!isFinite(value)) return;
+      api.velox_lab_glide_to(value);
+      glide();
+    });
     $("diagram-size").addEventListener("click", fullSize);
     $("copy-close").addEventListener("click", function () { $("copy-dialog").close(); });
     $("save-csv").addEventListener("click", function () {
@@ -923,6 +1032,9 @@
       radio.checked = (radio.value === "ship") === shipFrame;
       radio.addEventListener("change", function () {
         shipFrame = radio.value === "ship" && radio.checked;
+        labStop = shipFrame ? "ship" : "parked";
+        api.velox_lab_jump(shipFrame ? api.velox_lab_ship_beta() : 0);
+        showBoost();
         refreshPanels();
       });
     });
