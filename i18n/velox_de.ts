@@ -301,6 +301,30 @@ Tasten im Fenster:
         <source>velox: --%1 applies to --save-diagram FILE</source>
         <translation>velox: --%1 gilt für --save-diagram DATEI</translation>
     </message>
+    <message>
+        <source>a built-in lesson&apos;s name or a lesson file</source>
+        <translation>den Namen einer eingebauten Lektion oder eine Lektionsdatei</translation>
+    </message>
+    <message>
+        <source>Start with a lesson: a built-in one (Help &gt; Lessons) or a file.</source>
+        <translation>Mit einer Lektion beginnen: einer eingebauten (Hilfe &gt; Lektionen) oder einer Datei.</translation>
+    </message>
+    <message>
+        <source>Without a window: check a lesson, print each problem with its line, and exit.</source>
+        <translation>Ohne Fenster: eine Lektion prüfen, jedes Problem mit seiner Zeile ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>velox: --check-lesson takes no other option</source>
+        <translation>velox: --check-lesson nimmt keine weitere Option</translation>
+    </message>
+    <message>
+        <source>velox: --lesson runs in the window; it does not go with --frames</source>
+        <translation>velox: --lesson läuft im Fenster und passt nicht zu --frames</translation>
+    </message>
+    <message>
+        <source>%1: no problem found; every answer agrees with the scene</source>
+        <translation>%1: kein Problem gefunden; jede Antwort stimmt mit der Szene überein</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>

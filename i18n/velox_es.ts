@@ -301,6 +301,30 @@ Teclas en la ventana:
         <source>velox: --%1 applies to --save-diagram FILE</source>
         <translation>velox: --%1 se aplica a --save-diagram ARCHIVO</translation>
     </message>
+    <message>
+        <source>a built-in lesson&apos;s name or a lesson file</source>
+        <translation>el nombre de una lección incorporada o un archivo de lección</translation>
+    </message>
+    <message>
+        <source>Start with a lesson: a built-in one (Help &gt; Lessons) or a file.</source>
+        <translation>Empezar con una lección: una incorporada (Ayuda &gt; Lecciones) o un archivo.</translation>
+    </message>
+    <message>
+        <source>Without a window: check a lesson, print each problem with its line, and exit.</source>
+        <translation>Sin ventana: comprobar una lección, mostrar cada problema con su línea y salir.</translation>
+    </message>
+    <message>
+        <source>velox: --check-lesson takes no other option</source>
+        <translation>velox: --check-lesson no admite otra opción</translation>
+    </message>
+    <message>
+        <source>velox: --lesson runs in the window; it does not go with --frames</source>
+        <translation>velox: --lesson se ejecuta en la ventana; no va con --frames</translation>
+    </message>
+    <message>
+        <source>%1: no problem found; every answer agrees with the scene</source>
+        <translation>%1: ningún problema; cada respuesta concuerda con la escena</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>

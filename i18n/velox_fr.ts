@@ -301,6 +301,30 @@ Touches dans la fenêtre&#xa0;:
         <source>velox: --%1 applies to --save-diagram FILE</source>
         <translation>velox&#xa0;: --%1 s’applique à --save-diagram FICHIER</translation>
     </message>
+    <message>
+        <source>a built-in lesson&apos;s name or a lesson file</source>
+        <translation>le nom d’une leçon intégrée ou un fichier de leçon</translation>
+    </message>
+    <message>
+        <source>Start with a lesson: a built-in one (Help &gt; Lessons) or a file.</source>
+        <translation>Commencer par une leçon : une leçon intégrée (Aide &gt; Leçons) ou un fichier.</translation>
+    </message>
+    <message>
+        <source>Without a window: check a lesson, print each problem with its line, and exit.</source>
+        <translation>Sans fenêtre : vérifier une leçon, afficher chaque problème avec sa ligne, puis quitter.</translation>
+    </message>
+    <message>
+        <source>velox: --check-lesson takes no other option</source>
+        <translation>velox : --check-lesson n’accepte aucune autre option</translation>
+    </message>
+    <message>
+        <source>velox: --lesson runs in the window; it does not go with --frames</source>
+        <translation>velox : --lesson s’exécute dans la fenêtre ; il ne va pas avec --frames</translation>
+    </message>
+    <message>
+        <source>%1: no problem found; every answer agrees with the scene</source>
+        <translation>%1 : aucun problème ; chaque réponse concorde avec la scène</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>
