@@ -21,6 +21,7 @@ class FramePresenter;
 class FrameControls;
 class ElidedLabel;
 class IdleDriver;
+class LessonCommands;
 class SceneView;
 class SpacetimeDiagramPanel;
 
@@ -38,6 +39,8 @@ class TMainForm final : public QMainWindow, public SceneHost {
     const IdleDriver& idleDriver() const { return *idle_; }
     // The frames of the current crossing that can be shown again (First() to Latest()).
     const Timeline& timeline() const { return timeline_; }
+    // Lessons: the Lesson panel and what a lesson does to the scene.
+    LessonCommands& lessons() const { return *lessons_; }
     // The text of status panel 0 (the speed) or 1 (copyright notice, then the key hint).
     QString PanelText(int panel) const;
 
@@ -113,6 +116,7 @@ class TMainForm final : public QMainWindow, public SceneHost {
     QAction* saveDiagramAction_ = nullptr;
     SpacetimeDiagramPanel* diagram_ = nullptr;
     ClassroomView* classroom_ = nullptr;
+    LessonCommands* lessons_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QAction* paceAction_ = nullptr;  // shows the pace; not a command
     QAction* slowerAction_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "classroom_view.h"
+#include "lesson_commands.h"
 #include "main_form.h"
 #include "scene_view.h"
 
@@ -44,6 +45,11 @@ void ApplyWindowOptions(TMainForm& form, const CommandLine& commandLine) {
     classroom->SetTheme(commandLine.theme);
     if (commandLine.fullScreen) classroom->SetFullScreen(true);
     if (commandLine.showReadings) ShowReadingsPanelAtStart(form);
+    // Like the panels, the lesson starts once the window is shown; main has checked it.
+    if (!commandLine.lesson.isEmpty()) {
+        QTimer::singleShot(0, &form,
+                           [&form, lesson = commandLine.lesson] { form.lessons().Start(lesson); });
+    }
 }
 
 }  // namespace velox

@@ -43,6 +43,8 @@ constexpr std::array kRows = {
            QT_TRANSLATE_NOOP("velox::KeyList", "Show or hide the Readings panel")},
     KeyRow{"F3", "SpacetimeDiagramToggle",
            QT_TRANSLATE_NOOP("velox::KeyList", "Show or hide the spacetime diagram")},
+    KeyRow{"F4", "LessonToggle",
+           QT_TRANSLATE_NOOP("velox::KeyList", "Show or hide the Lesson panel")},
     KeyRow{"F6", "NextPanel",
            QT_TRANSLATE_NOOP("velox::KeyList",
                              "Move the keyboard focus to the next open panel, then back to the "

@@ -558,6 +558,10 @@ Tasten im Fenster:
         <source>Smaller text in the panels, the status bar and the diagram</source>
         <translation>Kleinere Schrift in den Bereichen, der Statusleiste und dem Diagramm</translation>
     </message>
+    <message>
+        <source>Show or hide the Lesson panel</source>
+        <translation>Den Lektionsbereich zeigen oder verbergen</translation>
+    </message>
 </context>
 <context>
     <name>velox::KeyboardFocus</name>
@@ -611,6 +615,137 @@ Tasten im Fenster:
     <message>
         <source>Keys and menu commands</source>
         <translation>Tasten und Menübefehle</translation>
+    </message>
+</context>
+<context>
+    <name>velox::LessonCommands</name>
+    <message>
+        <source>&amp;Lessons</source>
+        <translation>Le&amp;ktionen</translation>
+    </message>
+    <message>
+        <source>Save a&amp;nswers…</source>
+        <translation>A&amp;ntworten speichern…</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>The lesson cannot be started:</source>
+        <translation>Die Lektion kann nicht gestartet werden:</translation>
+    </message>
+    <message>
+        <source>This window&apos;s crossing does not reach the step&apos;s moment; the scene shows where the crossing ended.</source>
+        <translation>Der Vorbeiflug in diesem Fenster erreicht den Moment des Schritts nicht; die Szene zeigt, wo der Vorbeiflug endete.</translation>
+    </message>
+    <message>
+        <source>No lesson has been taken.</source>
+        <translation>Es wurde keine Lektion bearbeitet.</translation>
+    </message>
+    <message>
+        <source>Save answers</source>
+        <translation>Antworten speichern</translation>
+    </message>
+    <message>
+        <source>Answers (*.csv)</source>
+        <translation>Antworten (*.csv)</translation>
+    </message>
+    <message>
+        <source>Less&amp;on</source>
+        <translation>Lekt&amp;ion</translation>
+    </message>
+</context>
+<context>
+    <name>velox::LessonPanel</name>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Your ans&amp;wer:</source>
+        <translation>&amp;Ihre Antwort:</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Keine Angabe</translation>
+    </message>
+    <message>
+        <source>Guessing</source>
+        <translation>Geraten</translation>
+    </message>
+    <message>
+        <source>Fairly sure</source>
+        <translation>Ziemlich sicher</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>Sicher</translation>
+    </message>
+    <message>
+        <source>%1 — step %2 of %3</source>
+        <translation>%1 — Schritt %2 von %3</translation>
+    </message>
+    <message>
+        <source>No lesson. Help &gt; Lessons lists the built-in ones.</source>
+        <translation>Keine Lektion. Hilfe &gt; Lektionen nennt die eingebauten.</translation>
+    </message>
+    <message>
+        <source>&amp;%1. %2</source>
+        <extracomment>A choice of a lesson&apos;s question, with its number: &quot;1. The ship&apos;s clocks&apos;&quot;.</extracomment>
+        <translation>&amp;%1. %2</translation>
+    </message>
+    <message>
+        <source>Type a number, then press Enter.</source>
+        <translation>Geben Sie eine Zahl ein und drücken Sie die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>Choose an answer first (the arrow keys move between them).</source>
+        <translation>Wählen Sie zuerst eine Antwort (die Pfeiltasten wechseln zwischen ihnen).</translation>
+    </message>
+    <message>
+        <source>The answer:</source>
+        <translation>Die Antwort:</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>Not quite.</source>
+        <translation>Nicht ganz.</translation>
+    </message>
+    <message>
+        <source>Running the scene to the moment that decides…</source>
+        <translation>Die Szene läuft bis zu dem Moment, der entscheidet…</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>How s&amp;ure are you?</source>
+        <translation>&amp;Wie sicher sind Sie?</translation>
+    </message>
+    <message>
+        <source>A&amp;nswer</source>
+        <translation>Antw&amp;orten</translation>
+    </message>
+    <message>
+        <source>Revea&amp;l</source>
+        <translation>Au&amp;flösen</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt step</source>
+        <translation>Nächster Schri&amp;tt</translation>
+    </message>
+    <message>
+        <source>&amp;Class mode: the question large, no answer asked</source>
+        <translation>&amp;Klassenmodus: die Frage groß, keine Antwort verlangt</translation>
     </message>
 </context>
 <context>

@@ -39,14 +39,14 @@ struct LessonPlace {
     std::optional<LessonMoment> moment;
 };
 
-enum class LessonPanel { Readings, Diagram };
+enum class SetupPanel { Readings, Diagram };
 enum class LessonDiagramFrame { Parked, Ship };
 
 // What a step sets up before it asks. Each setting left out keeps what the program shows.
 struct LessonSetup {
     std::optional<double> speed;          // v/c, 0.01 to 0.999
     std::optional<LessonPlace> pausedAt;  // paused there; left out, the scene keeps running
-    std::optional<std::vector<LessonPanel>> panels;  // exactly these panels open
+    std::optional<std::vector<SetupPanel>> panels;  // exactly these panels open
     std::optional<bool> dialReadings;                // the clock readings on the dials
     std::optional<LessonDiagramFrame> diagramFrame;
 };

@@ -264,17 +264,17 @@ class LessonReader {
         return setup;
     }
 
-    std::optional<std::vector<LessonPanel>> ReadPanels(const json& value, const std::string& path) {
+    std::optional<std::vector<SetupPanel>> ReadPanels(const json& value, const std::string& path) {
         if (!value.is_array()) {
             Error(path, "must be a list of panels (\"readings\", \"diagram\")");
             return std::nullopt;
         }
-        std::vector<LessonPanel> panels;
+        std::vector<SetupPanel> panels;
         for (std::size_t i = 0; i < value.size(); ++i) {
             const json& panel = value[i];
-            std::optional<LessonPanel> read;
-            if (panel == "readings") read = LessonPanel::Readings;
-            if (panel == "diagram") read = LessonPanel::Diagram;
+            std::optional<SetupPanel> read;
+            if (panel == "readings") read = SetupPanel::Readings;
+            if (panel == "diagram") read = SetupPanel::Diagram;
             if (!read) {
                 Error(ElementPath(path, i), "must be \"readings\" or \"diagram\"");
             } else if (std::find(panels.begin(), panels.end(), *read) != panels.end()) {

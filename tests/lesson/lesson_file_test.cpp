@@ -57,7 +57,7 @@ TEST(LessonFile, ReadsEveryFieldOfTheFormat) {
     EXPECT_EQ(first.setup.pausedAt->moment, LessonMoment::FrontOverRightParked);
     EXPECT_FALSE(first.setup.pausedAt->frame);
     EXPECT_EQ(first.setup.panels,
-              (std::vector<LessonPanel>{LessonPanel::Diagram, LessonPanel::Readings}));
+              (std::vector<SetupPanel>{SetupPanel::Diagram, SetupPanel::Readings}));
     EXPECT_EQ(first.setup.dialReadings, false);
     EXPECT_EQ(first.setup.diagramFrame, LessonDiagramFrame::Ship);
     EXPECT_EQ(first.ask.question.In("fr"), "Laquelle ?");
