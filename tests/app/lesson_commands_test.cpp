@@ -70,6 +70,13 @@ TEST_F(LessonCommandsTest, TimeDilationByKeyboardRunsToTheDecidingFrame) {
     Key(Qt::Key_Space);  // chosen
     ASSERT_TRUE(qobject_cast<QRadioButton*>(Focused())->isChecked());
     EXPECT_NE(Focused(), first);
+    // Each choice's number is its access key (which clicks it after a moment, as a mouse would).
+    Key(Qt::Key_3, Qt::AltModifier);
+    EXPECT_TRUE(
+        RunEventLoopUntil([&] { return Panel().findChildren<QRadioButton*>()[2]->isChecked(); }));
+    Key(Qt::Key_2, Qt::AltModifier);
+    RunEventLoopUntil([&] { return Panel().findChildren<QRadioButton*>()[1]->isChecked(); });
+    ASSERT_TRUE(Panel().findChildren<QRadioButton*>()[1]->isChecked());
     Part<QPushButton>("LessonAnswer").setFocus();
     Key(Qt::Key_Return);
 
