@@ -12,6 +12,7 @@
 #include "lesson_panel.h"
 #include "lesson_scene.h"
 #include "lesson_session.h"
+#include "lesson_stage.h"
 #include "output_file.h"
 #include "panel_docking.h"
 #include "readings_panel.h"
@@ -137,14 +138,7 @@ void LessonCommands::SetUp(const LessonStep& step) {
     }
     hooks_.setPaused(true);
     OutsideStep([this, setup] {
-        // From the crossing's first frame, at the step's speed, as the lesson was checked.
-        if (timeline_.Latest() >= timeline_.First()) timeline_.ShowFrame(timeline_.First());
-        if (setup.speed) {
-            scene_.SetSpeed(*setup.speed * scene_.LightSpeed);
-            scene_.RedrawFrame();
-        }
-        const bool reached =
-            StepToPlace(scene_, *setup.pausedAt, false, [this] { timeline_.StepForward(1); });
+        const bool reached = StageSetup(scene_, timeline_, setup);
         hooks_.present();
         atSetup_ = ReadingsOf(scene_);
         if (!reached)
@@ -163,7 +157,7 @@ void LessonCommands::Reveal(const LessonStep& step) {
     if (step.reveal.stepFrames) {
         hooks_.setPaused(true);
         OutsideStep([this, place] {
-            StepToPlace(scene_, place, true, [this] { timeline_.StepForward(1); });
+            StageReveal(scene_, timeline_, place);
             hooks_.present();
             Arrived();
         });

@@ -633,11 +633,11 @@ Touches dans la fenêtre&#xa0;:
     </message>
     <message>
         <source>The lesson cannot be started:</source>
-        <translation>La leçon ne peut pas démarrer :</translation>
+        <translation>La leçon ne peut pas démarrer&#xa0;:</translation>
     </message>
     <message>
         <source>This window&apos;s crossing does not reach the step&apos;s moment; the scene shows where the crossing ended.</source>
-        <translation>Le passage dans cette fenêtre n’atteint pas le moment de l’étape ; la scène montre où le passage s’est terminé.</translation>
+        <translation>Le passage dans cette fenêtre n’atteint pas le moment de l’étape&#xa0;; la scène montre où le passage s’est terminé.</translation>
     </message>
     <message>
         <source>No lesson has been taken.</source>
@@ -664,7 +664,7 @@ Touches dans la fenêtre&#xa0;:
     </message>
     <message>
         <source>Your ans&amp;wer:</source>
-        <translation>Votre &amp;réponse :</translation>
+        <translation>Votre &amp;réponse&#xa0;:</translation>
     </message>
     <message>
         <source>Not said</source>
@@ -705,7 +705,7 @@ Touches dans la fenêtre&#xa0;:
     </message>
     <message>
         <source>The answer:</source>
-        <translation>La réponse :</translation>
+        <translation>La réponse&#xa0;:</translation>
     </message>
     <message>
         <source>Right.</source>
@@ -729,7 +729,7 @@ Touches dans la fenêtre&#xa0;:
     </message>
     <message>
         <source>How s&amp;ure are you?</source>
-        <translation>&amp;Niveau de certitude :</translation>
+        <translation>&amp;Niveau de certitude&#xa0;:</translation>
     </message>
     <message>
         <source>A&amp;nswer</source>
@@ -745,7 +745,7 @@ Touches dans la fenêtre&#xa0;:
     </message>
     <message>
         <source>&amp;Class mode: the question large, no answer asked</source>
-        <translation>&amp;Mode classe : la question en grand, sans réponse demandée</translation>
+        <translation>&amp;Mode classe&#xa0;: la question en grand, sans réponse demandée</translation>
     </message>
 </context>
 <context>

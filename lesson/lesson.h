@@ -47,7 +47,7 @@ struct LessonSetup {
     std::optional<double> speed;          // v/c, 0.01 to 0.999
     std::optional<LessonPlace> pausedAt;  // paused there; left out, the scene keeps running
     std::optional<std::vector<SetupPanel>> panels;  // exactly these panels open
-    std::optional<bool> dialReadings;                // the clock readings on the dials
+    std::optional<bool> dialReadings;               // the clock readings on the dials
     std::optional<LessonDiagramFrame> diagramFrame;
 };
 
