@@ -190,13 +190,8 @@ QString LessonCommands::DecidingReadings(const LessonStep& step) const {
     QStringList lines;
     for (LessonReading reading : step.reveal.marked) {
         const double value = LessonReadingValue(reading, now, atSetup_);
-        QString unit;
-        for (const ReadingField& field : ReadingFieldsOf(now))
-            if (field.name == ReadingName(reading))
-                unit = QString::fromUtf8(field.unit.data(), field.unit.size());
-        if (reading == LessonReading::ParkedElapsed || reading == LessonReading::RearElapsed ||
-            reading == LessonReading::FrontElapsed)
-            unit = QStringLiteral("ns");
+        const std::string_view unitName = LessonReadingUnit(reading);
+        const QString unit = QString::fromUtf8(unitName.data(), unitName.size());
         lines << QStringLiteral("%1 = %2 %3")
                      .arg(QString::fromUtf8(ReadingName(reading).data(),
                                             ReadingName(reading).size()),

@@ -52,12 +52,7 @@ std::string LessonRevealJson(const LessonSession& session, std::string_view lang
     reveal["explanation"] = step.reveal.explanation.In(language);
     reveal["readings"] = nlohmann::json::array();
     for (LessonReading reading : step.reveal.marked) {
-        std::string unit;
-        for (const ReadingField& field : ReadingFieldsOf(now))
-            if (field.name == ReadingName(reading)) unit = field.unit;
-        if (reading == LessonReading::ParkedElapsed || reading == LessonReading::RearElapsed ||
-            reading == LessonReading::FrontElapsed)
-            unit = "ns";
+        const std::string unit(LessonReadingUnit(reading));
         std::string line = std::string(ReadingName(reading)) + " = " +
                            ShortestDecimal(LessonReadingValue(reading, now, atSetup));
         if (!unit.empty()) line += " " + unit;

@@ -60,6 +60,28 @@ double LessonReadingValue(LessonReading reading, const Readings& now, const Read
     return 0;
 }
 
+std::string_view LessonReadingUnit(LessonReading reading) {
+    switch (reading) {
+        case LessonReading::Velocity:
+            return "m/s";
+        case LessonReading::ParkedClock:
+        case LessonReading::RearClock:
+        case LessonReading::FrontClock:
+        case LessonReading::Lag:
+        case LessonReading::ParkedElapsed:
+        case LessonReading::RearElapsed:
+        case LessonReading::FrontElapsed:
+            return "ns";
+        case LessonReading::ShipLength:
+            return "m";
+        case LessonReading::RearFaceWidth:
+        case LessonReading::FrontFaceWidth:
+            return "px";
+        default:
+            return "";
+    }
+}
+
 bool LessonConditionHolds(const LessonCondition& condition, const Readings& now,
                           const Readings& atSetup) {
     const double value = LessonReadingValue(condition.reading, now, atSetup);

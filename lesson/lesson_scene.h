@@ -17,6 +17,9 @@ bool SceneShowsMoment(const Scene& scene, LessonMoment moment);
 // now (ns).
 double LessonReadingValue(LessonReading reading, const Readings& now, const Readings& atSetup);
 
+// The unit of reading as the readings name it ("ns", "m/s", "px"; empty for none).
+std::string_view LessonReadingUnit(LessonReading reading);
+
 // Whether condition is true of the readings now (elapsed times since atSetup).
 bool LessonConditionHolds(const LessonCondition& condition, const Readings& now,
                           const Readings& atSetup);
