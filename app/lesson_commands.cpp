@@ -102,17 +102,7 @@ bool LessonCommands::Start(const QString& nameOrFile) {
 
 void LessonCommands::StartBuiltIn(const QString& name) {
     // The message box of a problem must not open inside a step.
-    OutsideStep([this, name] { Start(name); });
-}
-
-void LessonCommands::OutsideStep(std::function<void()> act) {
-    if (!hooks_.inStep()) {
-        act();
-        return;
-    }
-    QMetaObject::invokeMethod(
-        this, [this, act = std::move(act)]() mutable { OutsideStep(std::move(act)); },
-        Qt::QueuedConnection);
+    frames_.OutsideStep([this, name] { Start(name); });
 }
 
 void LessonCommands::SetUp(const LessonStep& step) {
@@ -137,7 +127,7 @@ void LessonCommands::SetUp(const LessonStep& step) {
         return;
     }
     hooks_.setPaused(true);
-    OutsideStep([this, setup] {
+    frames_.OutsideStep([this, setup] {
         const bool reached = StageSetup(scene_, timeline_, setup);
         hooks_.present();
         atSetup_ = ReadingsOf(scene_);
@@ -150,13 +140,13 @@ void LessonCommands::SetUp(const LessonStep& step) {
 
 void LessonCommands::Reveal(const LessonStep& step) {
     if (!step.reveal.at) {
-        OutsideStep([this] { Arrived(); });
+        frames_.OutsideStep([this] { Arrived(); });
         return;
     }
     const LessonPlace place = *step.reveal.at;
     if (step.reveal.stepFrames) {
         hooks_.setPaused(true);
-        OutsideStep([this, place] {
+        frames_.OutsideStep([this, place] {
             StageReveal(scene_, timeline_, place);
             hooks_.present();
             Arrived();
@@ -211,7 +201,7 @@ QString LessonCommands::SaveAnswersTo(const QString& path) {
 }
 
 void LessonCommands::SaveAnswersClick() {
-    OutsideStep([this] {
+    frames_.OutsideStep([this] {
         const QString path = QFileDialog::getSaveFileName(
             &window_, tr("Save answers"), QStringLiteral("answers.csv"), tr("Answers (*.csv)"));
         if (path.isEmpty()) return;

@@ -31,8 +31,6 @@ class LessonCommands final : public QObject {
 
   public:
     struct Window {
-        std::function<bool()> inStep;  // an animation step is on the stack
-        std::function<bool()> isPaused;
         std::function<void(bool)> setPaused;
         std::function<void()> present;  // shows what was drawn
     };
@@ -58,8 +56,6 @@ class LessonCommands final : public QObject {
     void Reveal(const LessonStep& step);
     void Arrived();
     void SaveAnswersClick();
-    // Runs act now, or once no animation step is on the stack.
-    void OutsideStep(std::function<void()> act);
     QString DecidingReadings(const LessonStep& step) const;
 
     QMainWindow& window_;

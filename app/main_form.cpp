@@ -112,8 +112,6 @@ void TMainForm::CreateRoomAids() {
     diagram_->SetTextScale(textScale->Scale());
 
     LessonCommands::Window window;
-    window.inStep = [this] { return inAnimateStep_; };
-    window.isPaused = [this] { return idle_->IsPaused(); };
     window.setPaused = [this](bool paused) { pauseAction_->setChecked(paused); };
     window.present = [this] { PresentDrawing(); };
     lessons_ = new LessonCommands(
