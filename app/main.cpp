@@ -6,8 +6,10 @@
 #include "display_probe.h"
 #include "figure_run.h"
 #include "file_name_bytes.h"
+#include "lesson_lookup.h"
 #include "main_form.h"
 #include "message_limiter.h"
+#include "output_file.h"
 #include "standard_streams.h"
 #include "temporary_files.h"
 #include "translations.h"
@@ -35,6 +37,12 @@ int main(int argc, char** argv) {
     if (commandLine.action != velox::CommandLine::Action::ShowWindow)
         return velox::RunWithoutWindow(commandLine);
 
+    // A lesson with a problem starts nothing: its problems are what the teacher needs to see.
+    if (!commandLine.lesson.isEmpty()) {
+        const QStringList problems = velox::LessonProblems(velox::FindLesson(commandLine.lesson));
+        for (const QString& problem : problems) velox::PrintLine(stderr, problem);
+        if (!problems.isEmpty()) return 1;
+    }
     if (!velox::DisplayConfigured()) {
         std::fputs(
             "cannot open a display: none of DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM "

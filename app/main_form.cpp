@@ -25,11 +25,12 @@
 #include "idle_driver.h"
 #include "keyboard_focus.h"
 #include "keys_form.h"
-#include "scene_focus_frame.h"
+#include "lesson_commands.h"
 #include "pace_limits.h"
 #include "panel_docking.h"
 #include "readings_panel.h"
 #include "readme_form.h"
+#include "scene_focus_frame.h"
 #include "scene_view.h"
 #include "show_the_lag.h"
 #include "spacetime_diagram_panel.h"
@@ -99,7 +100,8 @@ void TMainForm::CreateFrameControls() {
 }
 
 void TMainForm::CreateRoomAids() {
-    new PanelDocking(*this, *view_, QList<DockedPanel*>{frameControls_->Panel(), diagram_});
+    auto* docking =
+        new PanelDocking(*this, *view_, QList<DockedPanel*>{frameControls_->Panel(), diagram_});
     viewMenu_->addSeparator();
     auto* clocks = clockReadings_ = new ClockReadings(scene_, *view_, *viewMenu_, *statusBar());
     connect(this, &TMainForm::FrameShown, clocks, &ClockReadings::FrameShown);
@@ -108,6 +110,15 @@ void TMainForm::CreateRoomAids() {
     auto* textScale = new TextScale(*this, *viewMenu_);
     connect(textScale, &TextScale::Changed, diagram_, &SpacetimeDiagramPanel::SetTextScale);
     diagram_->SetTextScale(textScale->Scale());
+
+    LessonCommands::Window window;
+    window.setPaused = [this](bool paused) { pauseAction_->setChecked(paused); };
+    window.present = [this] { PresentDrawing(); };
+    lessons_ = new LessonCommands(
+        *this, scene_, timeline_, std::move(window), *frameControls_, *diagram_, *clocks->Action(),
+        *docking, *menuBar()->findChild<QMenu*>(QStringLiteral("File1")), *viewMenu_,
+        *menuBar()->findChild<QMenu*>(QStringLiteral("Help")));
+    connect(this, &TMainForm::Stepped, lessons_, &LessonCommands::OnStep);
 }
 
 void TMainForm::CreateTimer() {

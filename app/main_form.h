@@ -24,6 +24,7 @@ class FramePresenter;
 class FrameControls;
 class ElidedLabel;
 class IdleDriver;
+class LessonCommands;
 class SceneView;
 class SpacetimeDiagramPanel;
 
@@ -46,6 +47,8 @@ class TMainForm final : public QMainWindow, public SceneHost {
     void SetSceneFrame(SceneFrame frame);
     // The canvas on screen: canvas(), or the ship frame's picture.
     const PixelCanvas& shownCanvas() const;
+    // Lessons: the Lesson panel and what a lesson does to the scene.
+    LessonCommands& lessons() const { return *lessons_; }
     // The text of status panel 0 (the speed) or 1 (copyright notice, then the key hint).
     QString PanelText(int panel) const;
 
@@ -131,6 +134,7 @@ class TMainForm final : public QMainWindow, public SceneHost {
     SpacetimeDiagramPanel* diagram_ = nullptr;
     ClassroomView* classroom_ = nullptr;
     ClockReadings* clockReadings_ = nullptr;
+    LessonCommands* lessons_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QAction* paceAction_ = nullptr;  // shows the pace; not a command
     QAction* slowerAction_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "classroom_view.h"
+#include "lesson_commands.h"
 #include "main_form.h"
 #include "scene_view.h"
 
@@ -45,6 +46,11 @@ void ApplyWindowOptions(TMainForm& form, const CommandLine& commandLine) {
     if (commandLine.fullScreen) classroom->SetFullScreen(true);
     if (commandLine.showReadings) ShowReadingsPanelAtStart(form);
     form.SetSceneFrame(commandLine.sceneFrame);
+    // Like the panels, the lesson starts once the window is shown; main has checked it.
+    if (!commandLine.lesson.isEmpty()) {
+        QTimer::singleShot(0, &form,
+                           [&form, lesson = commandLine.lesson] { form.lessons().Start(lesson); });
+    }
 }
 
 }  // namespace velox

@@ -46,34 +46,43 @@ PanelDocking::PanelDocking(QMainWindow& window, SceneView& scene, const QList<Do
     : QObject(&window), window_(window), scene_(scene), panels_(panels) {
     setObjectName("PanelDocking");
     arranging_ = true;
-    for (DockedPanel* panel : panels_) {
-        if (window_.dockWidgetArea(panel) == Qt::NoDockWidgetArea)
-            window_.addDockWidget(Qt::RightDockWidgetArea, panel);
-        panel->setFloating(false);
-        panel->installEventFilter(this);
-        connect(panel, &DockedPanel::Opening, this, [this, panel] {
-            if (!arranging_ && window_.isVisible()) Opened(*panel);
-        });
-        connect(panel, &QDockWidget::visibilityChanged, this, [this, panel](bool visible) {
-            if (!arranging_ && !visible) Closed(*panel);
-        });
-        auto userMoved = [this] {
-            if (!arranging_ && window_.isVisible()) changed_ = true;
-        };
-        connect(panel, &QDockWidget::dockLocationChanged, this, userMoved);
-        connect(panel, &QDockWidget::topLevelChanged, this, [this, panel, userMoved](bool floating) {
-            userMoved();
-            // Only once the window system has placed it can it be brought back onto the screen.
-            if (floating)
-                QTimer::singleShot(0, panel, [this, panel] { KeepOnScreen(*panel, window_); });
-        });
-    }
+    for (DockedPanel* panel : panels_) Track(panel);
     Restore();
     arranging_ = false;
     longestHold_.setSingleShot(true);
     longestHold_.setInterval(kLongestHoldMs);
     connect(&longestHold_, &QTimer::timeout, this, &PanelDocking::Settle);
     window_.installEventFilter(this);
+}
+
+void PanelDocking::Add(DockedPanel* panel) {
+    arranging_ = true;
+    panels_.append(panel);
+    Track(panel);
+    arranging_ = false;
+}
+
+void PanelDocking::Track(DockedPanel* panel) {
+    if (window_.dockWidgetArea(panel) == Qt::NoDockWidgetArea)
+        window_.addDockWidget(Qt::RightDockWidgetArea, panel);
+    panel->setFloating(false);
+    panel->installEventFilter(this);
+    connect(panel, &DockedPanel::Opening, this, [this, panel] {
+        if (!arranging_ && window_.isVisible()) Opened(*panel);
+    });
+    connect(panel, &QDockWidget::visibilityChanged, this, [this, panel](bool visible) {
+        if (!arranging_ && !visible) Closed(*panel);
+    });
+    auto userMoved = [this] {
+        if (!arranging_ && window_.isVisible()) changed_ = true;
+    };
+    connect(panel, &QDockWidget::dockLocationChanged, this, userMoved);
+    connect(panel, &QDockWidget::topLevelChanged, this, [this, panel, userMoved](bool floating) {
+        userMoved();
+        // Only once the window system has placed it can it be brought back onto the screen.
+        if (floating)
+            QTimer::singleShot(0, panel, [this, panel] { KeepOnScreen(*panel, window_); });
+    });
 }
 
 void PanelDocking::Restore() {
@@ -116,8 +125,8 @@ void PanelDocking::Opened(QDockWidget& panel) {
     const bool sideBySide = area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea;
     int alongside = 0;  // the others' extent across the scene
     int stacked = 0;    // their extent along the area, plus the separators between them
-    const int separator = window_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent,
-                                                       nullptr, &window_);
+    const int separator =
+        window_.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &window_);
     QList<QDockWidget*> others;
     for (QDockWidget* other : panels_) {
         if (other == &panel || other->isHidden() || other->isFloating() ||
@@ -146,7 +155,8 @@ void PanelDocking::Opened(QDockWidget& panel) {
     if (extra == QSize(0, 0)) return;
     // A side panel's length makes the window taller than the scene, which keeps its height.
     const bool taller = !sideBySide && longer > 0;
-    if (taller && scene_.KeptSceneHeight() == 0) scene_.KeepSceneHeight(scene_.SceneSize().height());
+    if (taller && scene_.KeptSceneHeight() == 0)
+        scene_.KeepSceneHeight(scene_.SceneSize().height());
     // Qt shares a column among its panels by their old sizes; each is to get what it asks for.
     std::function<void()> share;
     if (!sideBySide && stacked > 0) {
@@ -263,7 +273,8 @@ void PanelDocking::FullScreenChanged(bool fullScreen) {
     if (fullScreen) {
         plainWidths_.clear();
         for (QDockWidget* panel : std::as_const(panels_))
-            if (panel->isVisible() && !panel->isFloating()) plainWidths_.insert(panel, panel->width());
+            if (panel->isVisible() && !panel->isFloating())
+                plainWidths_.insert(panel, panel->width());
         // Another window would open behind the full-screen one, or over the scene.
         for (QDockWidget* panel : panels_) {
             if (!panel->isFloating()) continue;
@@ -271,8 +282,7 @@ void PanelDocking::FullScreenChanged(bool fullScreen) {
             panel->setFloating(false);
         }
     } else {
-        for (QDockWidget* panel : std::as_const(floatedBeforeFullScreen_))
-            panel->setFloating(true);
+        for (QDockWidget* panel : std::as_const(floatedBeforeFullScreen_)) panel->setFloating(true);
         floatedBeforeFullScreen_.clear();
         // The plain window comes back as it was before full screen, the room of the panels then
         // open included (ClassroomView); once it has, it gives back the room of those closed

@@ -38,11 +38,16 @@ class PanelDocking final : public QObject {
 
     // Writes the placement if the user changed it since the window opened.
     void Save();
+    // A panel made after the window opened (hidden), placed like the others from then on; where
+    // the user last put it is not restored.
+    void Add(DockedPanel* panel);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Docks panel and follows its opening, closing and moving.
+    void Track(DockedPanel* panel);
     void Restore();
     void Opened(QDockWidget& panel);
     void Closed(QDockWidget& panel);
@@ -66,8 +71,8 @@ class PanelDocking final : public QObject {
     QMainWindow& window_;
     SceneView& scene_;
     QList<DockedPanel*> panels_;
-    QHash<QDockWidget*, QSize> grown_;  // what a panel's opening added to the window
-    QSize owedBack_{0, 0};              // added by panels that were closed in full screen
+    QHash<QDockWidget*, QSize> grown_;      // what a panel's opening added to the window
+    QSize owedBack_{0, 0};                  // added by panels that were closed in full screen
     QHash<QDockWidget*, int> plainWidths_;  // docked panels' widths before full screen
     QList<QDockWidget*> floatedBeforeFullScreen_;
     QList<QDockWidget*> openedInFullScreen_;

@@ -69,12 +69,20 @@ constexpr ValueOption kValueOptions[] = {
          "velox::CommandLine",
          "Write the spacetime diagram of the crossing after the steps, as SVG or PNG.")},
     {"diagram-frame", "parked|ship", QT_TRANSLATE_NOOP("velox::CommandLine", "parked or ship"),
-     QT_TRANSLATE_NOOP("velox::CommandLine", "The frame the saved diagram is drawn in."),
-     "parked"},
+     QT_TRANSLATE_NOOP("velox::CommandLine", "The frame the saved diagram is drawn in."), "parked"},
     {"diagram-background", "none",
      QT_TRANSLATE_NOOP("velox::CommandLine", "none (a transparent background)"),
      QT_TRANSLATE_NOOP("velox::CommandLine",
                        "none: the saved diagram without its white background.")},
+    {"lesson", "NAME|FILE.json",
+     QT_TRANSLATE_NOOP("velox::CommandLine", "a built-in lesson's name or a lesson file"),
+     QT_TRANSLATE_NOOP("velox::CommandLine",
+                       "Start with a lesson: a built-in one (Help > Lessons) or a file.")},
+    {"check-lesson", "NAME|FILE.json",
+     QT_TRANSLATE_NOOP("velox::CommandLine", "a built-in lesson's name or a lesson file"),
+     QT_TRANSLATE_NOOP("velox::CommandLine",
+                       "Without a window: check a lesson, print each problem with its line, "
+                       "and exit.")},
     {"size", "WxH",
      QT_TRANSLATE_NOOP("velox::CommandLine", "a size from 1x1 to 4096x4096, such as 541x279"),
      QT_TRANSLATE_NOOP("velox::CommandLine", "Scene size in scene pixels."), "541x279"},
@@ -124,8 +132,8 @@ QString HelpText(const QList<QCommandLineOption>& flags) {
         //: After an option's description in --help; %1 is the value used when it is not given.
         if (option.defaultValue != nullptr)
             text += QLatin1Char(' ') + CommandLine::tr("(default: %1)").arg(option.defaultValue);
-        options.append({QStringLiteral("--%1 <%2>").arg(QLatin1String(option.name),
-                                                        ValueName(option.valueName)),
+        options.append({QStringLiteral("--%1 <%2>")
+                            .arg(QLatin1String(option.name), ValueName(option.valueName)),
                         text});
     }
     return WrappedLines(CommandLine::tr(
@@ -236,6 +244,18 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         result.text = QStringLiteral("Velox " VELOX_VERSION "\n");
         return result;
     }
+    if (parser.isSet(QStringLiteral("check-lesson"))) {
+        // Checking reads nothing else: another option would be silently ignored.
+        if (arguments.size() != 2 && !(arguments.size() == 1 && arguments[0].contains(u'=')))
+            return Usage(CommandLine::tr("velox: --check-lesson takes no other option"));
+        result.lesson = parser.value(QStringLiteral("check-lesson"));
+        if (result.lesson.isEmpty()) return Usage(Accepts(QStringLiteral("check-lesson")));
+        result.action = CommandLine::Action::CheckLesson;
+        return result;
+    }
+    result.lesson = parser.value(QStringLiteral("lesson"));
+    if (parser.isSet(QStringLiteral("lesson")) && result.lesson.isEmpty())
+        return Usage(Accepts(QStringLiteral("lesson")));
     result.paused = parser.isSet(paused);
     result.fullScreen = parser.isSet(fullScreen);
     result.showReadings = parser.isSet(readings);
@@ -337,6 +357,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                 CommandLine::tr("velox: --frames needs a file to write: --save-picture, --record, "
                                 "--save-readings or --save-diagram"));
         result.action = CommandLine::Action::WriteFigures;
+        if (isSet("lesson"))
+            return Usage(
+                CommandLine::tr("velox: --lesson runs in the window; it does not go "
+                                "with --frames"));
     } else if (writesFiles || isSet("every")) {
         return Usage(
             CommandLine::tr("velox: files are written after --frames N steps; add "

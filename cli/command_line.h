@@ -23,6 +23,7 @@ struct CommandLine {
         PrintHelp,     // Text on stdout, status 0
         PrintVersion,  // Text on stdout, status 0
         UsageError,    // Text (one line) on stderr, status 2
+        CheckLesson,   // check the lesson lesson: its problems on stderr, status 0 or 1
     };
     Action action = Action::ShowWindow;
     QString text;
@@ -52,6 +53,8 @@ struct CommandLine {
     DiagramFrame diagramFrame = DiagramFrame::Parked;
     bool diagramTransparent = false;  // --diagram-background none
     bool diagramBlank = false;        // --diagram-blank: the worksheet without the numbers
+
+    QString lesson;  // a built-in lesson's name or a lesson file: run (ShowWindow) or checked
 };
 
 // Usage status of a command line that could not be understood, as GNU programs use it.

@@ -7,6 +7,7 @@
 #include "diagram_file.h"
 #include "gif_delays.h"
 #include "gif_recorder.h"
+#include "lesson_lookup.h"
 #include "output_file.h"
 #include "pixel_canvas.h"
 #include "progress_line.h"
@@ -61,9 +62,8 @@ int RunFigures(const CommandLine& commandLine, std::FILE* err) {
     ShownPicture shown;
     GifRecorder animation;
     const int zoom = commandLine.zoom;
-    if (wantsAnimation &&
-        !animation.Open(commandLine.animationPath, commandLine.width * zoom,
-                        commandLine.height * zoom, commandLine.theme))
+    if (wantsAnimation && !animation.Open(commandLine.animationPath, commandLine.width * zoom,
+                                          commandLine.height * zoom, commandLine.theme))
         return CannotWrite(err, animation.Output());
     ReadingsTable readings;
     if (wantsReadings && !readings.Open(commandLine.readingsPath))
@@ -147,6 +147,22 @@ int RunWithoutWindow(const CommandLine& commandLine) {
             const Translations translations;
             ReportClosedPipes();
             return RunFigures(commandLine, stderr);
+        }
+        case CommandLine::Action::CheckLesson: {
+            // The built-in lessons are resources, and the messages need the translations.
+            static char program[] = "velox";
+            static char* arguments[] = {program, nullptr};
+            static int count = 1;
+            const QCoreApplication core(count, arguments);
+            const Translations translations;
+            const FoundLesson found = FindLesson(commandLine.lesson);
+            const QStringList problems = LessonProblems(found);
+            for (const QString& problem : problems) PrintLine(stderr, problem);
+            if (!problems.isEmpty()) return 1;
+            PrintLine(stdout, CommandLine::tr("%1: no problem found; every answer agrees with "
+                                              "the scene")
+                                  .arg(found.where));
+            return 0;
         }
         case CommandLine::Action::ShowWindow:
             break;

@@ -47,6 +47,8 @@ constexpr std::array kRows = {
            QT_TRANSLATE_NOOP("velox::KeyList",
                              "The spacetime diagram large, in a window of its own (View > Large "
                              "diagram; F11 there: full screen, Esc: back)")},
+    KeyRow{"F5", "LessonToggle",
+           QT_TRANSLATE_NOOP("velox::KeyList", "Show or hide the Lesson panel")},
     KeyRow{"F6", "NextPanel",
            QT_TRANSLATE_NOOP("velox::KeyList",
                              "Move the keyboard focus to the next open panel, then back to the "

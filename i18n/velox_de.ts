@@ -305,6 +305,30 @@ Tasten im Fenster:
         <source>The frame the scene is drawn in and its readings measured by.</source>
         <translation>Das Bezugssystem, in dem die Szene gezeichnet und ihre Messwerte gemessen werden.</translation>
     </message>
+    <message>
+        <source>a built-in lesson&apos;s name or a lesson file</source>
+        <translation>den Namen einer eingebauten Lektion oder eine Lektionsdatei</translation>
+    </message>
+    <message>
+        <source>Start with a lesson: a built-in one (Help &gt; Lessons) or a file.</source>
+        <translation>Mit einer Lektion beginnen: einer eingebauten (Hilfe &gt; Lektionen) oder einer Datei.</translation>
+    </message>
+    <message>
+        <source>Without a window: check a lesson, print each problem with its line, and exit.</source>
+        <translation>Ohne Fenster: eine Lektion prüfen, jedes Problem mit seiner Zeile ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>velox: --check-lesson takes no other option</source>
+        <translation>velox: --check-lesson nimmt keine weitere Option</translation>
+    </message>
+    <message>
+        <source>velox: --lesson runs in the window; it does not go with --frames</source>
+        <translation>velox: --lesson läuft im Fenster und passt nicht zu --frames</translation>
+    </message>
+    <message>
+        <source>%1: no problem found; every answer agrees with the scene</source>
+        <translation>%1: kein Problem gefunden; jede Antwort stimmt mit der Szene überein</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>
@@ -562,6 +586,10 @@ Tasten im Fenster:
         <source>The spacetime diagram large, in a window of its own (View &gt; Large diagram; F11 there: full screen, Esc: back)</source>
         <translation>Das Raumzeitdiagramm groß, in einem eigenen Fenster (Ansicht &gt; Großes Diagramm; dort F11: Vollbild, Esc: zurück)</translation>
     </message>
+    <message>
+        <source>Show or hide the Lesson panel</source>
+        <translation>Den Lektionsbereich zeigen oder verbergen</translation>
+    </message>
 </context>
 <context>
     <name>velox::KeyboardFocus</name>
@@ -622,6 +650,137 @@ Tasten im Fenster:
     <message>
         <source>Spacetime diagram</source>
         <translation>Raumzeitdiagramm</translation>
+    </message>
+</context>
+<context>
+    <name>velox::LessonCommands</name>
+    <message>
+        <source>Less&amp;on</source>
+        <translation>Lekt&amp;ion</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <translation>Le&amp;ktionen</translation>
+    </message>
+    <message>
+        <source>Save a&amp;nswers…</source>
+        <translation>A&amp;ntworten speichern…</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>The lesson cannot be started:</source>
+        <translation>Die Lektion kann nicht gestartet werden:</translation>
+    </message>
+    <message>
+        <source>This window&apos;s crossing does not reach the step&apos;s moment; the scene shows where the crossing ended.</source>
+        <translation>Der Vorbeiflug in diesem Fenster erreicht den Moment des Schritts nicht; die Szene zeigt, wo der Vorbeiflug endete.</translation>
+    </message>
+    <message>
+        <source>No lesson has been taken.</source>
+        <translation>Es wurde keine Lektion bearbeitet.</translation>
+    </message>
+    <message>
+        <source>Save answers</source>
+        <translation>Antworten speichern</translation>
+    </message>
+    <message>
+        <source>Answers (*.csv)</source>
+        <translation>Antworten (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>velox::LessonPanel</name>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Your ans&amp;wer:</source>
+        <translation>&amp;Ihre Antwort:</translation>
+    </message>
+    <message>
+        <source>How s&amp;ure are you?</source>
+        <translation>&amp;Wie sicher sind Sie?</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Keine Angabe</translation>
+    </message>
+    <message>
+        <source>Guessing</source>
+        <translation>Geraten</translation>
+    </message>
+    <message>
+        <source>Fairly sure</source>
+        <translation>Ziemlich sicher</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>Sicher</translation>
+    </message>
+    <message>
+        <source>A&amp;nswer</source>
+        <translation>Antw&amp;orten</translation>
+    </message>
+    <message>
+        <source>Revea&amp;l</source>
+        <translation>Au&amp;flösen</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt step</source>
+        <translation>Nächster Schri&amp;tt</translation>
+    </message>
+    <message>
+        <source>&amp;Class mode: the question large, no answer asked</source>
+        <translation>&amp;Klassenmodus: die Frage groß, keine Antwort verlangt</translation>
+    </message>
+    <message>
+        <source>%1 — step %2 of %3</source>
+        <translation>%1 — Schritt %2 von %3</translation>
+    </message>
+    <message>
+        <source>No lesson. Help &gt; Lessons lists the built-in ones.</source>
+        <translation>Keine Lektion. Hilfe &gt; Lektionen nennt die eingebauten.</translation>
+    </message>
+    <message>
+        <source>&amp;%1. %2</source>
+        <extracomment>A choice of a lesson&apos;s question, with its number: &quot;1. The ship&apos;s clocks&apos;&quot;.</extracomment>
+        <translation>&amp;%1. %2</translation>
+    </message>
+    <message>
+        <source>Type a number, then press Enter.</source>
+        <translation>Geben Sie eine Zahl ein und drücken Sie die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>Choose an answer first (the arrow keys move between them).</source>
+        <translation>Wählen Sie zuerst eine Antwort (die Pfeiltasten wechseln zwischen ihnen).</translation>
+    </message>
+    <message>
+        <source>The answer:</source>
+        <translation>Die Antwort:</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>Not quite.</source>
+        <translation>Nicht ganz.</translation>
+    </message>
+    <message>
+        <source>Running the scene to the moment that decides…</source>
+        <translation>Die Szene läuft bis zu dem Moment, der entscheidet…</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,30 @@ Teclas en la ventana:
         <source>The frame the scene is drawn in and its readings measured by.</source>
         <translation>El sistema de referencia en el que se dibuja la escena y se toman sus lecturas.</translation>
     </message>
+    <message>
+        <source>a built-in lesson&apos;s name or a lesson file</source>
+        <translation>el nombre de una lección incorporada o un archivo de lección</translation>
+    </message>
+    <message>
+        <source>Start with a lesson: a built-in one (Help &gt; Lessons) or a file.</source>
+        <translation>Empezar con una lección: una incorporada (Ayuda &gt; Lecciones) o un archivo.</translation>
+    </message>
+    <message>
+        <source>Without a window: check a lesson, print each problem with its line, and exit.</source>
+        <translation>Sin ventana: comprobar una lección, mostrar cada problema con su línea y salir.</translation>
+    </message>
+    <message>
+        <source>velox: --check-lesson takes no other option</source>
+        <translation>velox: --check-lesson no admite otra opción</translation>
+    </message>
+    <message>
+        <source>velox: --lesson runs in the window; it does not go with --frames</source>
+        <translation>velox: --lesson se ejecuta en la ventana; no va con --frames</translation>
+    </message>
+    <message>
+        <source>%1: no problem found; every answer agrees with the scene</source>
+        <translation>%1: ningún problema; cada respuesta concuerda con la escena</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>
@@ -562,6 +586,10 @@ Teclas en la ventana:
         <source>The spacetime diagram large, in a window of its own (View &gt; Large diagram; F11 there: full screen, Esc: back)</source>
         <translation>El diagrama espacio-temporal en grande, en una ventana propia (Ver &gt; Diagrama grande; allí F11: pantalla completa, Esc: volver)</translation>
     </message>
+    <message>
+        <source>Show or hide the Lesson panel</source>
+        <translation>Mostrar u ocultar el panel de lección</translation>
+    </message>
 </context>
 <context>
     <name>velox::KeyboardFocus</name>
@@ -622,6 +650,137 @@ Teclas en la ventana:
     <message>
         <source>Spacetime diagram</source>
         <translation>Diagrama espacio-temporal</translation>
+    </message>
+</context>
+<context>
+    <name>velox::LessonCommands</name>
+    <message>
+        <source>Less&amp;on</source>
+        <translation>Lecc&amp;ión</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <translation>Le&amp;cciones</translation>
+    </message>
+    <message>
+        <source>Save a&amp;nswers…</source>
+        <translation>Guardar &amp;respuestas…</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lección</translation>
+    </message>
+    <message>
+        <source>The lesson cannot be started:</source>
+        <translation>No se puede iniciar la lección:</translation>
+    </message>
+    <message>
+        <source>This window&apos;s crossing does not reach the step&apos;s moment; the scene shows where the crossing ended.</source>
+        <translation>El cruce en esta ventana no alcanza el momento del paso; la escena muestra dónde terminó el cruce.</translation>
+    </message>
+    <message>
+        <source>No lesson has been taken.</source>
+        <translation>No se ha hecho ninguna lección.</translation>
+    </message>
+    <message>
+        <source>Save answers</source>
+        <translation>Guardar respuestas</translation>
+    </message>
+    <message>
+        <source>Answers (*.csv)</source>
+        <translation>Respuestas (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>velox::LessonPanel</name>
+    <message>
+        <source>Lesson</source>
+        <translation>Lección</translation>
+    </message>
+    <message>
+        <source>Your ans&amp;wer:</source>
+        <translation>Su &amp;respuesta:</translation>
+    </message>
+    <message>
+        <source>How s&amp;ure are you?</source>
+        <translation>Gra&amp;do de seguridad:</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Sin indicar</translation>
+    </message>
+    <message>
+        <source>Guessing</source>
+        <translation>Adivinando</translation>
+    </message>
+    <message>
+        <source>Fairly sure</source>
+        <translation>Bastante seguro</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>A&amp;nswer</source>
+        <translation>Res&amp;ponder</translation>
+    </message>
+    <message>
+        <source>Revea&amp;l</source>
+        <translation>Reve&amp;lar</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt step</source>
+        <translation>Paso siguien&amp;te</translation>
+    </message>
+    <message>
+        <source>&amp;Class mode: the question large, no answer asked</source>
+        <translation>&amp;Modo clase: la pregunta en grande, sin pedir respuesta</translation>
+    </message>
+    <message>
+        <source>%1 — step %2 of %3</source>
+        <translation>%1 — paso %2 de %3</translation>
+    </message>
+    <message>
+        <source>No lesson. Help &gt; Lessons lists the built-in ones.</source>
+        <translation>Ninguna lección. Ayuda &gt; Lecciones muestra las incorporadas.</translation>
+    </message>
+    <message>
+        <source>&amp;%1. %2</source>
+        <extracomment>A choice of a lesson&apos;s question, with its number: &quot;1. The ship&apos;s clocks&apos;&quot;.</extracomment>
+        <translation>&amp;%1. %2</translation>
+    </message>
+    <message>
+        <source>Type a number, then press Enter.</source>
+        <translation>Escriba un número y pulse Intro.</translation>
+    </message>
+    <message>
+        <source>Choose an answer first (the arrow keys move between them).</source>
+        <translation>Elija primero una respuesta (las flechas pasan de una a otra).</translation>
+    </message>
+    <message>
+        <source>The answer:</source>
+        <translation>La respuesta:</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Correcto.</translation>
+    </message>
+    <message>
+        <source>Not quite.</source>
+        <translation>No del todo.</translation>
+    </message>
+    <message>
+        <source>Running the scene to the moment that decides…</source>
+        <translation>La escena avanza hasta el momento que decide…</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>

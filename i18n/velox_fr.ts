@@ -305,6 +305,30 @@ Touches dans la fenêtre&#xa0;:
         <source>The frame the scene is drawn in and its readings measured by.</source>
         <translation>Le référentiel dans lequel la scène est dessinée et ses mesures prises.</translation>
     </message>
+    <message>
+        <source>a built-in lesson&apos;s name or a lesson file</source>
+        <translation>le nom d’une leçon intégrée ou un fichier de leçon</translation>
+    </message>
+    <message>
+        <source>Start with a lesson: a built-in one (Help &gt; Lessons) or a file.</source>
+        <translation>Commencer par une leçon&#xa0;: une leçon intégrée (Aide &gt; Leçons) ou un fichier.</translation>
+    </message>
+    <message>
+        <source>Without a window: check a lesson, print each problem with its line, and exit.</source>
+        <translation>Sans fenêtre&#xa0;: vérifier une leçon, afficher chaque problème avec sa ligne, puis quitter.</translation>
+    </message>
+    <message>
+        <source>velox: --check-lesson takes no other option</source>
+        <translation>velox&#xa0;: --check-lesson n’accepte aucune autre option</translation>
+    </message>
+    <message>
+        <source>velox: --lesson runs in the window; it does not go with --frames</source>
+        <translation>velox&#xa0;: --lesson s’exécute dans la fenêtre&#xa0;; il ne va pas avec --frames</translation>
+    </message>
+    <message>
+        <source>%1: no problem found; every answer agrees with the scene</source>
+        <translation>%1&#xa0;: aucun problème&#xa0;; chaque réponse concorde avec la scène</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>
@@ -562,6 +586,10 @@ Touches dans la fenêtre&#xa0;:
         <source>The spacetime diagram large, in a window of its own (View &gt; Large diagram; F11 there: full screen, Esc: back)</source>
         <translation>Le diagramme d’espace-temps en grand, dans une fenêtre à lui (Affichage &gt; Grand diagramme&#xa0;; F11 dans celle-ci&#xa0;: plein écran, Échap&#xa0;: retour)</translation>
     </message>
+    <message>
+        <source>Show or hide the Lesson panel</source>
+        <translation>Afficher ou masquer le panneau de leçon</translation>
+    </message>
 </context>
 <context>
     <name>velox::KeyboardFocus</name>
@@ -622,6 +650,137 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>Spacetime diagram</source>
         <translation>Diagramme d’espace-temps</translation>
+    </message>
+</context>
+<context>
+    <name>velox::LessonCommands</name>
+    <message>
+        <source>Less&amp;on</source>
+        <translation>L&amp;eçon</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons</source>
+        <translation>L&amp;eçons</translation>
+    </message>
+    <message>
+        <source>Save a&amp;nswers…</source>
+        <translation>Enregistrer les &amp;réponses…</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Leçon</translation>
+    </message>
+    <message>
+        <source>The lesson cannot be started:</source>
+        <translation>La leçon ne peut pas démarrer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>This window&apos;s crossing does not reach the step&apos;s moment; the scene shows where the crossing ended.</source>
+        <translation>Le passage dans cette fenêtre n’atteint pas le moment de l’étape&#xa0;; la scène montre où le passage s’est terminé.</translation>
+    </message>
+    <message>
+        <source>No lesson has been taken.</source>
+        <translation>Aucune leçon n’a été suivie.</translation>
+    </message>
+    <message>
+        <source>Save answers</source>
+        <translation>Enregistrer les réponses</translation>
+    </message>
+    <message>
+        <source>Answers (*.csv)</source>
+        <translation>Réponses (*.csv)</translation>
+    </message>
+</context>
+<context>
+    <name>velox::LessonPanel</name>
+    <message>
+        <source>Lesson</source>
+        <translation>Leçon</translation>
+    </message>
+    <message>
+        <source>Your ans&amp;wer:</source>
+        <translation>Votre &amp;réponse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>How s&amp;ure are you?</source>
+        <translation>&amp;Niveau de certitude&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Non précisé</translation>
+    </message>
+    <message>
+        <source>Guessing</source>
+        <translation>Au hasard</translation>
+    </message>
+    <message>
+        <source>Fairly sure</source>
+        <translation>Assez sûr</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>Sûr</translation>
+    </message>
+    <message>
+        <source>A&amp;nswer</source>
+        <translation>Ré&amp;pondre</translation>
+    </message>
+    <message>
+        <source>Revea&amp;l</source>
+        <translation>Révé&amp;ler</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt step</source>
+        <translation>Étape s&amp;uivante</translation>
+    </message>
+    <message>
+        <source>&amp;Class mode: the question large, no answer asked</source>
+        <translation>&amp;Mode classe&#xa0;: la question en grand, sans réponse demandée</translation>
+    </message>
+    <message>
+        <source>%1 — step %2 of %3</source>
+        <translation>%1 — étape %2 sur %3</translation>
+    </message>
+    <message>
+        <source>No lesson. Help &gt; Lessons lists the built-in ones.</source>
+        <translation>Aucune leçon. Aide &gt; Leçons liste les leçons intégrées.</translation>
+    </message>
+    <message>
+        <source>&amp;%1. %2</source>
+        <extracomment>A choice of a lesson&apos;s question, with its number: &quot;1. The ship&apos;s clocks&apos;&quot;.</extracomment>
+        <translation>&amp;%1. %2</translation>
+    </message>
+    <message>
+        <source>Type a number, then press Enter.</source>
+        <translation>Saisissez un nombre, puis appuyez sur Entrée.</translation>
+    </message>
+    <message>
+        <source>Choose an answer first (the arrow keys move between them).</source>
+        <translation>Choisissez d’abord une réponse (les flèches passent de l’une à l’autre).</translation>
+    </message>
+    <message>
+        <source>The answer:</source>
+        <translation>La réponse&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Juste.</translation>
+    </message>
+    <message>
+        <source>Not quite.</source>
+        <translation>Pas tout à fait.</translation>
+    </message>
+    <message>
+        <source>Running the scene to the moment that decides…</source>
+        <translation>La scène avance jusqu’au moment qui tranche…</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
     </message>
 </context>
 <context>

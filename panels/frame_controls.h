@@ -41,6 +41,9 @@ class FrameControls final : public QObject {
     QAction* PanelAction() const;
     // Edit > Copy readings (Ctrl+C).
     QAction* CopyAction() const { return copyAction_; }
+    // Runs act now, or once no animation step is on the stack (where the scene must not be
+    // stepped, nor its frame read).
+    void OutsideStep(std::function<void()> act);
     // Sets v/c as a speed typed into the panel does, once no animation step is running.
     void RequestSpeed(double ratio);
 
@@ -59,8 +62,6 @@ class FrameControls final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // Runs act now, or once no animation step is on the stack.
-    void OutsideStep(std::function<void()> act);
     void PauseAndStep(int frames);
     void Step(int frames);
     void Scrub(int frame);

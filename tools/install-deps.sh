@@ -10,10 +10,12 @@ build_and_run=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev libxcb1-dev libxcb-shm0-dev
     qt6-tools-dev qt6-l10n-tools libgif-dev
+    # Lesson files are JSON; its header-only parser serves the page as well.
+    nlohmann-json3-dev
     fonts-dejavu-core
 )
 # The page: emscripten compiles it, python3 converts its translations and serves it.
-web=(emscripten python3)
+web=(emscripten python3 nlohmann-json3-dev)
 tests=(
     libgtest-dev libgmock-dev libbenchmark-dev
     # ./test.sh compiles through it, so that a second run compiles only what changed.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,10 @@
 #include "event_readout.h"
 #include "frame_boost.h"
 #include "frame_readings.h"
+#include "lesson_file.h"
+#include "lesson_page.h"
+#include "lesson_session.h"
+#include "lesson_stage.h"
 #include "own_event_readout.h"
 #include "own_events.h"
 #include "pixel_canvas.h"
@@ -50,8 +55,8 @@ struct Page {
     // The picture as the page's canvas takes it: bytes R, G, B, A.
     std::vector<std::uint32_t> rgba;
     TouchedRects changed;  // of rgba, since the page last took it
-    std::string text;  // the last text handed to the page
-    TableWording words;  // the page's language: its translations and decimal point
+    std::string text;      // the last text handed to the page
+    TableWording words;    // the page's language: its translations and decimal point
     std::string decimalPoint = ".";
     SpacetimeDiagram diagram;
     // The events the Event A and B lists show, their names, and the events chosen in them.
@@ -74,6 +79,9 @@ struct Page {
     bool cursorShown = false;
     DiagramPoint cursor;
     DiagramMap labMap;
+    // The lesson on, if any, and the readings at its step's setup.
+    std::unique_ptr<LessonSession> lesson;
+    Readings lessonSetup;
 };
 
 std::unique_ptr<Page> page;
@@ -236,6 +244,12 @@ EMSCRIPTEN_KEEPALIVE void velox_set_scene_frame(int ship) {
 
 EMSCRIPTEN_KEEPALIVE int velox_width() { return page->canvas.Width(); }
 EMSCRIPTEN_KEEPALIVE int velox_height() { return page->canvas.Height(); }
+EMSCRIPTEN_KEEPALIVE int velox_width() {
+    return page->canvas.Width();
+}
+EMSCRIPTEN_KEEPALIVE int velox_height() {
+    return page->canvas.Height();
+}
 
 // A paused start shows the crossing's first frame, as the desktop's paused window does: when no
 // frame has been drawn yet, one step, recorded like every frame after it.
@@ -264,8 +278,8 @@ EMSCRIPTEN_KEEPALIVE void velox_key(int key, int paused) {
 
 // frames > 0 steps forward, < 0 back, through the crossing's recorded frames.
 EMSCRIPTEN_KEEPALIVE int velox_step(int frames) {
-    const int shown = frames > 0 ? page->timeline.StepForward(frames)
-                                 : page->timeline.StepBack(-frames);
+    const int shown =
+        frames > 0 ? page->timeline.StepForward(frames) : page->timeline.StepBack(-frames);
     Collect(false);
     return shown;
 }
@@ -301,7 +315,9 @@ EMSCRIPTEN_KEEPALIVE void velox_show_the_lag(int paused) {
     SetSpeedRatio(kShowTheLagRatio, paused);
 }
 
-EMSCRIPTEN_KEEPALIVE const char* velox_entered() { return page->text.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char* velox_entered() {
+    return page->text.c_str();
+}
 
 EMSCRIPTEN_KEEPALIVE const char* velox_speed_text() {
     return Handed(std::string(page->host.SpeedText()));
@@ -322,7 +338,9 @@ EMSCRIPTEN_KEEPALIVE const char* velox_elapsed_text() {
 }
 
 // The header of the crossing's readings table, as the desktop's --save-readings writes it.
-EMSCRIPTEN_KEEPALIVE const char* velox_readings_header() { return Handed(ReadingsCsvHeader()); }
+EMSCRIPTEN_KEEPALIVE const char* velox_readings_header() {
+    return Handed(ReadingsCsvHeader());
+}
 
 // The row of the frame on screen in that table.
 EMSCRIPTEN_KEEPALIVE const char* velox_readings_row() {
@@ -347,7 +365,9 @@ EMSCRIPTEN_KEEPALIVE const char* velox_crossing_csv() {
 }
 
 // The largest whole zoom (up to 8) at which a width x height area holds the designed scene.
-EMSCRIPTEN_KEEPALIVE int velox_fit_zoom(int width, int height) { return FitZoom(width, height); }
+EMSCRIPTEN_KEEPALIVE int velox_fit_zoom(int width, int height) {
+    return FitZoom(width, height);
+}
 
 // What a text of the desktop's (its translation context and English text) reads in the page's
 // language, from the same translation files.
@@ -506,7 +526,9 @@ EMSCRIPTEN_KEEPALIVE void velox_set_theme(int light) {
 // The picture's pixels (R, G, B, A bytes, velox_width() to a row) and the few rectangles of
 // them changed since the last call, at velox_take_changed(): their number, then left, top,
 // right, bottom of each.
-EMSCRIPTEN_KEEPALIVE const std::uint32_t* velox_pixels() { return page->rgba.data(); }
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* velox_pixels() {
+    return page->rgba.data();
+}
 
 EMSCRIPTEN_KEEPALIVE const int* velox_take_changed() {
     static int rects[1 + 4 * TouchedRects::kCapacity];
@@ -647,6 +669,76 @@ EMSCRIPTEN_KEEPALIVE const char* velox_lab_readout() {
 EMSCRIPTEN_KEEPALIVE const char* velox_lab_readings() {
     return Handed(OwnEventReadingsText(page->own, page->ownChosen.Chosen(),
                                        page->glide.Current(), ShipBeta(), page->scene.LightSpeed));
+// Lessons: the page hands over the lesson file's text and shows what these return.
+
+// Reads a lesson; returns "" or its problems, one line each ("lesson:line: field: message").
+EMSCRIPTEN_KEEPALIVE const char* velox_lesson_load(const char* text) {
+    const LessonFileResult read = ParseLessonText(text);
+    std::string problems;
+    for (const LessonFileError& error : read.errors)
+        problems += LessonErrorText("lesson", error) + "\n";
+    if (read.lesson) page->lesson = std::make_unique<LessonSession>(*read.lesson);
+    return Handed(problems);
+}
+
+// The step on as JSON (lesson_page.h), its texts in language.
+EMSCRIPTEN_KEEPALIVE const char* velox_lesson_step(const char* language) {
+    return Handed(LessonStepJson(*page->lesson, language));
+}
+
+// Sets the scene up for the step on. Returns 1 when the page is to pause there (the step has a
+// place), 2 when the crossing ended before it, 0 when the scene keeps running.
+EMSCRIPTEN_KEEPALIVE int velox_lesson_setup(int paused) {
+    const LessonSetup& setup = page->lesson->Step().setup;
+    int result = 0;
+    if (setup.pausedAt) {
+        result = StageSetup(page->scene, page->timeline, setup) ? 1 : 2;
+    } else if (setup.speed) {
+        page->scene.SetSpeed(*setup.speed * page->scene.LightSpeed);
+        if (paused != 0) page->scene.RedrawFrame();
+    }
+    page->lessonSetup = ReadingsOf(page->scene);
+    Collect(false);
+    return result;
+}
+
+// The student's answer: a choice (from 0), or with choice -1 the number typed; confidence 0 for
+// none, 1 to 3. Returns 1 when it is right, 0 when not, -1 when it is no answer at all.
+EMSCRIPTEN_KEEPALIVE int velox_lesson_answer(int choice, const char* typed, int confidence) {
+    std::optional<LessonSession::Confidence> sure;
+    if (confidence >= 1 && confidence <= 3)
+        sure = static_cast<LessonSession::Confidence>(confidence);
+    if (choice >= 0) return page->lesson->AnswerChoice(choice, sure) ? 1 : 0;
+    // The page's decimal separator or a point, and no spaces around.
+    std::string text = typed;
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    if (const auto comma = text.find(page->decimalPoint);
+        page->decimalPoint != "." && comma != std::string::npos)
+        text.replace(comma, page->decimalPoint.size(), ".");
+    const ParsedDecimal value = ParseDecimal(text);
+    if (value.error != DecimalError::None) return -1;
+    return page->lesson->AnswerNumber(value.value, typed, sure) ? 1 : 0;
+}
+
+// Reveals the step on: the scene goes to the deciding moment (paused there). Returns the reveal
+// as JSON (lesson_page.h).
+EMSCRIPTEN_KEEPALIVE const char* velox_lesson_reveal(const char* language) {
+    page->lesson->Reveal();
+    if (const auto& at = page->lesson->Step().reveal.at)
+        StageReveal(page->scene, page->timeline, *at);
+    Collect(false);
+    return Handed(
+        LessonRevealJson(*page->lesson, language, ReadingsOf(page->scene), page->lessonSetup));
+}
+
+// On to the next step: 1, or 0 after the last.
+EMSCRIPTEN_KEEPALIVE int velox_lesson_next() {
+    return page->lesson->Next() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velox_lesson_answers_csv() {
+    return Handed(LessonAnswersCsv(*page->lesson));
 }
 
 }  // extern "C"

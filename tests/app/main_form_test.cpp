@@ -76,11 +76,12 @@ TEST_F(MainFormTest, MenusCarryTheirCaptionsAndTheExitShortcut) {
     ASSERT_FALSE(file->actions().isEmpty());
     EXPECT_EQ(file->actions().back()->text(), "&Exit");
     EXPECT_EQ(file->actions().back()->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
-    // Keys and panels joins the designed Readme and About, between them.
-    ASSERT_EQ(help->actions().size(), 3);
+    // Keys and panels and Lessons join the designed Readme and About, between them.
+    ASSERT_EQ(help->actions().size(), 4);
     EXPECT_EQ(help->actions()[0]->text(), "&Readme");
     EXPECT_EQ(help->actions()[1]->text(), "&Keys and panels");
-    EXPECT_EQ(help->actions()[2]->text(), "&About");
+    EXPECT_EQ(help->actions()[2]->text(), "&Lessons");
+    EXPECT_EQ(help->actions()[3]->text(), "&About");
 }
 
 TEST_F(MainFormTest, HintReplacesTheCopyrightNoticeOnceAndTheTimerStops) {

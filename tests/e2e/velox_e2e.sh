@@ -38,6 +38,9 @@
 #                       Enter place two events on a light line (the copied interval is 0), "]"
 #                       moves the diagram's frame (the copied coordinates change, the interval
 #                       stays 0), Delete removes the last chosen event
+#          lesson       a 1024x600 screen, in German, keys only: --lesson time-dilation pauses
+#                       at its frame; a choice made with the arrows and Space, the answer given
+#                       with its access key; the scene runs to the deciding frame and stops
 #          paused-relayout  paused, F2 F2 (the Readings panel opened and closed) lays the scene out
 #                       again; on a 24-bit screen, where the scene goes straight into the window,
 #                       the screen shows exactly the picture Ctrl+S saves
@@ -443,6 +446,27 @@ case "$case_name" in
         xdotool key Return
         sleep 0.3
         [ "$(reading v_over_c "$(copy_readings)")" = 0.8 ] || fail "a refused 7 changed the speed"
+        ;;
+    lesson)
+        export LANGUAGE=de
+        start_xvfb "$work" 1024x600x24
+        start_velox --lesson time-dilation
+        # The question has the focus; Esc would give it back to the scene, so copying waits.
+        for _ in $(seq 50); do
+            [ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" = Velox ] && break
+            sleep 0.1
+        done
+        sleep 0.5
+        xdotool key Tab Down space
+        # "Antw&orten": the answer button's access key in German.
+        xdotool key alt+o
+        # At 200 steps a second the 1000 frames to the deciding one take 5 s.
+        sleep 7
+        xdotool key Escape
+        copied=$(copy_readings) || fail "no readings copied after the reveal"
+        [ "$(reading frame "$copied")" = 1200 ] ||
+            fail "the reveal did not stop at frame 1200: $(reading frame "$copied")"
+        [ "$(reading v_over_c "$copied")" = 0.6 ] || fail "the lesson's speed is not 0.6c"
         ;;
     screen-reader)
         [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] || fail "no D-Bus session: run under dbus-run-session"

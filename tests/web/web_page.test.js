@@ -942,6 +942,38 @@ test("the event readout for chosen events is the desktop's, in English, German a
     if (c.flipped) assert.match(expected, /\(B first, unlike the parked frame\)/);
   }
 });
+// A lesson from a link, by keyboard: the question takes the focus, a number typed and Enter
+// answer it, and the scene goes to the deciding moment while the verdict takes the focus; the
+// answers download as CSV. A name that is no lesson says so in the page.
+test("?lesson=lag asks, judges by keyboard and shows the deciding readings", async () => {
+  const page = await openPage("lesson=lag");
+  await page.waitForFunction(() => document.activeElement && document.activeElement.id === "lesson-question");
+  assert.match(await page.$eval("#lesson-question", (e) => e.textContent), /At 0\.3c/);
+  assert.equal(await page.$eval("#lesson-panel", (e) => e.hidden), false);
+  await page.keyboard.press("Tab");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "lesson-number");
+  await page.keyboard.type("100");
+  await page.keyboard.press("Enter");
+  await page.waitForFunction(() => document.activeElement && document.activeElement.id === "lesson-verdict");
+  assert.equal(await page.$eval("#lesson-verdict", (e) => e.textContent), "Right. 100.07 ns");
+  const explanation = await page.$eval("#lesson-explanation", (e) => e.textContent);
+  assert.match(explanation, /lag = 100\.06\d* ns/);
+  // The same frame and readings as the desktop's after the lesson's 800 frames at 0.3c.
+  const copied = readingsFromText(await copiedReadings(page));
+  assert.ok(copied.includes("frame=800"), copied.join(" "));
+  assert.ok(copied.includes("v_over_c=0.3"), copied.join(" "));
+  const csv = await downloaded(page, "lesson-save");
+  assert.equal(csv, "lesson,step,question,answer,confidence,verdict\r\n" +
+      "lag,1,\"The ship's clocks are 100 m apart in the ship. At 0.3c, by how many nanoseconds does " +
+      "the front clock lag the rear one, as the parked frame sees it?\",100,,right\r\n");
+  await page.close();
+
+  const missing = await openPage("lesson=lagg");
+  await missing.waitForFunction(() => document.getElementById("lesson-question").textContent !== "");
+  assert.match(await missing.$eval("#lesson-question", (e) => e.textContent), /lagg: is no built-in lesson \(there are: contraction, gamma-near-c, lag, /);
+  await missing.close();
+});
+
 
 // Last: what every page above did.
 test("no page logged an error or asked for anything outside its folder", () => {

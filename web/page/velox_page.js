@@ -184,6 +184,144 @@
     c("velox_pixels", "number", []);
     c("velox_take_changed", "number", []);
     c("velox_fit_zoom", "number", ["number", "number"]);
+    c("velox_lesson_load", "string", ["string"]);
+    c("velox_lesson_step", "string", ["string"]);
+    c("velox_lesson_setup", "number", ["number"]);
+    c("velox_lesson_answer", "number", ["number", "string", "number"]);
+    c("velox_lesson_reveal", "string", ["string"]);
+    c("velox_lesson_next", "number", []);
+    c("velox_lesson_answers_csv", "string", []);
+  }
+
+  // --- A lesson (?lesson=NAME): the session lives in the C++ core; the page shows it ---
+
+  // The Lesson panel's texts are the desktop panel's, without their access-key marks.
+  function lessonText(text) { return plain(qsTranslate("velox::LessonPanel", text)); }
+
+  function showLessonProblem(text) {
+    $("lesson-panel").hidden = false;
+    $("lesson-title").textContent = lessonText("The lesson cannot be started:");
+    $("lesson-question").textContent = text;
+    ["lesson-choices", "lesson-number-row", "lesson-confidence-row", "lesson-answer", "lesson-reveal",
+     "lesson-next", "lesson-save"].forEach(function (id) { $(id).hidden = true; });
+    $("lesson-question").focus();
+  }
+
+  function startLesson(name) {
+    // Only the page's own folder is asked, and only for a name of the built-in lessons' form.
+    if (!/^[a-z0-9-]{1,64}$/.test(name)) {
+      showLessonProblem(name + ": is no built-in lesson");
+      return Promise.resolve();
+    }
+    return fetch("lessons/index.json").then(function (response) {
+      return response.json();
+    }).then(function (names) {
+      if (names.indexOf(name) < 0)
+        throw new Error(name + ": is no built-in lesson (there are: " + names.join(", ") + ")");
+      return fetch("lessons/" + name + ".json");
+    }).then(function (response) {
+      if (!response.ok) throw new Error(name + ": cannot be read");
+      return response.text();
+    }).then(function (text) {
+      var problems = api.velox_lesson_load(text);
+      if (problems) throw new Error(problems.trim());
+      $("lesson-panel").hidden = false;
+      showLessonStep();
+    }).catch(function (error) { showLessonProblem(String(error.message || error)); });
+  }
+
+  function showLessonStep() {
+    var step = JSON.parse(api.velox_lesson_step(chooseLanguage()));
+    $("lesson-title").textContent = arg(lessonText("%1 \u2014 step %2 of %3"), step.title, step.step, step.steps);
+    $("lesson-question").textContent = step.question;
+    var choices = $("lesson-choices");
+    choices.textContent = "";
+    step.choices.forEach(function (text, i) {
+      var label = document.createElement("label");
+      var input = document.createElement("input");
+      input.type = "radio";
+      input.name = "lesson-choice";
+      input.value = String(i);
+      label.appendChild(input);
+      label.appendChild(document.createTextNode(" " + (i + 1) + ". " + text));
+      choices.appendChild(label);
+    });
+    choices.hidden = step.choices.length === 0;
+    $("lesson-number-row").hidden = !step.number;
+    $("lesson-number").value = "";
+    $("lesson-unit").textContent = step.unit;
+    $("lesson-confidence-row").hidden = !step.confidence;
+    $("lesson-confidence").selectedIndex = 0;
+    $("lesson-answer").hidden = false;
+    $("lesson-reveal").hidden = false;
+    $("lesson-next").hidden = true;
+    $("lesson-verdict").textContent = "";
+    $("lesson-explanation").textContent = "";
+    if (step.panels !== null) {
+      togglePanel("readings-panel", "show-readings", step.panels.indexOf("readings") >= 0);
+      togglePanel("diagram-panel", "show-diagram", step.panels.indexOf("diagram") >= 0);
+    }
+    if (step.dial_readings !== null) setClockReadings(step.dial_readings);
+    if (api.velox_lesson_setup(paused ? 1 : 0) === 1) setPaused(true);
+    present(false);
+    refreshPanels();
+    $("lesson-question").focus();
+  }
+
+  function answerLesson() {
+    var checked = document.querySelector("input[name=lesson-choice]:checked");
+    var numberAsked = !$("lesson-number-row").hidden;
+    if (!numberAsked && !checked) {
+      $("lesson-verdict").textContent = lessonText("Choose an answer first (the arrow keys move between them).");
+      return;
+    }
+    var verdict = api.velox_lesson_answer(checked ? Number(checked.value) : -1, $("lesson-number").value,
+                                          $("lesson-confidence").selectedIndex);
+    if (verdict < 0) {
+      $("lesson-verdict").textContent = lessonText("Type a number, then press Enter.");
+      $("lesson-number").focus();
+      return;
+    }
+    revealLesson();
+  }
+
+  function revealLesson() {
+    var reveal = JSON.parse(api.velox_lesson_reveal(chooseLanguage()));
+    setPaused(true);
+    present(false);
+    refreshPanels();
+    var said = !reveal.answered ? lessonText("The answer:") : reveal.right ? lessonText("Right.") : lessonText("Not quite.");
+    $("lesson-verdict").textContent = said + " " + reveal.answer;
+    $("lesson-explanation").textContent = [reveal.explanation].concat(reveal.readings).join("\n");
+    $("lesson-answer").hidden = true;
+    $("lesson-reveal").hidden = true;
+    $("lesson-next").hidden = JSON.parse(api.velox_lesson_step(chooseLanguage())).last;
+    $("lesson-verdict").focus();
+  }
+
+  function wireLesson() {
+    $("lesson-answer").addEventListener("click", answerLesson);
+    $("lesson-number").addEventListener("keydown", function (event) {
+      if (event.key === "Enter") answerLesson();
+    });
+    $("lesson-reveal").addEventListener("click", revealLesson);
+    $("lesson-next").addEventListener("click", function () {
+      if (api.velox_lesson_next()) showLessonStep();
+    });
+    $("lesson-save").addEventListener("click", function () {
+      download(new Blob([api.velox_lesson_answers_csv()], {type: "text/csv"}), "answers.csv");
+    });
+  }
+
+  function applyLessonTexts() {
+    setText("lesson-number-label", lessonText("Your ans&wer:"));
+    setText("lesson-confidence-label", lessonText("How s&ure are you?"));
+    ["Not said", "Guessing", "Fairly sure", "Sure"].forEach(function (text, i) {
+      $("lesson-confidence").options[i].textContent = lessonText(text);
+    });
+    setText("lesson-answer", lessonText("A&nswer"));
+    setText("lesson-reveal", lessonText("Revea&l"));
+    setText("lesson-next", lessonText("Ne&xt step"));
   }
 
   // --- The scene ---
@@ -1067,6 +1205,10 @@
       $("readings").setAttribute("aria-live", paused ? "polite" : "off");
       if (panels.indexOf("readings") >= 0) togglePanel("readings-panel", "show-readings", true);
       if (panels.indexOf("diagram") >= 0) togglePanel("diagram-panel", "show-diagram", true);
+      wireLesson();
+      applyLessonTexts();
+      return params.get("lesson") !== null ? startLesson(params.get("lesson")) : null;
+    }).then(function () {
       applyZoom();
       setClockReadings(clockReadings);
       refreshStatus();
