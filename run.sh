@@ -15,6 +15,6 @@ fi
 tools/install-deps.sh run
 options=()
 [ -f build/CMakeCache.txt ] || options=(-DBUILD_TESTING=OFF -DVELOX_BUILD_BENCH=OFF)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG -g" "${options[@]}" >/dev/null
 cmake --build build --target Velox
 exec build/Velox "$@"

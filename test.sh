@@ -6,9 +6,10 @@
 #   ./test.sh --quick   the ordinary run only
 # Compiles go through ccache where it is installed (tools/install-deps.sh installs it), so a rerun
 # compiles only what changed; a first run on a fresh machine gets nothing from it. What shortens
-# that first run: line tables only (-g1) for the test programs and the whole sanitizer build, and
-# ctest starting the longest tests first (their COST), the package's Release build and the page's
-# emscripten build each with nothing beside it (their PROCESSORS).
+# that first run: the ordinary build is the Release build the Debian package is made from (so the
+# package test packages it instead of building the program once more), line tables only (-g1)
+# for the test programs and the whole sanitizer build, and ctest starting the longest tests first
+# (their COST), the page's emscripten build with nothing beside it (its PROCESSORS).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -21,10 +22,32 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 echo "== Ordinary build"
-# Tests and benchmarks on, also where ./run.sh configured build/ without them.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON \
-    -DVELOX_BUILD_BENCH=ON -DVELOX_TESTS_LINE_TABLES_ONLY=ON "${launcher[@]}"
+# Release, as users and packagers build it, with debug information in the program (the memcheck
+# test reads a variable of the running program with gdb); tests and benchmarks on, also where
+# ./run.sh configured build/ without them.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG -g" \
+    -DBUILD_TESTING=ON -DVELOX_BUILD_BENCH=ON -DVELOX_TESTS_LINE_TABLES_ONLY=ON \
+    -DVELOX_TESTS_OPTIMIZATION=-O1 "${launcher[@]}"
 cmake --build build -j "$jobs"
+
+if ! $quick; then
+    # Line tables only (-g1): the sanitizers' reports name files and lines with them, and full
+    # debug information cost 29 % of a widget test file's compile time (16.0 s of CPU against
+    # 11.4 s). -O1, the level AddressSanitizer's authors advise: optimising the instrumented code
+    # is most of the compile time (a widget test file took 23.8 s of CPU at -O2, 15.2 s at -O1).
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELOX_SANITIZE=ON \
+        -DVELOX_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+        "${launcher[@]}" >/dev/null
+    # Built while the ordinary tests run, at the lowest priority: it takes only the time the
+    # processors would otherwise idle while tests wait for windows and servers, so it does not
+    # slow them. Its own process group, so that an early end of this script stops all of it.
+    sanitizer_log=build-sanitize/build.log
+    setsid nice -n 19 cmake --build build-sanitize -j "$jobs" >"$sanitizer_log" 2>&1 &
+    sanitizer_build=$!
+    trap 'kill -- -$sanitizer_build 2>/dev/null || true' EXIT
+fi
+
+echo "== Ordinary tests"
 # The page's folder is built with emscripten by its own browser test (label web), in
 # build/emscripten.
 ctest --test-dir build --output-on-failure -j "$jobs"
@@ -32,15 +55,22 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 $quick && exit 0
 
 echo "== Sanitizer build"
-# Line tables only (-g1): the sanitizers' reports name files and lines with them, and full debug
-# information cost 29 % of a widget test file's compile time (16.0 s of CPU against 11.4 s).
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELOX_SANITIZE=ON \
-    -DVELOX_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "${launcher[@]}"
-cmake --build build-sanitize -j "$jobs"
+# Nothing else needs the processors now (lowering the niceness back needs root; CI's is).
+renice -n 0 -g "$sanitizer_build" >/dev/null 2>&1 || true
+status=0
+wait "$sanitizer_build" || status=$?
+trap - EXIT
+tail -n 3 "$sanitizer_log"
+if [ "$status" -ne 0 ]; then
+    grep -E -m 40 "error|FAILED" "$sanitizer_log" >&2 || tail -n 40 "$sanitizer_log" >&2
+    echo "the sanitizer build failed (status $status); its whole log: $sanitizer_log" >&2
+    exit 1
+fi
+echo "== Sanitizer tests"
 supp="$PWD/tests/sanitizers"
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-# The page's browser test compares the page with the program, and the package test makes its own
+# The page's browser test compares the page with the program, and the package test packages the
 # Release build, not a sanitized one: the ordinary run has done both.
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs" -LE web -E '^packaging[.]deb$'

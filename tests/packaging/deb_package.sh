@@ -1,28 +1,37 @@
 #!/usr/bin/env bash
-# The package is built the way the README tells users and packagers to build it: a Release
-# build (-O3, where GCC finds warnings other builds do not; warnings are errors), here of the
-# program only, kept in a folder of the test's build directory so that a rerun is incremental.
+# The package is built the way the README tells users and packagers to build it: from a Release
+# build (-O3, where GCC finds warnings other builds do not; warnings are errors). Either the
+# Release build the test belongs to, already built, or one the test makes of the program only,
+# kept in a folder of the test's build directory so that a rerun is incremental.
 # cpack builds the Debian package from it: package velox at the project's version, depending
 # on what dpkg-shlibdeps found the program to link and recommending Qt's Wayland plugin,
 # holding exactly the installed tree under /usr, which lintian finds clean.
 # Unpacked into a scratch root, the program started through the command a user types starts
 # under its own X server, shows its window, opens Help > About with the access keys (the caption
 # comes from the program file's name), and ends with status 0 on Esc.
-#   deb_package.sh <source directory> <Release build directory> <project version> [launcher]
+#   deb_package.sh <source directory> <Release build directory> <yes: build it here | no>
+#                  <project version> [launcher]
 source "$(dirname "$0")/x_session.sh"
 source_dir=$1
 build=$2
-version=$3
-launcher=${4:-}
+build_here=$3
+version=$4
+launcher=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 
-cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DVELOX_BUILD_BENCH=OFF ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER="$launcher"} \
-    >"$scratch/configure.log" 2>&1 || fail "Release configure failed: $(cat "$scratch/configure.log")"
-cmake --build "$build" >"$scratch/build.log" 2>&1 ||
-    fail "Release build failed: $(grep -E -m 20 "error|warning" "$scratch/build.log")"
-! grep -q "warning:" "$scratch/build.log" ||
-    fail "Release build warns: $(grep -m 20 "warning:" "$scratch/build.log")"
+if [ "$build_here" = yes ]; then
+    cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DVELOX_BUILD_BENCH=OFF ${launcher:+-DCMAKE_CXX_COMPILER_LAUNCHER="$launcher"} \
+        >"$scratch/configure.log" 2>&1 || fail "Release configure failed: $(cat "$scratch/configure.log")"
+    cmake --build "$build" >"$scratch/build.log" 2>&1 ||
+        fail "Release build failed: $(grep -E -m 20 "error|warning" "$scratch/build.log")"
+    ! grep -q "warning:" "$scratch/build.log" ||
+        fail "Release build warns: $(grep -m 20 "warning:" "$scratch/build.log")"
+else
+    grep -q '^CMAKE_BUILD_TYPE:STRING=Release$' "$build/CMakeCache.txt" ||
+        fail "$build is not a Release build"
+    [ -x "$build/Velox" ] || fail "$build holds no built program"
+fi
 
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/cpack" >"$scratch/cpack.log" 2>&1 ||
     fail "cpack failed: $(cat "$scratch/cpack.log")"
