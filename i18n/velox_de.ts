@@ -656,7 +656,7 @@ Tasten im Fenster:
     <name>velox::LessonCommands</name>
     <message>
         <source>Less&amp;on</source>
-        <translation>Lekt&amp;ion</translation>
+        <translation>Le&amp;ktion</translation>
     </message>
     <message>
         <source>&amp;Lessons</source>

@@ -1426,7 +1426,7 @@ Teclas en la ventana:
     </message>
     <message>
         <source>Large d&amp;iagram</source>
-        <translation>D&amp;iagrama grande</translation>
+        <translation>Diagram&amp;a grande</translation>
     </message>
     <message>
         <source>a frame moving at %1 c</source>
@@ -1595,7 +1595,7 @@ Teclas en la ventana:
     </message>
     <message>
         <source>Scene in the sh&amp;ip&apos;s frame</source>
-        <translation>Escena en el s&amp;istema de la nave</translation>
+        <translation>Escena en el sistema de la na&amp;ve</translation>
     </message>
     <message>
         <source>Draw the crossing as the ship measures it: the ship at rest, the parked clocks passing</source>
