@@ -244,12 +244,6 @@ EMSCRIPTEN_KEEPALIVE void velox_set_scene_frame(int ship) {
 
 EMSCRIPTEN_KEEPALIVE int velox_width() { return page->canvas.Width(); }
 EMSCRIPTEN_KEEPALIVE int velox_height() { return page->canvas.Height(); }
-EMSCRIPTEN_KEEPALIVE int velox_width() {
-    return page->canvas.Width();
-}
-EMSCRIPTEN_KEEPALIVE int velox_height() {
-    return page->canvas.Height();
-}
 
 // A paused start shows the crossing's first frame, as the desktop's paused window does: when no
 // frame has been drawn yet, one step, recorded like every frame after it.
@@ -669,6 +663,8 @@ EMSCRIPTEN_KEEPALIVE const char* velox_lab_readout() {
 EMSCRIPTEN_KEEPALIVE const char* velox_lab_readings() {
     return Handed(OwnEventReadingsText(page->own, page->ownChosen.Chosen(),
                                        page->glide.Current(), ShipBeta(), page->scene.LightSpeed));
+}
+
 // Lessons: the page hands over the lesson file's text and shows what these return.
 
 // Reads a lesson; returns "" or its problems, one line each ("lesson:line: field: message").
