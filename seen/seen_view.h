@@ -22,9 +22,9 @@ EyePlace DefaultEyePlace(const Scene& scene);
 // A ship clock's face as the eye sees it. Its edges are seen by light that left each edge at
 // its own moment, so an approaching face appears stretched and a receding one compressed.
 struct SeenFace {
-    SeenClock centre;   // the clock at the face's centre: its dial and where it is seen
-    double left = 0.0;  // seen x of the face's trailing edge, px
-    double right = 0.0; // seen x of the face's leading edge, px
+    SeenClock centre;    // the clock at the face's centre: its dial and where it is seen
+    double left = 0.0;   // seen x of the face's trailing edge, px
+    double right = 0.0;  // seen x of the face's leading edge, px
     double Width() const { return right - left; }
 };
 

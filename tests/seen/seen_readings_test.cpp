@@ -36,8 +36,8 @@ TEST(SeenReadings, TheSeenFieldsFollowTheFrameNameOnlyWhenTheViewIsOn) {
         "seen_rear_clock\t" + FormatReadingValue(seen.seen->rear_clock) + "\tns\n" +
         "seen_front_clock\t" + FormatReadingValue(seen.seen->front_clock) + "\tns\n" +
         "seen_parked_left_clock\t" + FormatReadingValue(seen.seen->parked_left_clock) + "\tns\n" +
-        "seen_parked_right_clock\t" + FormatReadingValue(seen.seen->parked_right_clock) +
-        "\tns\n" + "seen_rear_clock_x\t" + FormatReadingValue(seen.seen->rear_x) + "\tpx\n" +
+        "seen_parked_right_clock\t" + FormatReadingValue(seen.seen->parked_right_clock) + "\tns\n" +
+        "seen_rear_clock_x\t" + FormatReadingValue(seen.seen->rear_x) + "\tpx\n" +
         "seen_front_clock_x\t" + FormatReadingValue(seen.seen->front_x) + "\tpx\n" +
         "seen_parked_left_clock_x\t" + FormatReadingValue(seen.seen->parked_left_x) + "\tpx\n" +
         "seen_parked_right_clock_x\t" + FormatReadingValue(seen.seen->parked_right_x) + "\tpx\n";
@@ -72,8 +72,8 @@ TEST(SeenReadings, FromTheLeftParkedClockTheRightOneIsSeenOneLightPassageBehind)
         EXPECT_LT(r.seen->rear_clock, r.rear_clock);
         EXPECT_LT(r.seen->front_clock, r.front_clock);
 
-        const Readings ship = WithSeenReadings(ReadingsIn(rig.scene, SceneFrame::Ship), rig.scene,
-                                               eye);
+        const Readings ship =
+            WithSeenReadings(ReadingsIn(rig.scene, SceneFrame::Ship), rig.scene, eye);
         EXPECT_EQ(ReadingsCsvRow(ship).substr(ReadingsCsvRow(ship).find(",ship")),
                   ",ship" + ReadingsCsvRow(r).substr(ReadingsCsvRow(r).find(",parked") + 7));
     }

@@ -80,16 +80,16 @@ TEST(SeenView, EachClockIsSeenAsTheRetardedTimeSolutionHasItOverWholeCrossings) 
                 const auto xOff = [](double got, Real want) {
                     return static_cast<double>(std::abs(got - want));
                 };
-                worstReading = std::max({worstReading, readingOff(seen.rear.centre.reading, rear.reading),
-                                         readingOff(seen.front.centre.reading, front.reading),
-                                         readingOff(seen.parkedLeft.reading, left),
-                                         readingOff(seen.parkedRight.reading, right)});
-                worstX = std::max({worstX, xOff(seen.rear.centre.x, rear.x),
-                                   xOff(seen.front.centre.x, front.x), xOff(seen.rear.left, rearLeft),
-                                   xOff(seen.rear.right, middle), xOff(seen.front.left, middle),
-                                   xOff(seen.front.right, frontRight),
-                                   xOff(seen.parkedLeft.x, parkedLeft),
-                                   xOff(seen.parkedRight.x, parkedRight)});
+                worstReading =
+                    std::max({worstReading, readingOff(seen.rear.centre.reading, rear.reading),
+                              readingOff(seen.front.centre.reading, front.reading),
+                              readingOff(seen.parkedLeft.reading, left),
+                              readingOff(seen.parkedRight.reading, right)});
+                worstX = std::max(
+                    {worstX, xOff(seen.rear.centre.x, rear.x), xOff(seen.front.centre.x, front.x),
+                     xOff(seen.rear.left, rearLeft), xOff(seen.rear.right, middle),
+                     xOff(seen.front.left, middle), xOff(seen.front.right, frontRight),
+                     xOff(seen.parkedLeft.x, parkedLeft), xOff(seen.parkedRight.x, parkedRight)});
                 if (frame % 997 == 0) {
                     EXPECT_NEAR(seen.rear.centre.doppler, static_cast<double>(rear.doppler),
                                 1e-9 * static_cast<double>(rear.doppler));
@@ -97,8 +97,8 @@ TEST(SeenView, EachClockIsSeenAsTheRetardedTimeSolutionHasItOverWholeCrossings) 
                                 1e-9 * static_cast<double>(front.doppler));
                 }
             }
-            SCOPED_TRACE(::testing::Message() << "beta " << beta << " eye " << eye.x << ", "
-                                            << eye.below);
+            SCOPED_TRACE(::testing::Message()
+                         << "beta " << beta << " eye " << eye.x << ", " << eye.below);
             EXPECT_LT(worstReading, 1.0);
             EXPECT_LT(worstX, 1.0);
         }
