@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "classroom_view.h"
+#include "frame_controls.h"
 #include "lesson_commands.h"
 #include "main_form.h"
 #include "scene_view.h"
@@ -46,6 +47,7 @@ void ApplyWindowOptions(TMainForm& form, const CommandLine& commandLine) {
     if (commandLine.fullScreen) classroom->SetFullScreen(true);
     if (commandLine.showReadings) ShowReadingsPanelAtStart(form);
     form.SetSceneFrame(commandLine.sceneFrame);
+    if (commandLine.seen) form.findChild<FrameControls*>()->SetSeenView(true);
     // Like the panels, the lesson starts once the window is shown; main has checked it.
     if (!commandLine.lesson.isEmpty()) {
         QTimer::singleShot(0, &form,

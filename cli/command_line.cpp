@@ -220,7 +220,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("diagram-blank"),
         CommandLine::tr("Save the diagram as a worksheet: axes, ticks and worldlines without "
                         "the numbers."));
-    const QList<QCommandLineOption> flags{help, version, paused, fullScreen, readings, blank};
+    const QCommandLineOption seen(
+        QStringLiteral("seen"),
+        CommandLine::tr("Add what an eye at the left parked clock sees to the saved and copied "
+                        "readings."));
+    const QList<QCommandLineOption> flags{help, version, paused, fullScreen, readings, seen, blank};
     parser.addOptions(flags);
     for (const ValueOption& option : kValueOptions)
         parser.addOption(QCommandLineOption(QLatin1String(option.name), Translated(option.help),
@@ -259,6 +263,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     result.paused = parser.isSet(paused);
     result.fullScreen = parser.isSet(fullScreen);
     result.showReadings = parser.isSet(readings);
+    result.seen = parser.isSet(seen);
 
     auto value = [&](const char* name) { return parser.value(QLatin1String(name)); };
     auto isSet = [&](const char* name) { return parser.isSet(QLatin1String(name)); };

@@ -41,6 +41,8 @@ struct CommandLine {
     // The frame the scene is drawn in and measured by: in the window, the picture, the
     // animation and the readings.
     SceneFrame sceneFrame = SceneFrame::Parked;
+    // --seen: the readings add what an eye at the left parked clock sees.
+    bool seen = false;
 
     int frames = 0;
     int every = 4;  // at the default pace, 4 steps make the 2/100 s a GIF can show

@@ -66,7 +66,9 @@ int RunFigures(const CommandLine& commandLine, std::FILE* err) {
                                           commandLine.height * zoom, commandLine.theme))
         return CannotWrite(err, animation.Output());
     ReadingsTable readings;
-    if (wantsReadings && !readings.Open(commandLine.readingsPath))
+    const std::optional<EyePlace> eye =
+        commandLine.seen ? std::optional(DefaultEyePlace(scene)) : std::nullopt;
+    if (wantsReadings && !readings.Open(commandLine.readingsPath, eye))
         return CannotWrite(err, readings.Output());
     GifDelays delays(commandLine.every, commandLine.pace);
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 #include "frame_readings.h"
 #include "output_file.h"
 #include "scene.h"
+#include "seen_view.h"
 
 namespace velox {
 
@@ -17,8 +19,8 @@ class ReadingsTable {
     ReadingsTable(const ReadingsTable&) = delete;
     ReadingsTable& operator=(const ReadingsTable&) = delete;
 
-    // Starts the file and writes the header.
-    bool Open(const QString& path);
+    // Starts the file and writes the header. With an eye, every row adds what that eye sees.
+    bool Open(const QString& path, std::optional<EyePlace> eye = std::nullopt);
     // Writes the readings of the frame scene last drew, as frame measures them.
     bool AddRow(const Scene& scene, SceneFrame frame = SceneFrame::Parked);
     bool Commit();
@@ -31,10 +33,13 @@ class ReadingsTable {
     bool Write(const std::string& line);
 
     OutputFile file_;
+    std::optional<EyePlace> eye_;
 };
 
-// The header line and the row of a frame, without their line ends.
-std::string ReadingsHeader();
-std::string ReadingsRow(const Scene& scene, SceneFrame frame = SceneFrame::Parked);
+// The header line and the row of a frame, without their line ends; with an eye, the seen view's
+// columns follow.
+std::string ReadingsHeader(bool seenView = false);
+std::string ReadingsRow(const Scene& scene, SceneFrame frame = SceneFrame::Parked,
+                        std::optional<EyePlace> eye = std::nullopt);
 
 }  // namespace velox

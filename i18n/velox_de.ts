@@ -192,6 +192,10 @@ Rückgabewert: 0 fertig, 1 eine Datei ließ sich nicht schreiben, 2 ein fehlerha
         <translation>Mit angehaltener Animation starten.</translation>
     </message>
     <message>
+        <source>Add what an eye at the left parked clock sees to the saved and copied readings.</source>
+        <translation>Den Messwerten (gespeichert und kopiert) hinzufügen, was ein Auge an der linken ruhenden Uhr sieht.</translation>
+    </message>
+    <message>
         <source>Start full screen, zoomed to fit.</source>
         <translation>Im Vollbild starten, passend vergrößert.</translation>
     </message>

@@ -192,6 +192,10 @@ Estado de salida: 0 hecho, 1 no se pudo escribir un archivo, 2 una línea de ór
         <translation>Empezar con la animación en pausa.</translation>
     </message>
     <message>
+        <source>Add what an eye at the left parked clock sees to the saved and copied readings.</source>
+        <translation>Añadir a las lecturas guardadas y copiadas lo que ve un ojo junto al reloj en reposo de la izquierda.</translation>
+    </message>
+    <message>
         <source>Start full screen, zoomed to fit.</source>
         <translation>Empezar a pantalla completa, ampliado para ajustarse.</translation>
     </message>

@@ -192,6 +192,10 @@ Code de sortie&#xa0;: 0 terminé, 1 un fichier n’a pas pu être écrit, 2 une 
         <translation>Démarrer avec l’animation en pause.</translation>
     </message>
     <message>
+        <source>Add what an eye at the left parked clock sees to the saved and copied readings.</source>
+        <translation>Ajouter aux mesures enregistrées et copiées ce que voit un œil placé à l’horloge de gauche au repos.</translation>
+    </message>
+    <message>
         <source>Start full screen, zoomed to fit.</source>
         <translation>Démarrer en plein écran, agrandi pour remplir l’écran.</translation>
     </message>

@@ -11,6 +11,7 @@
 #include "frame_keys.h"
 #include "readings.h"
 #include "readings_panel.h"
+#include "seen_readings.h"
 #include "running_refresh.h"
 
 namespace velox {
@@ -117,7 +118,10 @@ void FrameControls::ApplySpeed(double ratio) {
 }
 
 void FrameControls::CopyReadings() {
-    std::string text = ReadingsAsText(ReadingsIn(scene_, sceneFrame_));
+    // The eye stands where the left parked clock stands in the layout of the moment.
+    const Readings r = ReadingsIn(scene_, sceneFrame_);
+    std::string text =
+        ReadingsAsText(seenView_ ? WithSeenReadings(r, scene_, DefaultEyePlace(scene_)) : r);
     if (moreReadings_) text += moreReadings_();
     QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }

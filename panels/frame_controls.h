@@ -56,6 +56,9 @@ class FrameControls final : public QObject {
     void SetMoreReadings(std::function<std::string()> more) { moreReadings_ = std::move(more); }
     // The frame whose measurements the panel and Copy readings give; shown at once.
     void SetSceneFrame(SceneFrame frame);
+    // With the seen view on, Copy readings adds what an eye at the left parked clock sees.
+    void SetSeenView(bool on) { seenView_ = on; }
+    bool SeenView() const { return seenView_; }
 
   protected:
     // A floating panel is a window of its own: it goes when the main window goes.
@@ -77,6 +80,7 @@ class FrameControls final : public QObject {
     QAction* copyAction_ = nullptr;
     std::function<std::string()> moreReadings_;
     SceneFrame sceneFrame_ = SceneFrame::Parked;
+    bool seenView_ = false;
     QElapsedTimer sinceRefresh_;
 };
 

@@ -63,11 +63,24 @@ std::array<ReadingField, 13> ReadingFieldsOf(const Readings& r) {
     }};
 }
 
+std::array<ReadingField, 8> SeenReadingFieldsOf(const SeenReadings& s) {
+    return {{
+        {"seen_rear_clock", s.rear_clock, "ns"},
+        {"seen_front_clock", s.front_clock, "ns"},
+        {"seen_parked_left_clock", s.parked_left_clock, "ns"},
+        {"seen_parked_right_clock", s.parked_right_clock, "ns"},
+        {"seen_rear_clock_x", s.rear_x, "px"},
+        {"seen_front_clock_x", s.front_x, "px"},
+        {"seen_parked_left_clock_x", s.parked_left_x, "px"},
+        {"seen_parked_right_clock_x", s.parked_right_x, "px"},
+    }};
+}
+
 std::string FormatReadingValue(double value) {
     return ShortestDecimal(value);
 }
 
-std::string ReadingsCsvHeader() {
+std::string ReadingsCsvHeader(bool seenView) {
     std::string line;
     for (const ReadingField& field : ReadingFieldsOf(Readings{})) {
         if (!line.empty()) line += ',';
@@ -75,6 +88,12 @@ std::string ReadingsCsvHeader() {
     }
     line += ',';
     line += kSceneFrameField;
+    if (seenView) {
+        for (const ReadingField& field : SeenReadingFieldsOf(SeenReadings{})) {
+            line += ',';
+            line += field.name;
+        }
+    }
     return line;
 }
 
@@ -88,23 +107,38 @@ std::string ReadingsCsvRow(const Readings& r) {
     }
     line += ',';
     line += r.scene_frame;
+    if (r.seen) {
+        for (const ReadingField& field : SeenReadingFieldsOf(*r.seen)) {
+            line += ',';
+            line += FormatReadingValue(field.value);
+        }
+    }
     return line;
 }
 
+namespace {
+
+void AddLine(std::string& text, const ReadingField& field) {
+    text += field.name;
+    text += '\t';
+    text += FormatReadingValue(field.value);
+    text += '\t';
+    text += field.unit;
+    text += '\n';
+}
+
+}  // namespace
+
 std::string ReadingsAsText(const Readings& r) {
     std::string text;
-    for (const ReadingField& field : ReadingFieldsOf(r)) {
-        text += field.name;
-        text += '\t';
-        text += FormatReadingValue(field.value);
-        text += '\t';
-        text += field.unit;
-        text += '\n';
-    }
+    for (const ReadingField& field : ReadingFieldsOf(r)) AddLine(text, field);
     text += kSceneFrameField;
     text += '\t';
     text += r.scene_frame;
     text += "\t\n";
+    if (r.seen) {
+        for (const ReadingField& field : SeenReadingFieldsOf(*r.seen)) AddLine(text, field);
+    }
     return text;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,19 @@ namespace velox {
 // at one speed, the one the frame was finished at (the speed text's): when a speed key came
 // between the two moving clocks of a frame, it erased the rear clock just drawn, and the rear
 // readings are what that clock reads at the new speed.
+// What an eye sees of each clock at the frame's moment (the seen view): the reading its dial
+// shows, ns, and where along the track it is seen, px of the parked picture.
+struct SeenReadings {
+    double rear_clock = 0;
+    double front_clock = 0;
+    double parked_left_clock = 0;
+    double parked_right_clock = 0;
+    double rear_x = 0;
+    double front_x = 0;
+    double parked_left_x = 0;
+    double parked_right_x = 0;
+};
+
 struct Readings {
     int frame = 0;               // the frame on screen (Scene::Shown.Frame)
     double velocity = 0;         // m/s
@@ -31,6 +45,8 @@ struct Readings {
     double parked_right_clock = 0;
     // The frame that measured these: "parked" or "ship".
     std::string_view scene_frame = "parked";
+    // Only with the seen view on; without it the readings have none of its fields.
+    std::optional<SeenReadings> seen;
 };
 
 // The readings of the frame the scene last drew, taken from its own transformation results.
@@ -48,6 +64,10 @@ struct ReadingField {
 // (scene_frame) is text and follows them in the text and the table.
 std::array<ReadingField, 13> ReadingFieldsOf(const Readings& r);
 inline constexpr std::string_view kSceneFrameField = "scene_frame";
+// In this order: seen_rear_clock, seen_front_clock, seen_parked_left_clock,
+// seen_parked_right_clock (ns), seen_rear_clock_x, seen_front_clock_x, seen_parked_left_clock_x,
+// seen_parked_right_clock_x (px). In the text and the table they follow scene_frame.
+std::array<ReadingField, 8> SeenReadingFieldsOf(const SeenReadings& s);
 
 // C-locale shortest decimal text that round-trips the double (std::to_chars).
 std::string FormatReadingValue(double value);
@@ -56,8 +76,9 @@ std::string FormatReadingValue(double value);
 std::string ReadingsAsText(const Readings& r);
 
 // A table of readings (CSV): the header line of the field names and the row of r, without
-// their line ends.
-std::string ReadingsCsvHeader();
+// their line ends. The header names the seen view's fields only when asked to; the row has them
+// when r does.
+std::string ReadingsCsvHeader(bool seenView = false);
 std::string ReadingsCsvRow(const Readings& r);
 
 }  // namespace velox

@@ -31,6 +31,7 @@ cases=$(cat <<'TABLE'
 0||a.gif a.png|--pace 6400 --frames 8 --record @/a.gif --save-picture @/a.png
 0||a.svg|--frames 300 --save-diagram @/a.svg
 0||a.csv a.png|--frames 300 --scene-frame ship --save-picture @/a.png --save-readings @/a.csv
+0||a.csv|--frames 30 --speed 0.999 --seen --save-readings @/a.csv
 2|^velox: --scene-frame accepts parked or ship||--frames 1 --save-picture @/a.png --scene-frame boat
 2|^velox: --scene-frame accepts parked or ship||--scene-frame Ship
 0||a.PNG|--frames 300 --speed 0.9 --save-diagram @/a.PNG --diagram-frame ship

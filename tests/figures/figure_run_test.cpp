@@ -14,6 +14,7 @@
 #include "frame_readings.h"
 #include "readings.h"
 #include "scene_rig.h"
+#include "seen_readings.h"
 #include "ship_frame_picture.h"
 
 namespace velox {
@@ -207,6 +208,29 @@ TEST_F(FigureRunTest, InTheShipsFrameThePictureAndTheReadingsAreTheShipFrames) {
     EXPECT_EQ(lines.back().toStdString(),
               ReadingsCsvRow(ReadingsIn(rig.scene, SceneFrame::Ship)));
     EXPECT_TRUE(lines.back().endsWith(",ship"));
+}
+
+// --seen: every row adds what an eye at the left parked clock sees, under a header naming the
+// seen columns; the rest of each row is the row without it.
+TEST_F(FigureRunTest, SeenAddsWhatTheEyeSeesToEveryRow) {
+    CommandLine commandLine = Picture(400);
+    commandLine.speed = 0.6;
+    commandLine.seen = true;
+    commandLine.readingsPath = QStringLiteral("set by Run");
+    ASSERT_EQ(Run(commandLine), 0);
+
+    testing::SceneRig rig;
+    rig.scene.Velocity = 0.6 * rig.scene.LightSpeed;
+    rig.Steps(400);
+    QFile file(Path("a.csv"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 1 + 400);
+    EXPECT_EQ(lines.front().toStdString(), ReadingsCsvHeader(true));
+    const Readings r = ReadingsOf(rig.scene);
+    EXPECT_EQ(lines.back().toStdString(),
+              ReadingsCsvRow(WithSeenReadings(r, rig.scene, DefaultEyePlace(rig.scene))));
+    EXPECT_TRUE(lines.back().startsWith(QByteArray::fromStdString(ReadingsCsvRow(r) + ",")));
 }
 
 TEST_F(FigureRunTest, TheOutputsOfTheStepThatRestartsTheShipTellOneFrame) {
