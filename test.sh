@@ -38,9 +38,9 @@ if ! $quick; then
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELOX_SANITIZE=ON \
         -DVELOX_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
         "${launcher[@]}" >/dev/null
-    # Built while the ordinary tests run, at the lowest priority: it takes only the time the
-    # processors would otherwise idle while tests wait for windows and servers, so it does not
-    # slow them. Its own process group, so that an early end of this script stops all of it.
+    # Built while the ordinary tests run, at the lowest priority, so that it mostly takes the time
+    # the processors would otherwise idle while tests wait for windows, servers and the browser.
+    # Its own process group, so that an early end of this script stops all of it.
     sanitizer_log=build-sanitize/build.log
     setsid nice -n 19 cmake --build build-sanitize -j "$jobs" >"$sanitizer_log" 2>&1 &
     sanitizer_build=$!
