@@ -42,7 +42,8 @@ if ! $quick; then
     # 55 s at -O0, against 187 s one file at a time at -O1.
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELOX_SANITIZE=ON \
         -DVELOX_BUILD_BENCH=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-        -DCMAKE_UNITY_BUILD=ON -DVELOX_TESTS_OPTIMIZATION=-O0 "${launcher[@]}" >/dev/null
+        -DCMAKE_UNITY_BUILD=ON -DVELOX_TESTS_OPTIMIZATION=-O0 -DVELOX_TESTS_WHOLE_PROGRAMS=ON \
+        "${launcher[@]}" >/dev/null
     # Built while the ordinary tests run, at the lowest priority, so that it mostly takes the time
     # the processors would otherwise idle while tests wait for windows, servers and the browser.
     # Its own process group, so that an early end of this script stops all of it.
