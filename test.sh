@@ -11,8 +11,9 @@
 # batch, not once per file), the ordinary build is the Release build the Debian package is made
 # from (so the package test packages it instead of building the program once more), line tables
 # only (-g1) for the test programs and the whole sanitizer build, the sanitizer build compiled
-# beside the ordinary build and tests, and ctest starting the longest tests first (their COST), the
-# page's emscripten build with nothing beside it (its PROCESSORS).
+# beside the ordinary build and tests, its test programs each run whole in a few shards (not a
+# process per test), and ctest starting the longest tests first (their COST), the page's
+# emscripten build with nothing beside it (its PROCESSORS).
 set -euo pipefail
 cd "$(dirname "$0")"
 
