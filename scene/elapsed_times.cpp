@@ -4,7 +4,6 @@ namespace velox {
 
 namespace {
 
-constexpr double kNanosecondsPerSecond = 1e9;
 // The rear clock's hand turns about the centre of the ship's first 100 ship metres.
 constexpr double kRearClockShipX = 50.0;
 

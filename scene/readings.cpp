@@ -7,7 +7,6 @@
 namespace velox {
 namespace {
 
-constexpr double kNanosecondsPerSecond = 1e9;
 // The ship is two faces of 100 ship metres; its clocks' centres are 100 ship metres apart.
 constexpr double kShipRestLength = 200.0;
 constexpr double kClockSeparation = 100.0;

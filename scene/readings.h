@@ -9,6 +9,9 @@
 
 namespace velox {
 
+// The clocks count seconds of scene time; the readings show nanoseconds.
+inline constexpr double kNanosecondsPerSecond = 1e9;
+
 // The numbers behind the frame on screen, for a reader who wants to check the picture. All are
 // at one speed, the one the frame was finished at (the speed text's): when a speed key came
 // between the two moving clocks of a frame, it erased the rear clock just drawn, and the rear

@@ -1,11 +1,6 @@
 #include "seen_readings.h"
 
 namespace velox {
-namespace {
-
-constexpr double kNanosecondsPerSecond = 1e9;
-
-}  // namespace
 
 SeenReadings SeenReadingsOf(const Scene& scene, EyePlace place, const Readings& r) {
     const SeenPicture seen = SeenAt(scene, place, r.frame, r.velocity);

@@ -6,7 +6,6 @@ namespace velox {
 
 namespace {
 
-constexpr double kNanosecondsPerSecond = 1e9;
 constexpr double kShipRestLength = 200.0;
 
 }  // namespace

@@ -46,7 +46,8 @@ TEST_F(LessonCommandsTest, HelpListsEveryBuiltInLessonByItsTitle) {
     for (QAction* action : lessons->actions()) names << action->objectName();
     EXPECT_EQ(names,
               (QStringList{"Lesson-contraction", "Lesson-gamma-near-c", "Lesson-lag",
-                           "Lesson-light-pulses", "Lesson-synchronised", "Lesson-time-dilation"}));
+                           "Lesson-light-pulses", "Lesson-simultaneity", "Lesson-synchronised",
+                           "Lesson-time-dilation"}));
     EXPECT_EQ(form_.findChild<QAction*>(QStringLiteral("Lesson-lag"))->text(),
               QStringLiteral("How large is the lag?"));
     EXPECT_EQ(form_.lessons().Panel(), nullptr) << "no lesson, no panel";

@@ -20,7 +20,7 @@
 namespace velox {
 namespace {
 
-using Picture = std::vector<std::uint32_t>;
+using GifPicture = std::vector<std::uint32_t>;
 
 TEST(GifDelaysTest, TimeShownStaysWithinACentisecondOfTheStepsAfterAnyNumberOfPictures) {
     struct Row {
@@ -55,7 +55,7 @@ TEST(GifDelaysTest, PicturesFasterThanViewersShowTakeTheLeastDelay) {
 
 // The smallest rectangle holding every pixel in which two pictures differ (one pixel at the
 // origin when none does: a GIF picture is never empty).
-testing::GifFrames::Stored Changed(const Picture& before, const Picture& now, int width) {
+testing::GifFrames::Stored Changed(const GifPicture& before, const GifPicture& now, int width) {
     int left = width, top = -1, right = -1, bottom = -1;
     for (std::size_t i = 0; i < now.size(); ++i) {
         if (before[i] == now[i]) continue;
@@ -71,7 +71,7 @@ testing::GifFrames::Stored Changed(const Picture& before, const Picture& now, in
 }
 
 // Checks that path decodes to exactly pictures (0xRRGGBB) and stores only what changed.
-void ExpectDecodesTo(const QString& path, const std::vector<Picture>& pictures, int width,
+void ExpectDecodesTo(const QString& path, const std::vector<GifPicture>& pictures, int width,
                      const char* what) {
     const testing::GifFrames gif = testing::DecodeGif(QFile::encodeName(path));
     ASSERT_EQ(gif.error, "") << what;
@@ -94,21 +94,21 @@ TEST(GifRecorderTest, PicturesDecodeExactlyAndStoreOnlyTheRectangleThatChanged) 
     constexpr int kWidth = 40;
     constexpr int kHeight = 30;
     const std::uint32_t themed[] = {0xFF000000u, 0xFFFFFFFFu, 0xFFFFFF00u};
-    auto blank = [](std::uint32_t c) { return Picture(kWidth * kHeight, c); };
-    auto block = [&](Picture p, int x0, int y0, int size, std::uint32_t c) {
+    auto blank = [](std::uint32_t c) { return GifPicture(kWidth * kHeight, c); };
+    auto block = [&](GifPicture p, int x0, int y0, int size, std::uint32_t c) {
         for (int y = y0; y < y0 + size; ++y)
             for (int x = x0; x < x0 + size; ++x) p[y * kWidth + x] = c;
         return p;
     };
     auto colours = [&](int count, int shift) {
-        Picture p = blank(themed[0]);
+        GifPicture p = blank(themed[0]);
         for (std::size_t i = 0; i < p.size(); ++i)
             p[i] = 0xFF000000u | static_cast<std::uint32_t>((i * 7 + shift) % count) * 0x010101u;
         return p;
     };
     struct Row {
         const char* what;
-        std::vector<Picture> pictures;
+        std::vector<GifPicture> pictures;
     };
     const Row rows[] = {
         {"a block moving over the theme's colours",
@@ -127,7 +127,7 @@ TEST(GifRecorderTest, PicturesDecodeExactlyAndStoreOnlyTheRectangleThatChanged) 
         const QString path = dir.filePath("a.gif");
         GifRecorder recorder;
         ASSERT_TRUE(recorder.Open(path, kWidth, kHeight, Theme::Dark)) << row.what;
-        for (const Picture& picture : row.pictures)
+        for (const GifPicture& picture : row.pictures)
             ASSERT_TRUE(recorder.AddPicture(picture.data(), 3)) << row.what;
         ASSERT_TRUE(recorder.Commit()) << row.what;
         ExpectDecodesTo(path, row.pictures, kWidth, row.what);
@@ -136,7 +136,7 @@ TEST(GifRecorderTest, PicturesDecodeExactlyAndStoreOnlyTheRectangleThatChanged) 
 
 TEST(GifRecorderTest, PictureOfMoreThan256ColoursFailsAndLeavesNoFile) {
     QTemporaryDir dir;
-    Picture many(20 * 20);
+    GifPicture many(20 * 20);
     for (std::size_t i = 0; i < many.size(); ++i) many[i] = 0xFF000000u | static_cast<std::uint32_t>(i);
     GifRecorder recorder;
     ASSERT_TRUE(recorder.Open(dir.filePath("a.gif"), 20, 20, Theme::Light));
@@ -167,7 +167,7 @@ TEST(GifRecorderTest, AnimationOfACrossingDecodesToTheScenesPicturesOfThoseSteps
         testing::SceneRig rig;
         rig.scene.Velocity = commandLine.speed * rig.scene.LightSpeed;
         ShownPicture shown;
-        std::vector<Picture> expected;
+        std::vector<GifPicture> expected;
         for (int step = 1; step <= commandLine.frames; ++step) {
             rig.Steps(1);
             if (step % commandLine.every != 0) continue;
@@ -188,7 +188,7 @@ TEST(GifEncoderThreadTest, RecordsTheCanvasesAsShownAndCancelsAtAnyMoment) {
         GifEncoderThread encoder;
         const QString path = dir.filePath(QStringLiteral("zoom%1.gif").arg(zoom));
         ASSERT_TRUE(encoder.Open(path, 541, 279, Theme::Light, zoom));
-        std::vector<Picture> expected;
+        std::vector<GifPicture> expected;
         ShownPicture shown;
         for (int step = 1; step <= 120; ++step) {
             rig.Steps(1);

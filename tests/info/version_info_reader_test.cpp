@@ -18,7 +18,7 @@ namespace {
 
 using namespace std::string_literals;
 
-std::filesystem::path ThisProgram() {
+std::filesystem::path ThisProgramPath() {
     return QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
 }
 
@@ -31,7 +31,7 @@ std::vector<VersionInfo::Entry> StringTable(const VersionInfo& info) {
 }
 
 TEST(VersionInfoFromBuild, HoldsTheTwelveStringsInOrderAndTheFixedPart) {
-    const std::optional<VersionInfo> info = VersionInfo::ReadFromFile(ThisProgram());
+    const std::optional<VersionInfo> info = VersionInfo::ReadFromFile(ThisProgramPath());
     ASSERT_TRUE(info.has_value());
 
     const std::string block = "\\StringFileInfo\\040904E4\\";
