@@ -333,6 +333,18 @@ Tasten im Fenster:
         <source>%1: no problem found; every answer agrees with the scene</source>
         <translation>%1: kein Problem gefunden; jede Antwort stimmt mit der Szene überein</translation>
     </message>
+    <message>
+        <source>a diagram setup file</source>
+        <translation>eine Diagramm-Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>Without a window: the saved diagram&apos;s frame, events, speed and frame number from a setup file, in place of --speed, --frames and --diagram-frame.</source>
+        <translation>Ohne Fenster: Bezugssystem, Ereignisse, Geschwindigkeit und Bildnummer des gespeicherten Diagramms aus einer Einstellungsdatei, anstelle von --speed, --frames und --diagram-frame.</translation>
+    </message>
+    <message>
+        <source>velox: --%1 does not go with --diagram-setup, which gives it</source>
+        <translation>velox: --%1 passt nicht zu --diagram-setup, das den Wert schon angibt</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>

@@ -333,6 +333,18 @@ Teclas en la ventana:
         <source>%1: no problem found; every answer agrees with the scene</source>
         <translation>%1: ningún problema; cada respuesta concuerda con la escena</translation>
     </message>
+    <message>
+        <source>a diagram setup file</source>
+        <translation>un archivo de configuración del diagrama</translation>
+    </message>
+    <message>
+        <source>Without a window: the saved diagram&apos;s frame, events, speed and frame number from a setup file, in place of --speed, --frames and --diagram-frame.</source>
+        <translation>Sin ventana: el sistema de referencia, los sucesos, la velocidad y el número de fotograma del diagrama guardado, tomados de un archivo de configuración, en lugar de --speed, --frames y --diagram-frame.</translation>
+    </message>
+    <message>
+        <source>velox: --%1 does not go with --diagram-setup, which gives it</source>
+        <translation>velox: --%1 no va con --diagram-setup, que ya lo indica</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>

@@ -333,6 +333,18 @@ Touches dans la fenêtre&#xa0;:
         <source>%1: no problem found; every answer agrees with the scene</source>
         <translation>%1&#xa0;: aucun problème&#xa0;; chaque réponse concorde avec la scène</translation>
     </message>
+    <message>
+        <source>a diagram setup file</source>
+        <translation>un fichier de réglages du diagramme</translation>
+    </message>
+    <message>
+        <source>Without a window: the saved diagram&apos;s frame, events, speed and frame number from a setup file, in place of --speed, --frames and --diagram-frame.</source>
+        <translation>Sans fenêtre&#xa0;: le référentiel, les événements, la vitesse et le numéro d’image du diagramme enregistré, pris dans un fichier de réglages, à la place de --speed, --frames et --diagram-frame.</translation>
+    </message>
+    <message>
+        <source>velox: --%1 does not go with --diagram-setup, which gives it</source>
+        <translation>velox&#xa0;: --%1 ne va pas avec --diagram-setup, qui le donne déjà</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>
