@@ -347,6 +347,46 @@ Tasten im Fenster:
     </message>
 </context>
 <context>
+    <name>velox::DiagramSetupCommands</name>
+    <message>
+        <source>&amp;Open diagram setup…</source>
+        <translation>Diagramm-Einstellung ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Open the diagram&apos;s frame, your events, the speed and the frame number from a setup file</source>
+        <translation>Bezugssystem des Diagramms, Ihre Ereignisse, Geschwindigkeit und Bildnummer aus einer Einstellungsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve diagram setup…</source>
+        <translation>Diagramm-&amp;Einstellung speichern…</translation>
+    </message>
+    <message>
+        <source>Save the diagram&apos;s frame, your events, the speed and the frame number to a setup file</source>
+        <translation>Bezugssystem des Diagramms, Ihre Ereignisse, Geschwindigkeit und Bildnummer in einer Einstellungsdatei speichern</translation>
+    </message>
+    <message>
+        <source>The setup&apos;s events cannot be placed.</source>
+        <translation>Die Ereignisse der Einstellung lassen sich nicht setzen.</translation>
+    </message>
+    <message>
+        <source>Save diagram setup</source>
+        <translation>Diagramm-Einstellung speichern</translation>
+    </message>
+    <message>
+        <source>diagram-setup.json</source>
+        <extracomment>The file name first offered.</extracomment>
+        <translation>diagramm-einstellung.json</translation>
+    </message>
+    <message>
+        <source>Diagram setup (*.json)</source>
+        <translation>Diagramm-Einstellung (*.json)</translation>
+    </message>
+    <message>
+        <source>Open diagram setup</source>
+        <translation>Diagramm-Einstellung öffnen</translation>
+    </message>
+</context>
+<context>
     <name>velox::FigureCommands</name>
     <message>
         <source>&amp;Save picture…</source>

@@ -347,6 +347,46 @@ Teclas en la ventana:
     </message>
 </context>
 <context>
+    <name>velox::DiagramSetupCommands</name>
+    <message>
+        <source>&amp;Open diagram setup…</source>
+        <translation>&amp;Abrir configuración del diagrama…</translation>
+    </message>
+    <message>
+        <source>Open the diagram&apos;s frame, your events, the speed and the frame number from a setup file</source>
+        <translation>Abrir el sistema de referencia del diagrama, sus sucesos, la velocidad y el número de fotograma desde un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve diagram setup…</source>
+        <translation>Guardar c&amp;onfiguración del diagrama…</translation>
+    </message>
+    <message>
+        <source>Save the diagram&apos;s frame, your events, the speed and the frame number to a setup file</source>
+        <translation>Guardar el sistema de referencia del diagrama, sus sucesos, la velocidad y el número de fotograma en un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>The setup&apos;s events cannot be placed.</source>
+        <translation>Los sucesos de la configuración no se pueden colocar.</translation>
+    </message>
+    <message>
+        <source>Save diagram setup</source>
+        <translation>Guardar configuración del diagrama</translation>
+    </message>
+    <message>
+        <source>diagram-setup.json</source>
+        <extracomment>The file name first offered.</extracomment>
+        <translation>configuracion-diagrama.json</translation>
+    </message>
+    <message>
+        <source>Diagram setup (*.json)</source>
+        <translation>Configuración del diagrama (*.json)</translation>
+    </message>
+    <message>
+        <source>Open diagram setup</source>
+        <translation>Abrir configuración del diagrama</translation>
+    </message>
+</context>
+<context>
     <name>velox::FigureCommands</name>
     <message>
         <source>&amp;Save picture…</source>

@@ -347,6 +347,46 @@ Touches dans la fenêtre&#xa0;:
     </message>
 </context>
 <context>
+    <name>velox::DiagramSetupCommands</name>
+    <message>
+        <source>&amp;Open diagram setup…</source>
+        <translation>&amp;Ouvrir des réglages du diagramme…</translation>
+    </message>
+    <message>
+        <source>Open the diagram&apos;s frame, your events, the speed and the frame number from a setup file</source>
+        <translation>Ouvrir le référentiel du diagramme, vos événements, la vitesse et le numéro d’image depuis un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve diagram setup…</source>
+        <translation>Enregistrer les ré&amp;glages du diagramme…</translation>
+    </message>
+    <message>
+        <source>Save the diagram&apos;s frame, your events, the speed and the frame number to a setup file</source>
+        <translation>Enregistrer le référentiel du diagramme, vos événements, la vitesse et le numéro d’image dans un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>The setup&apos;s events cannot be placed.</source>
+        <translation>Les événements des réglages ne peuvent pas être placés.</translation>
+    </message>
+    <message>
+        <source>Save diagram setup</source>
+        <translation>Enregistrer les réglages du diagramme</translation>
+    </message>
+    <message>
+        <source>diagram-setup.json</source>
+        <extracomment>The file name first offered.</extracomment>
+        <translation>reglages-diagramme.json</translation>
+    </message>
+    <message>
+        <source>Diagram setup (*.json)</source>
+        <translation>Réglages du diagramme (*.json)</translation>
+    </message>
+    <message>
+        <source>Open diagram setup</source>
+        <translation>Ouvrir des réglages du diagramme</translation>
+    </message>
+</context>
+<context>
     <name>velox::FigureCommands</name>
     <message>
         <source>&amp;Save picture…</source>
