@@ -1782,5 +1782,13 @@ Tasten im Fenster:
         <source>Full size</source>
         <translation>Volle Größe</translation>
     </message>
+    <message>
+        <source>Download setup</source>
+        <translation>Einstellung herunterladen</translation>
+    </message>
+    <message>
+        <source>Open setup</source>
+        <translation>Einstellung öffnen</translation>
+    </message>
 </context>
 </TS>

@@ -1782,5 +1782,13 @@ Teclas en la ventana:
         <source>Full size</source>
         <translation>Tamaño completo</translation>
     </message>
+    <message>
+        <source>Download setup</source>
+        <translation>Descargar configuración</translation>
+    </message>
+    <message>
+        <source>Open setup</source>
+        <translation>Abrir configuración</translation>
+    </message>
 </context>
 </TS>

@@ -1782,5 +1782,13 @@ Touches dans la fenêtre&#xa0;:
         <source>Full size</source>
         <translation>Taille réelle</translation>
     </message>
+    <message>
+        <source>Download setup</source>
+        <translation>Télécharger les réglages</translation>
+    </message>
+    <message>
+        <source>Open setup</source>
+        <translation>Ouvrir des réglages</translation>
+    </message>
 </context>
 </TS>

@@ -171,15 +171,19 @@ DiagramSetupResult Refused(int line, std::string field, std::string message) {
     return result;
 }
 
-DiagramSetupResult TooLarge() {
-    return Refused(0, "", "is larger than a diagram setup can be (" +
-                              std::to_string(kMaxDiagramSetupBytes / 1024) + " KiB)");
-}
-
 }  // namespace
 
+DiagramSetupResult CheckDiagramSetupSize(std::uintmax_t bytes) {
+    if (bytes > kMaxDiagramSetupBytes)
+        return Refused(0, "", "is larger than a diagram setup can be (" +
+                                  std::to_string(kMaxDiagramSetupBytes / 1024) + " KiB)");
+    DiagramSetupResult fits;
+    fits.ok = true;
+    return fits;
+}
+
 DiagramSetupResult ParseDiagramSetup(std::string_view text) {
-    if (text.size() > kMaxDiagramSetupBytes) return TooLarge();
+    if (DiagramSetupResult size = CheckDiagramSetupSize(text.size()); !size.ok) return size;
     json root;
     try {
         root = json::parse(text);
@@ -221,7 +225,7 @@ DiagramSetupResult ReadDiagramSetupFile(const std::string& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     if (error) return Refused(0, "", "cannot be read: " + error.message());
-    if (size > kMaxDiagramSetupBytes) return TooLarge();
+    if (DiagramSetupResult fits = CheckDiagramSetupSize(size); !fits.ok) return fits;
     std::ifstream in(path, std::ios::binary);
     std::string text(static_cast<std::size_t>(size), '\0');
     if (!in || !in.read(text.data(), static_cast<std::streamsize>(size)))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,10 @@ struct DiagramSetupResult {
     std::string field;
     std::string message;
 };
+
+// A file of `bytes` bytes refused before it is read (larger than kMaxDiagramSetupBytes), else ok
+// with nothing in it: for a reader that gets the size first (a file chosen in a browser).
+DiagramSetupResult CheckDiagramSetupSize(std::uintmax_t bytes);
 
 // Reads a setup from the text of a setup file.
 DiagramSetupResult ParseDiagramSetup(std::string_view text);
