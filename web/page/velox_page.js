@@ -976,6 +976,7 @@
     setText("save-svg", qsTranslate("velox::WebPage", "Save diagram (SVG)"));
     setText("save-setup", qsTranslate("velox::WebPage", "Download setup"));
     setText("open-setup", qsTranslate("velox::WebPage", "Open setup"));
+    $("setup-file").setAttribute("aria-label", qsTranslate("velox::WebPage", "Open setup"));
     setText("event-a-label", plain(qsTranslate("velox::SpacetimeDiagramPanel", "Event &A:")));
     setText("event-b-label", plain(qsTranslate("velox::SpacetimeDiagramPanel", "Event &B:")));
     setText("clocks-label", plain(qsTranslate("velox::ClockReadings", "&Clock readings")));
