@@ -17,6 +17,7 @@
 #include "about_form.h"
 #include "app_icon.h"
 #include "classroom_view.h"
+#include "diagram_setup_commands.h"
 #include "clock_readings.h"
 #include "elided_label.h"
 #include "figure_commands.h"
@@ -119,6 +120,16 @@ void TMainForm::CreateRoomAids() {
         *docking, *menuBar()->findChild<QMenu*>(QStringLiteral("File1")), *viewMenu_,
         *menuBar()->findChild<QMenu*>(QStringLiteral("Help")));
     connect(this, &TMainForm::Stepped, lessons_, &LessonCommands::OnStep);
+
+    // File > Open diagram setup and Save diagram setup, before the separator above Exit.
+    QMenu& file = *menuBar()->findChild<QMenu*>(QStringLiteral("File1"));
+    const QList<QAction*> entries = file.actions();
+    DiagramSetupCommands::Window setupHooks;
+    setupHooks.setPaused = [this](bool paused) { pauseAction_->setChecked(paused); };
+    setupHooks.present = [this] { PresentDrawing(); };
+    new DiagramSetupCommands(*this, scene_, timeline_, std::move(setupHooks), *frameControls_,
+                             *diagram_, file,
+                             entries.size() >= 2 ? entries[entries.size() - 2] : nullptr);
 }
 
 void TMainForm::CreateTimer() {

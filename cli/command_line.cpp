@@ -70,6 +70,11 @@ constexpr ValueOption kValueOptions[] = {
          "Write the spacetime diagram of the crossing after the steps, as SVG or PNG.")},
     {"diagram-frame", "parked|ship", QT_TRANSLATE_NOOP("velox::CommandLine", "parked or ship"),
      QT_TRANSLATE_NOOP("velox::CommandLine", "The frame the saved diagram is drawn in."), "parked"},
+    {"diagram-setup", "FILE.json", QT_TRANSLATE_NOOP("velox::CommandLine", "a diagram setup file"),
+     QT_TRANSLATE_NOOP("velox::CommandLine",
+                       "Without a window: the saved diagram's frame, events, speed and frame "
+                       "number from a setup file, in place of --speed, --frames and "
+                       "--diagram-frame.")},
     {"diagram-background", "none",
      QT_TRANSLATE_NOOP("velox::CommandLine", "none (a transparent background)"),
      QT_TRANSLATE_NOOP("velox::CommandLine",
@@ -340,7 +345,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             return Usage(Accepts("diagram-frame"));
         }
     }
-    for (const char* option : {"diagram-background", "diagram-blank"}) {
+    for (const char* option : {"diagram-background", "diagram-blank", "diagram-setup"}) {
         if (isSet(option) && !isSet("save-diagram"))
             return Usage(CommandLine::tr("velox: --%1 applies to --save-diagram FILE")
                              .arg(QLatin1String(option)));
@@ -350,11 +355,33 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             return Usage(Accepts("diagram-background"));
         result.diagramTransparent = true;
     }
+    if (isSet("diagram-setup")) {
+        for (const char* option : {"speed", "frames", "diagram-frame"}) {
+            if (isSet(option))
+                return Usage(CommandLine::tr("velox: --%1 does not go with --diagram-setup, "
+                                             "which gives it")
+                                 .arg(QLatin1String(option)));
+        }
+        const QString path = value("diagram-setup");
+        if (path.isEmpty()) return Usage(Accepts("diagram-setup"));
+        const DiagramSetupResult read = ReadDiagramSetupFile(EncodeFileName(path).toStdString());
+        if (!read.ok) {
+            // The file's problem, not the command's: no pointer to --help.
+            result.action = CommandLine::Action::UsageError;
+            result.text = QStringLiteral("velox: ") +
+                          QString::fromStdString(DiagramSetupErrorText(path.toStdString(), read));
+            return result;
+        }
+        result.diagramSetup = read.setup;
+        result.speed = read.setup.speed;
+        result.speedGiven = true;
+    }
     result.diagramBlank = parser.isSet(blank);
     const bool writesFiles =
         isSet("save-picture") || isSet("record") || isSet("save-readings") || isSet("save-diagram");
-    if (isSet("frames")) {
-        const auto frames = WholeNumber(value("frames"), 0, kMostFrames);
+    if (isSet("frames") || result.diagramSetup) {
+        const auto frames = result.diagramSetup ? std::optional(result.diagramSetup->frame)
+                                                : WholeNumber(value("frames"), 0, kMostFrames);
         if (!frames) return Usage(Accepts("frames"));
         result.frames = *frames;
         if (!writesFiles)

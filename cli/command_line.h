@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "diagram_input.h"
+#include "diagram_setup.h"
 #include "frame_readings.h"
 #include "pace_limits.h"
 #include "shown_picture.h"
@@ -55,6 +57,9 @@ struct CommandLine {
     DiagramFrame diagramFrame = DiagramFrame::Parked;
     bool diagramTransparent = false;  // --diagram-background none
     bool diagramBlank = false;        // --diagram-blank: the worksheet without the numbers
+    // --diagram-setup: the saved diagram's frame and events; its speed and frame number are
+    // speed and frames above.
+    std::optional<DiagramSetup> diagramSetup;
 
     QString lesson;  // a built-in lesson's name or a lesson file: run (ShowWindow) or checked
 };

@@ -95,7 +95,9 @@ int RunFigures(const CommandLine& commandLine, std::FILE* err) {
     look.transparent = commandLine.diagramTransparent;
     look.blank = commandLine.diagramBlank;
     if (wantsDiagram && !WriteDiagram(diagram, DiagramInputFromScene(scene),
-                                      commandLine.diagramFrame, /*commit=*/false, look))
+                                      commandLine.diagramFrame, /*commit=*/false, look,
+                                      commandLine.diagramSetup ? &*commandLine.diagramSetup
+                                                               : nullptr))
         return CannotWrite(err, diagram);
     if (wantsPicture) {
         shown.Render(shownCanvas, commandLine.theme, zoom);

@@ -333,6 +333,58 @@ Tasten im Fenster:
         <source>%1: no problem found; every answer agrees with the scene</source>
         <translation>%1: kein Problem gefunden; jede Antwort stimmt mit der Szene überein</translation>
     </message>
+    <message>
+        <source>a diagram setup file</source>
+        <translation>eine Diagramm-Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>Without a window: the saved diagram&apos;s frame, events, speed and frame number from a setup file, in place of --speed, --frames and --diagram-frame.</source>
+        <translation>Ohne Fenster: Bezugssystem, Ereignisse, Geschwindigkeit und Bildnummer des gespeicherten Diagramms aus einer Einstellungsdatei, anstelle von --speed, --frames und --diagram-frame.</translation>
+    </message>
+    <message>
+        <source>velox: --%1 does not go with --diagram-setup, which gives it</source>
+        <translation>velox: --%1 passt nicht zu --diagram-setup, das den Wert schon angibt</translation>
+    </message>
+</context>
+<context>
+    <name>velox::DiagramSetupCommands</name>
+    <message>
+        <source>&amp;Open diagram setup…</source>
+        <translation>Diagramm-Einstellung ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Open the diagram&apos;s frame, your events, the speed and the frame number from a setup file</source>
+        <translation>Bezugssystem des Diagramms, Ihre Ereignisse, Geschwindigkeit und Bildnummer aus einer Einstellungsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve diagram setup…</source>
+        <translation>Diagramm-&amp;Einstellung speichern…</translation>
+    </message>
+    <message>
+        <source>Save the diagram&apos;s frame, your events, the speed and the frame number to a setup file</source>
+        <translation>Bezugssystem des Diagramms, Ihre Ereignisse, Geschwindigkeit und Bildnummer in einer Einstellungsdatei speichern</translation>
+    </message>
+    <message>
+        <source>The setup&apos;s events cannot be placed.</source>
+        <translation>Die Ereignisse der Einstellung lassen sich nicht setzen.</translation>
+    </message>
+    <message>
+        <source>Save diagram setup</source>
+        <translation>Diagramm-Einstellung speichern</translation>
+    </message>
+    <message>
+        <source>diagram-setup.json</source>
+        <extracomment>The file name first offered.</extracomment>
+        <translation>diagramm-einstellung.json</translation>
+    </message>
+    <message>
+        <source>Diagram setup (*.json)</source>
+        <translation>Diagramm-Einstellung (*.json)</translation>
+    </message>
+    <message>
+        <source>Open diagram setup</source>
+        <translation>Diagramm-Einstellung öffnen</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>
@@ -1729,6 +1781,14 @@ Tasten im Fenster:
     <message>
         <source>Full size</source>
         <translation>Volle Größe</translation>
+    </message>
+    <message>
+        <source>Download setup</source>
+        <translation>Einstellung herunterladen</translation>
+    </message>
+    <message>
+        <source>Open setup</source>
+        <translation>Einstellung öffnen</translation>
     </message>
 </context>
 </TS>

@@ -333,6 +333,58 @@ Teclas en la ventana:
         <source>%1: no problem found; every answer agrees with the scene</source>
         <translation>%1: ningún problema; cada respuesta concuerda con la escena</translation>
     </message>
+    <message>
+        <source>a diagram setup file</source>
+        <translation>un archivo de configuración del diagrama</translation>
+    </message>
+    <message>
+        <source>Without a window: the saved diagram&apos;s frame, events, speed and frame number from a setup file, in place of --speed, --frames and --diagram-frame.</source>
+        <translation>Sin ventana: el sistema de referencia, los sucesos, la velocidad y el número de fotograma del diagrama guardado, tomados de un archivo de configuración, en lugar de --speed, --frames y --diagram-frame.</translation>
+    </message>
+    <message>
+        <source>velox: --%1 does not go with --diagram-setup, which gives it</source>
+        <translation>velox: --%1 no va con --diagram-setup, que ya lo indica</translation>
+    </message>
+</context>
+<context>
+    <name>velox::DiagramSetupCommands</name>
+    <message>
+        <source>&amp;Open diagram setup…</source>
+        <translation>&amp;Abrir configuración del diagrama…</translation>
+    </message>
+    <message>
+        <source>Open the diagram&apos;s frame, your events, the speed and the frame number from a setup file</source>
+        <translation>Abrir el sistema de referencia del diagrama, sus sucesos, la velocidad y el número de fotograma desde un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve diagram setup…</source>
+        <translation>Guardar c&amp;onfiguración del diagrama…</translation>
+    </message>
+    <message>
+        <source>Save the diagram&apos;s frame, your events, the speed and the frame number to a setup file</source>
+        <translation>Guardar el sistema de referencia del diagrama, sus sucesos, la velocidad y el número de fotograma en un archivo de configuración</translation>
+    </message>
+    <message>
+        <source>The setup&apos;s events cannot be placed.</source>
+        <translation>Los sucesos de la configuración no se pueden colocar.</translation>
+    </message>
+    <message>
+        <source>Save diagram setup</source>
+        <translation>Guardar configuración del diagrama</translation>
+    </message>
+    <message>
+        <source>diagram-setup.json</source>
+        <extracomment>The file name first offered.</extracomment>
+        <translation>configuracion-diagrama.json</translation>
+    </message>
+    <message>
+        <source>Diagram setup (*.json)</source>
+        <translation>Configuración del diagrama (*.json)</translation>
+    </message>
+    <message>
+        <source>Open diagram setup</source>
+        <translation>Abrir configuración del diagrama</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>
@@ -1729,6 +1781,14 @@ Teclas en la ventana:
     <message>
         <source>Full size</source>
         <translation>Tamaño completo</translation>
+    </message>
+    <message>
+        <source>Download setup</source>
+        <translation>Descargar configuración</translation>
+    </message>
+    <message>
+        <source>Open setup</source>
+        <translation>Abrir configuración</translation>
     </message>
 </context>
 </TS>

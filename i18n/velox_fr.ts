@@ -333,6 +333,58 @@ Touches dans la fenêtre&#xa0;:
         <source>%1: no problem found; every answer agrees with the scene</source>
         <translation>%1&#xa0;: aucun problème&#xa0;; chaque réponse concorde avec la scène</translation>
     </message>
+    <message>
+        <source>a diagram setup file</source>
+        <translation>un fichier de réglages du diagramme</translation>
+    </message>
+    <message>
+        <source>Without a window: the saved diagram&apos;s frame, events, speed and frame number from a setup file, in place of --speed, --frames and --diagram-frame.</source>
+        <translation>Sans fenêtre&#xa0;: le référentiel, les événements, la vitesse et le numéro d’image du diagramme enregistré, pris dans un fichier de réglages, à la place de --speed, --frames et --diagram-frame.</translation>
+    </message>
+    <message>
+        <source>velox: --%1 does not go with --diagram-setup, which gives it</source>
+        <translation>velox&#xa0;: --%1 ne va pas avec --diagram-setup, qui le donne déjà</translation>
+    </message>
+</context>
+<context>
+    <name>velox::DiagramSetupCommands</name>
+    <message>
+        <source>&amp;Open diagram setup…</source>
+        <translation>&amp;Ouvrir des réglages du diagramme…</translation>
+    </message>
+    <message>
+        <source>Open the diagram&apos;s frame, your events, the speed and the frame number from a setup file</source>
+        <translation>Ouvrir le référentiel du diagramme, vos événements, la vitesse et le numéro d’image depuis un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve diagram setup…</source>
+        <translation>Enregistrer les ré&amp;glages du diagramme…</translation>
+    </message>
+    <message>
+        <source>Save the diagram&apos;s frame, your events, the speed and the frame number to a setup file</source>
+        <translation>Enregistrer le référentiel du diagramme, vos événements, la vitesse et le numéro d’image dans un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>The setup&apos;s events cannot be placed.</source>
+        <translation>Les événements des réglages ne peuvent pas être placés.</translation>
+    </message>
+    <message>
+        <source>Save diagram setup</source>
+        <translation>Enregistrer les réglages du diagramme</translation>
+    </message>
+    <message>
+        <source>diagram-setup.json</source>
+        <extracomment>The file name first offered.</extracomment>
+        <translation>reglages-diagramme.json</translation>
+    </message>
+    <message>
+        <source>Diagram setup (*.json)</source>
+        <translation>Réglages du diagramme (*.json)</translation>
+    </message>
+    <message>
+        <source>Open diagram setup</source>
+        <translation>Ouvrir des réglages du diagramme</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>
@@ -1729,6 +1781,14 @@ Touches dans la fenêtre&#xa0;:
     <message>
         <source>Full size</source>
         <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Download setup</source>
+        <translation>Télécharger les réglages</translation>
+    </message>
+    <message>
+        <source>Open setup</source>
+        <translation>Ouvrir des réglages</translation>
     </message>
 </context>
 </TS>

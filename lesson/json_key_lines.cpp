@@ -145,4 +145,11 @@ std::string ElementPath(std::string_view path, std::size_t index) {
     return std::string(path) + '[' + std::to_string(index) + ']';
 }
 
+std::string JsonParseReason(std::string_view what) {
+    std::string_view message = what;
+    const std::size_t reason = message.find(": ", message.find("parse error"));
+    if (reason != std::string_view::npos) message = message.substr(reason + 2);
+    return std::string(message);
+}
+
 }  // namespace velox

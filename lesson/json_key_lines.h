@@ -26,6 +26,10 @@ JsonKeyLines FindJsonKeyLines(std::string_view text);
 // The line (1 for the first) of the byte at offset in text.
 int LineAtOffset(std::string_view text, std::size_t offset);
 
+// The reason in a JSON parser's message (what() of its parse_error), without the library's
+// own identifier and position, which a message naming the line does not need.
+std::string JsonParseReason(std::string_view what);
+
 // path's child: "a.b" and "c" give "a.b.c"; "" and "c" give "c".
 std::string ChildPath(std::string_view path, std::string_view key);
 // path's element: "steps" and 2 give "steps[2]".

@@ -491,12 +491,9 @@ LessonFileResult ParseLessonText(std::string_view text) {
     try {
         root = json::parse(text);
     } catch (const json::parse_error& error) {
-        // The library's message begins with its own identifier and position; the line is ours.
-        std::string message = error.what();
-        const std::size_t reason = message.find(": ", message.find("parse error"));
-        if (reason != std::string::npos) message = message.substr(reason + 2);
         const std::size_t offset = error.byte == 0 ? 0 : error.byte - 1;
-        result.errors.push_back({LineAtOffset(text, offset), "", "not valid JSON: " + message});
+        result.errors.push_back(
+            {LineAtOffset(text, offset), "", "not valid JSON: " + JsonParseReason(error.what())});
         return result;
     }
     result.lines = FindJsonKeyLines(text);

@@ -8,12 +8,15 @@
 
 #include "diagram_painter.h"
 #include "diagram_svg.h"
+#include "frame_boost.h"
+#include "own_events_painter.h"
 
 namespace velox {
 namespace {
 
 // The drawing with its labels in the user's language, as the window shows them.
-QByteArray SvgBytes(SpacetimeDiagram diagram, const DiagramLook& look) {
+QByteArray SvgBytes(SpacetimeDiagram diagram, const DiagramLook& look,
+                    const DiagramSetup* setup) {
     for (DiagramLabel& label : diagram.labels) label.text = DiagramLabelText(label).toStdString();
     SvgOptions options;
     options.blank = look.blank;
@@ -31,15 +34,35 @@ QByteArray SvgBytes(SpacetimeDiagram diagram, const DiagramLook& look) {
     options.description =
         QCoreApplication::translate("velox::SpacetimeDiagram", SvgDescriptionSource())
             .toStdString();
+    if (setup != nullptr)
+        for (const OwnEvent& e : setup->events)
+            options.own.push_back({e.name, Boosted(e.parked, setup->frameBeta), false});
     const std::string svg = DiagramSvg(diagram, options);
     return QByteArray(svg.data(), static_cast<qsizetype>(svg.size()));
 }
 
-QByteArray PngBytes(const SpacetimeDiagram& diagram, const DiagramLook& look) {
+QByteArray PngBytes(const SpacetimeDiagram& diagram, const DiagramLook& look,
+                   const DiagramSetup* setup) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    return DiagramImage(diagram, kDiagramImageSize, look).save(&buffer, "PNG") ? bytes : QByteArray();
+    QImage image(kDiagramImageSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        DiagramLook whole = look;
+        whole.fit = DiagramFit::Whole;
+        DiagramPainter diagramPainter;
+        diagramPainter.Paint(painter, QRectF(QPointF(0, 0), kDiagramImageSize), diagram, whole);
+        OwnEvents events;
+        if (setup != nullptr && events.Assign(setup->events)) {
+            OwnEventsLook own;
+            own.events = &events;
+            own.frameBeta = setup->frameBeta;
+            PaintOwnEvents(painter, diagramPainter.Layout(), own);
+        }
+    }
+    return image.save(&buffer, "PNG") ? bytes : QByteArray();
 }
 
 // Standard output gets the text form.
@@ -61,10 +84,14 @@ QImage DiagramImage(const SpacetimeDiagram& diagram, QSize size, const DiagramLo
 }
 
 bool WriteDiagram(OutputFile& file, const DiagramInput& input, DiagramFrame frame,
-                  bool commit, const DiagramLook& look) {
+                  bool commit, const DiagramLook& look, const DiagramSetup* setup) {
     SpacetimeDiagram diagram;
-    BuildDiagram(input, frame, diagram);
-    const QByteArray bytes = IsSvgName(file.Name()) ? SvgBytes(diagram, look) : PngBytes(diagram, look);
+    if (setup != nullptr)
+        BuildBoostedDiagram(input, setup->frameBeta, diagram);
+    else
+        BuildDiagram(input, frame, diagram);
+    const QByteArray bytes = IsSvgName(file.Name()) ? SvgBytes(diagram, look, setup)
+                                                    : PngBytes(diagram, look, setup);
     if (bytes.isEmpty()) {
         file.FailToEncode();
         return false;

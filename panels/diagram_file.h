@@ -6,6 +6,7 @@
 
 #include "diagram_input.h"
 #include "diagram_painter.h"
+#include "diagram_setup.h"
 #include "output_file.h"
 #include "spacetime_diagram.h"
 
@@ -22,8 +23,10 @@ QImage DiagramImage(const SpacetimeDiagram& diagram, QSize size = kDiagramImageS
 // case) or is "-" (standard output), PNG otherwise (see WriteWholeFile). False, with file's reason, if it could not.
 // look: the worksheet variant, a transparent background, hyperbolae and chosen events (its fit
 // is always the whole crossing); texts and numbers in the user's language and locale.
+// setup, when given, draws the diagram in its frame (in place of frame) with its events.
 bool WriteDiagram(OutputFile& file, const DiagramInput& input, DiagramFrame frame,
-                  bool commit = true, const DiagramLook& look = {});
+                  bool commit = true, const DiagramLook& look = {},
+                  const DiagramSetup* setup = nullptr);
 
 // Writes the diagram of input seen from frame to path: SVG or PNG by the name's ending (.svg,
 // .png, any case). Written beside the target and renamed into place, so a failure leaves no

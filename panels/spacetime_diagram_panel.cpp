@@ -24,6 +24,7 @@
 #include "diagram_file.h"
 #include "event_readings.h"
 #include "event_readout.h"
+#include "frame_boost.h"
 #include "frame_boost_control.h"
 #include "frame_choice_button.h"
 #include "own_event_readout.h"
@@ -333,6 +334,16 @@ void SpacetimeDiagramPanel::MoveFrameTo(double beta) {
     Describe();
     ShowOwnReadout();
     ShowChoices();
+}
+
+bool SpacetimeDiagramPanel::ApplySetup(double frameBeta, const std::vector<OwnEvent>& events) {
+    if (!own_.Assign(events)) return false;
+    ownChosen_ = OwnChoice();
+    const double beta = ClampFrameBeta(frameBeta);
+    boost_->JumpTo(beta);
+    MoveFrameTo(beta);
+    ShowOwnReadout();
+    return true;
 }
 
 char SpacetimeDiagramPanel::PlaceEventAt(QPointF at) {

@@ -81,6 +81,10 @@ class SpacetimeDiagramPanel final : public DockedPanel {
     // Places an event at a point of the canvas's plot and chooses it; '\0' outside the plot or
     // when all 26 letters are taken.
     char PlaceEventAt(QPointF canvasPoint);
+    // An opened setup: the diagram's frame at frameBeta at once (held to the control's range)
+    // and events in place of the student's; false, changing nothing, unless OwnEvents::Assign
+    // takes them.
+    bool ApplySetup(double frameBeta, const std::vector<OwnEvent>& events);
     // Where the keyboard's cursor is on the canvas, once an arrow key showed it.
     bool CursorShown() const { return cursorShown_; }
     QPointF Cursor() const;

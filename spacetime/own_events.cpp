@@ -49,6 +49,17 @@ bool OwnEvents::Remove(char name) {
     return true;
 }
 
+bool OwnEvents::Assign(const std::vector<OwnEvent>& events) {
+    if (events.size() > kMost) return false;
+    char after = 'A' - 1;
+    for (const OwnEvent& e : events) {
+        if (e.name <= after || e.name > 'Z' || !Finite(e.parked)) return false;
+        after = e.name;
+    }
+    events_ = events;
+    return true;
+}
+
 const OwnEvent* OwnEvents::Find(char name) const {
     for (const OwnEvent& e : events_)
         if (e.name == name) return &e;

@@ -28,6 +28,9 @@ class OwnEvents {
     // Moves the event named to `at` in the frame moving at frameBeta; false if there is none.
     bool Move(char name, DiagramPoint at, double frameBeta);
     bool Remove(char name);
+    // Puts events in place of all there are (a setup opened); false, changing nothing, unless
+    // there are at most 26, named A to Z in order, each once, at finite points.
+    bool Assign(const std::vector<OwnEvent>& events);
     void Clear() { events_.clear(); }
     const OwnEvent* Find(char name) const;
     // Ordered by name.

@@ -16,6 +16,7 @@
 #include "decimal_text.h"
 #include "diagram_input.h"
 #include "diagram_layout.h"
+#include "diagram_setup.h"
 #include "diagram_svg.h"
 #include "elapsed_times.h"
 #include "event_readout.h"
@@ -564,6 +565,46 @@ EMSCRIPTEN_KEEPALIVE double velox_lab_advance(double seconds) {
 EMSCRIPTEN_KEEPALIVE int velox_lab_moving() { return page->glide.Moving() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE double velox_lab_beta() { return page->glide.Current(); }
 EMSCRIPTEN_KEEPALIVE double velox_lab_ship_beta() { return ShipBeta(); }
+
+// --- The diagram's setup file (docs/diagram-setup.md) ---
+
+// The setup shown now: the diagram's frame, the student's events, the speed and the frame.
+EMSCRIPTEN_KEEPALIVE const char* velox_lab_setup_text() {
+    const Scene& scene = page->scene;
+    DiagramSetup setup;
+    setup.frameBeta = page->glide.Target();
+    setup.speed = scene.Velocity / scene.LightSpeed;
+    setup.frame = scene.Shown.Valid ? scene.Shown.Frame : scene.FrameCount;
+    setup.events = page->own.All();
+    return Handed(DiagramSetupText(setup));
+}
+
+// A file of `bytes` bytes named name: its refusal before it is read, or "" when it may be read.
+EMSCRIPTEN_KEEPALIVE const char* velox_lab_setup_size_problem(const char* name, double bytes) {
+    const DiagramSetupResult fits =
+        CheckDiagramSetupSize(bytes > 0 ? static_cast<std::uintmax_t>(bytes) : 0);
+    return Handed(fits.ok ? std::string() : DiagramSetupErrorText(name, fits));
+}
+
+// Opens the text of a setup file named name: the scene at its speed and frame (the caller
+// pauses it), the diagram in its frame with its events. "" when opened, else the one message
+// naming the place, and nothing changed.
+EMSCRIPTEN_KEEPALIVE const char* velox_lab_open_setup(const char* name, const char* text) {
+    const DiagramSetupResult read = ParseDiagramSetup(text);
+    if (!read.ok) return Handed(DiagramSetupErrorText(name, read));
+    OwnEvents events;
+    if (!events.Assign(read.setup.events)) return Handed(std::string(name) + ": events");
+    LessonSetup staged;
+    staged.speed = read.setup.speed;
+    if (read.setup.frame > 0) staged.pausedAt = LessonPlace{read.setup.frame, std::nullopt};
+    StageSetup(page->scene, page->timeline, staged);
+    page->own = events;
+    page->ownChosen = OwnChoice();
+    page->cursorShown = false;
+    page->glide.JumpTo(ClampFrameBeta(read.setup.frameBeta));
+    Collect(false);
+    return Handed(std::string());
+}
 
 // Whether anything of the lab is in use: a frame between the stops, an own event, the cursor.
 EMSCRIPTEN_KEEPALIVE int velox_lab_used() {

@@ -41,6 +41,9 @@ cases=$(cat <<'TABLE'
 2|^velox: --diagram-frame applies to --save-diagram||--frames 1 --save-picture @/a.png --diagram-frame ship
 0||a.svg|--frames 300 --save-diagram @/a.svg --diagram-background none --diagram-blank
 0||a.png|--frames 300 --save-diagram @/a.png --diagram-blank --diagram-frame ship
+2|^velox: --diagram-setup applies to --save-diagram||--diagram-setup @/s.json --frames 1 --save-picture @/a.png
+2|^velox: --speed does not go with --diagram-setup||--diagram-setup @/s.json --speed 0.5 --save-diagram @/a.svg
+2|^velox: --diagram-frame does not go with --diagram-setup||--diagram-setup @/s.json --diagram-frame ship --save-diagram @/a.svg
 2|^velox: --diagram-background accepts none||--frames 1 --save-diagram @/a.svg --diagram-background white
 2|^velox: --diagram-blank applies to --save-diagram||--frames 1 --save-picture @/a.png --diagram-blank
 2|^velox: --diagram-background applies to --save-diagram||--frames 1 --save-picture @/a.png --diagram-background none
@@ -161,6 +164,35 @@ while IFS='|' read -r want pattern files args; do
         failures=$((failures + 1))
     fi
 done <<<"$cases"
+
+# --diagram-setup: the saved diagram in the setup's frame with its events, after its frame number
+# of steps; a bad setup is one line naming its place, and nothing is written.
+dir="$work/setup"
+mkdir -p "$dir"
+cat >"$dir/lab.json" <<'JSON'
+{"velox_diagram_setup": 1, "diagram_frame_beta": 0.5, "speed": 0.8, "frame": 300,
+ "events": [{"name": "A", "parked_x_m": 10, "parked_ct_m": 20},
+            {"name": "K", "parked_x_m": -5, "parked_ct_m": 90}]}
+JSON
+sed 's/"name": "K"/"name": "A"/' "$dir/lab.json" >"$dir/twice.json"
+"$velox" --diagram-setup "$dir/lab.json" --save-diagram "$dir/lab.svg" 2>"$work/err"
+"$velox" --frames 300 --speed 0.8 --save-diagram "$dir/plain.svg" 2>>"$work/err"
+if [ "$(grep -o '<rect class="own-event"' "$dir/lab.svg" | wc -l)" != 2 ] || cmp -s "$dir/lab.svg" "$dir/plain.svg"; then
+    echo "FAIL --diagram-setup: the events or the frame are not in the diagram: $(cat "$work/err")"
+    failures=$((failures + 1))
+fi
+"$velox" --diagram-setup "$dir/lab.json" --save-diagram "$dir/lab.png" 2>"$work/err" ||
+    { echo "FAIL --diagram-setup with a PNG: $(cat "$work/err")"; failures=$((failures + 1)); }
+for bad in "twice.json|^velox: $dir/twice\.json:3: events\[1\]\.name: names an event twice$" \
+           "none.json|^velox: $dir/none\.json: cannot be read"; do
+    "$velox" --diagram-setup "$dir/${bad%%|*}" --save-diagram "$dir/bad.svg" 2>"$work/err"
+    status=$?
+    if [ "$status" = 0 ] || [ -e "$dir/bad.svg" ] || [ "$(wc -l <"$work/err")" != 1 ] ||
+        ! grep -Eq -- "${bad#*|}" "$work/err"; then
+        echo "FAIL --diagram-setup ${bad%%|*}: status $status, $(cat "$work/err")"
+        failures=$((failures + 1))
+    fi
+done
 
 # A file name that is not UTF-8 keeps its bytes, in the file written and in the message.
 dir="$work/bytes"

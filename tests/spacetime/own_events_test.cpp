@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 #include <string>
 
 #include "frame_boost.h"
@@ -34,6 +36,25 @@ TEST(OwnEvents, AreNamedAToZAndKeptByName) {
     EXPECT_EQ(events.Add({INFINITY, 1}, 0.0), '\0');
     EXPECT_TRUE(events.All().empty());
     EXPECT_FALSE(events.Move('A', {1, 1}, 0.0));
+}
+
+TEST(OwnEvents, AreAssignedWholeOrNotAtAll) {
+    OwnEvents events;
+    events.Add({1, 2}, 0.0);
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const std::vector<OwnEvent>& refused :
+         {std::vector<OwnEvent>{{'B', {0, 0}}, {'A', {0, 0}}},  // out of order
+          std::vector<OwnEvent>{{'C', {0, 0}}, {'C', {1, 0}}},  // twice
+          std::vector<OwnEvent>{{'a', {0, 0}}},                 // not a capital
+          std::vector<OwnEvent>{{'D', {inf, 0}}}}) {            // not a point
+        EXPECT_FALSE(events.Assign(refused));
+        ASSERT_EQ(events.All().size(), 1u);
+        EXPECT_EQ(events.All()[0].parked.ct, 2.0);
+    }
+    ASSERT_TRUE(events.Assign({{'C', {3, 4}}, {'Z', {5, 6}}}));
+    ASSERT_EQ(events.All().size(), 2u);
+    EXPECT_EQ(events.All()[1].name, 'Z');
+    EXPECT_EQ(events.Add({0, 0}, 0.0), 'A');  // the first free letter again
 }
 
 TEST(OwnEvents, TheLatestTwoChoicesMakeThePairAndAGoneEventLeavesIt) {

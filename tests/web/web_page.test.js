@@ -1031,3 +1031,52 @@ test("events placed by keyboard on the diagram keep their interval as its frame 
   assert.equal(await squares(), 1);
   await page.close();
 });
+
+// --- The diagram's setup file ---
+
+// ?setup=NAME.json beside the page opens the diagram in the setup's frame with its events, the
+// scene paused at its speed and frame; Download setup gives the same setup back. A bad file,
+// from a link or chosen in the page, is one message in the page's notes naming its line and
+// field, and changes nothing.
+test("a setup file from a link or chosen opens the diagram as saved; a bad one changes nothing", async () => {
+  const setup = {velox_diagram_setup: 1, diagram_frame_beta: 0.25, speed: 0.8, frame: 300,
+                 events: [{name: "B", parked_x_m: 40, parked_ct_m: 120},
+                          {name: "Q", parked_x_m: -12.5, parked_ct_m: 60}]};
+  const good = JSON.stringify(setup).replace('"events":', '"events":\n');
+  const twice = good.replace('"Q"', '"B"').replace('{"name":"B","parked_x_m":-12.5', '\n{"name":"B","parked_x_m":-12.5');
+  const written = [["lab-setup.json", good], ["twice-setup.json", twice]].map(([name, text]) => {
+    fs.writeFileSync(path.join(site, name), text);
+    return path.join(site, name);
+  });
+  try {
+    const page = await openPage("setup=lab-setup.json&panel=readings");
+    const squares = () => page.$$eval("#diagram svg rect.own-event", (rects) => rects.length);
+    assert.equal(await page.$eval("#diagram-panel", (e) => e.hidden), false);
+    assert.equal(await squares(), 2);
+    assert.equal(await page.$eval("#diagram-boost-value", (e) => e.value), "0.250");
+    const copied = readingsFromText(await copiedReadings(page));
+    assert.ok(copied.includes("frame=300") && copied.includes("v_over_c=0.8"), copied.join(" "));
+    assert.deepEqual(JSON.parse(await downloaded(page, "save-setup")), setup);
+
+    const chooser = await page.$("#setup-file");
+    const bad = path.join(work, "twice-setup.json");
+    fs.writeFileSync(bad, twice);
+    await chooser.uploadFile(bad);
+    await page.waitForFunction(() => document.getElementById("setup-note").textContent !== "");
+    assert.equal(await page.$eval("#setup-note", (e) => e.textContent),
+                 "twice-setup.json:3: events[1].name: names an event twice");
+    assert.equal(await page.$eval("#notes", (e) => e.hidden), false);
+    assert.equal(await squares(), 2);
+    assert.equal(await page.$eval("#diagram-boost-value", (e) => e.value), "0.250");
+    await page.close();
+
+    const linked = await openPage("setup=twice-setup.json&panel=diagram");
+    assert.equal(await linked.$eval("#setup-note", (e) => e.textContent),
+                 "twice-setup.json:3: events[1].name: names an event twice");
+    assert.equal(await linked.$$eval("#diagram svg rect.own-event", (rects) => rects.length), 0);
+    await linked.close();
+  } finally {
+    written.forEach((file) => fs.rmSync(file, {force: true}));
+  }
+  assert.deepEqual(problems, []);
+});

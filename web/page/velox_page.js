@@ -179,6 +179,9 @@
     c("velox_lab_choose", "number", ["number"]);
     c("velox_lab_readout", "string", []);
     c("velox_lab_readings", "string", []);
+    c("velox_lab_setup_text", "string", []);
+    c("velox_lab_setup_size_problem", "string", ["string", "number"]);
+    c("velox_lab_open_setup", "string", ["string", "string"]);
     c("velox_set_theme", null, ["number"]);
     c("velox_set_scene_frame", null, ["number"]);
     c("velox_pixels", "number", []);
@@ -451,7 +454,7 @@
     if (Number(params.get("frames")) > kMostLinkFrames)
       link += " " + arg(qsTranslate("velox::WebPage", "A link runs at most %1 frames."), kMostLinkFrames);
     if ($("link-note").textContent !== link) $("link-note").textContent = link;
-    $("notes").hidden = !link && !$("zoom-note").textContent;
+    $("notes").hidden = !link && !$("zoom-note").textContent && !$("setup-note").textContent;
   }
 
   function applyZoom() {
@@ -787,6 +790,50 @@
     requestAnimationFrame(glideStep);
   }
 
+  // --- The diagram's setup file: downloaded, opened, or named by ?setup=NAME.json ---
+
+  // Opens a setup's text (checked by the desktop's own code); a refusal goes to the page's
+  // notes and changes nothing.
+  function openSetup(name, text) {
+    var problem = api.velox_lab_open_setup(name, text);
+    $("setup-note").textContent = problem;
+    showNotes();
+    if (problem) return;
+    setPaused(true);
+    present(true);
+    showBoost();
+    landed();
+    togglePanel("diagram-panel", "show-diagram", true);
+    refreshPanels();
+  }
+
+  function openSetupFile(file) {
+    var problem = api.velox_lab_setup_size_problem(file.name, file.size);
+    if (problem) {
+      $("setup-note").textContent = problem;
+      showNotes();
+      return Promise.resolve();
+    }
+    return file.text().then(function (text) { openSetup(file.name, text); });
+  }
+
+  // Only a file beside the page, by a plain name.
+  function openSetupLink(name) {
+    if (!/^[A-Za-z0-9_-]{1,64}\.json$/.test(name)) {
+      openSetup(name, "");
+      return Promise.resolve();
+    }
+    return fetch(name).then(function (response) {
+      if (!response.ok) throw new Error(name + ": cannot be read");
+      return response.blob();
+    }).then(function (blob) {
+      return openSetupFile(new File([blob], name));
+    }).catch(function (error) {
+      $("setup-note").textContent = String(error.message || error);
+      showNotes();
+    });
+  }
+
   // Keys on the drawing: "[" "]" move the frame by 0.01c ("{" "}", with Shift, by 0.1c), the
   // arrows move the cursor (8 pixels, with Shift 1), Enter places an event there (Shift+Enter
   // moves the last chosen one there), a letter chooses an event, Delete removes the last chosen.
@@ -927,6 +974,9 @@
     setText("parked-label", qsTranslate("velox::SpacetimeDiagram", "Parked frame"));
     setText("ship-label", qsTranslate("velox::SpacetimeDiagram", "Ship frame"));
     setText("save-svg", qsTranslate("velox::WebPage", "Save diagram (SVG)"));
+    setText("save-setup", qsTranslate("velox::WebPage", "Download setup"));
+    setText("open-setup", qsTranslate("velox::WebPage", "Open setup"));
+    $("setup-file").setAttribute("aria-label", qsTranslate("velox::WebPage", "Open setup"));
     setText("event-a-label", plain(qsTranslate("velox::SpacetimeDiagramPanel", "Event &A:")));
     setText("event-b-label", plain(qsTranslate("velox::SpacetimeDiagramPanel", "Event &B:")));
     setText("clocks-label", plain(qsTranslate("velox::ClockReadings", "&Clock readings")));
@@ -1163,6 +1213,15 @@
     $("save-svg").addEventListener("click", function () {
       download(new Blob([api.velox_diagram_svg(shipFrame ? 1 : 0)], {type: "image/svg+xml"}), "velox-diagram.svg");
     });
+    $("save-setup").addEventListener("click", function () {
+      download(new Blob([api.velox_lab_setup_text()], {type: "application/json"}), "velox-diagram-setup.json");
+    });
+    $("open-setup").addEventListener("click", function () { $("setup-file").click(); });
+    $("setup-file").addEventListener("change", function () {
+      var file = $("setup-file").files[0];
+      $("setup-file").value = "";
+      if (file) openSetupFile(file);
+    });
     $("save-png").addEventListener("click", function () {
       canvas.toBlob(function (blob) { if (blob) download(blob, "velox.png"); }, "image/png");
     });
@@ -1208,6 +1267,8 @@
       wireLesson();
       applyLessonTexts();
       return params.get("lesson") !== null ? startLesson(params.get("lesson")) : null;
+    }).then(function () {
+      return params.get("setup") !== null ? openSetupLink(params.get("setup")) : null;
     }).then(function () {
       applyZoom();
       setClockReadings(clockReadings);
