@@ -117,12 +117,22 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     auto* hyperbolaeButton = new QToolButton(body);
     hyperbolaeButton->setDefaultAction(hyperbolaeAction_);
     hyperbolaeButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    //: Draws the other frame's lines of constant time and position, ticks on its axes and the
+    //: hyperbolae of equal proper time, labelled with their value.
+    calibrationAction_ = new QAction(tr("Calibration &grid"), this);
+    calibrationAction_->setObjectName("CalibrationGrid");
+    calibrationAction_->setCheckable(true);
+    connect(calibrationAction_, &QAction::toggled, this, [this] { canvas_->update(); });
+    auto* calibrationButton = new QToolButton(body);
+    calibrationButton->setDefaultAction(calibrationAction_);
+    calibrationButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     switchRow->addStretch(1);
     column->addLayout(switchRow);
     // A row of its own, so that the panel stays narrow enough for a small screen.
     auto* hyperbolaeRow = new QHBoxLayout;
     hyperbolaeRow->setContentsMargins(4, 0, 4, 2);
     hyperbolaeRow->addWidget(hyperbolaeButton);
+    hyperbolaeRow->addWidget(calibrationButton);
     hyperbolaeRow->addStretch(1);
     column->addLayout(hyperbolaeRow);
     boost_ = new FrameBoostControl(body);
@@ -618,6 +628,7 @@ DiagramLook SpacetimeDiagramPanel::Look(DiagramFit fit) const {
     look.textScale = textScale_;
     look.large = Large();
     look.hyperbolae = hyperbolaeAction_->isChecked();
+    look.calibration = calibrationAction_->isChecked();
     for (int i = 0; i < 2; ++i) {
         const int index = eventLists_[static_cast<std::size_t>(i)]->currentIndex();
         if (index <= 0 || static_cast<std::size_t>(index) > listed_.size()) continue;
