@@ -55,6 +55,7 @@ struct CommandLine {
     DiagramFrame diagramFrame = DiagramFrame::Parked;
     bool diagramTransparent = false;  // --diagram-background none
     bool diagramBlank = false;        // --diagram-blank: the worksheet without the numbers
+    bool diagramGrid = false;         // --diagram-grid: the other frame's calibration grid
 
     QString lesson;  // a built-in lesson's name or a lesson file: run (ShowWindow) or checked
 };

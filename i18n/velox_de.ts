@@ -333,6 +333,10 @@ Tasten im Fenster:
         <source>%1: no problem found; every answer agrees with the scene</source>
         <translation>%1: kein Problem gefunden; jede Antwort stimmt mit der Szene überein</translation>
     </message>
+    <message>
+        <source>Save the diagram with the other frame&apos;s grid, ticks on its axes and the hyperbolae of equal proper time, labelled.</source>
+        <translation>Das Diagramm mit dem Gitter des anderen Bezugssystems, Strichen auf seinen Achsen und den beschrifteten Hyperbeln gleicher Eigenzeit speichern.</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>

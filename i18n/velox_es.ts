@@ -333,6 +333,10 @@ Teclas en la ventana:
         <source>%1: no problem found; every answer agrees with the scene</source>
         <translation>%1: ningún problema; cada respuesta concuerda con la escena</translation>
     </message>
+    <message>
+        <source>Save the diagram with the other frame&apos;s grid, ticks on its axes and the hyperbolae of equal proper time, labelled.</source>
+        <translation>Guardar el diagrama con la cuadrícula del otro sistema de referencia, marcas en sus ejes y las hipérbolas de igual tiempo propio, rotuladas.</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>

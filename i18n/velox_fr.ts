@@ -333,6 +333,10 @@ Touches dans la fenêtre&#xa0;:
         <source>%1: no problem found; every answer agrees with the scene</source>
         <translation>%1&#xa0;: aucun problème&#xa0;; chaque réponse concorde avec la scène</translation>
     </message>
+    <message>
+        <source>Save the diagram with the other frame&apos;s grid, ticks on its axes and the hyperbolae of equal proper time, labelled.</source>
+        <translation>Enregistrer le diagramme avec la grille de l’autre référentiel, des graduations sur ses axes et les hyperboles de même temps propre, étiquetées.</translation>
+    </message>
 </context>
 <context>
     <name>velox::FigureCommands</name>
