@@ -132,9 +132,14 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     auto* hyperbolaeRow = new QHBoxLayout;
     hyperbolaeRow->setContentsMargins(4, 0, 4, 2);
     hyperbolaeRow->addWidget(hyperbolaeButton);
-    hyperbolaeRow->addWidget(calibrationButton);
     hyperbolaeRow->addStretch(1);
     column->addLayout(hyperbolaeRow);
+    // Under the hyperbolae, in a row of its own too: beside them the panel would grow wider.
+    auto* calibrationRow = new QHBoxLayout;
+    calibrationRow->setContentsMargins(4, 0, 4, 2);
+    calibrationRow->addWidget(calibrationButton);
+    calibrationRow->addStretch(1);
+    column->addLayout(calibrationRow);
     boost_ = new FrameBoostControl(body);
     boost_->SetShipBeta(ShipBeta());
     connect(boost_, &FrameBoostControl::Moved, this, &SpacetimeDiagramPanel::MoveFrameTo);
