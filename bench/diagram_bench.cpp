@@ -89,6 +89,43 @@ void GlideLargeDiagram(benchmark::State& state) {
     }
 }
 
+// One repaint of a large diagram (1920×1080) that stands still, with 26 of a student's events and
+// the hyperbolae, without and with the calibration grid: laid out and painted anew, the geometry
+// as built.
+void RepaintLargeDiagram(benchmark::State& state) {
+    velox::DiagramInput input;
+    input.Velocity = 0.6 * kC;
+    input.FrameCount = static_cast<int>(state.range(0));
+    QImage image(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    velox::SpacetimeDiagram diagram;
+    velox::BuildBoostedDiagram(input, 0.3, diagram);
+    velox::DiagramPainter painter;
+    velox::DiagramLook look;
+    look.fit = velox::DiagramFit::PresentReadable;
+    look.large = true;
+    look.hyperbolae = true;
+    look.calibration = state.range(1) != 0;
+    velox::OwnEvents events;
+    for (int i = 0; i < 26; ++i) events.Add({20.0 * i, 10.0 * i}, 0.0);
+    velox::OwnEventsLook own;
+    own.events = &events;
+    own.chosen = {'A', 'B'};
+    own.frameBeta = 0.3;
+    for (auto _ : state) {
+        QPainter onImage(&image);
+        painter.Paint(onImage, QRectF(image.rect()), diagram, look);
+        velox::PaintOwnEvents(onImage, painter.Layout(), own);
+    }
+    state.counters["grid_lines"] = static_cast<double>(painter.Layout().calibration.lines.size());
+}
+
+BENCHMARK(RepaintLargeDiagram)
+    ->ArgNames({"frame", "calibration"})
+    ->Args({3000, 0})
+    ->Args({3000, 1})
+    ->Unit(benchmark::kMicrosecond)
+    ->MeasureProcessCPUTime();
+
 BENCHMARK(GlideLargeDiagram)
     ->ArgNames({"frame"})
     ->Args({3000})

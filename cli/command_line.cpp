@@ -225,11 +225,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         QStringLiteral("diagram-blank"),
         CommandLine::tr("Save the diagram as a worksheet: axes, ticks and worldlines without "
                         "the numbers."));
+    const QCommandLineOption grid(
+        QStringLiteral("diagram-grid"),
+        CommandLine::tr("Save the diagram with the other frame's grid, ticks on its axes and "
+                        "the hyperbolae of equal proper time, labelled."));
     const QCommandLineOption seen(
         QStringLiteral("seen"),
         CommandLine::tr("Add what an eye at the left parked clock sees to the saved and copied "
                         "readings."));
-    const QList<QCommandLineOption> flags{help, version, paused, fullScreen, readings, seen, blank};
+    const QList<QCommandLineOption> flags{help,     version, paused, fullScreen,
+                                          readings, seen,    blank,  grid};
     parser.addOptions(flags);
     for (const ValueOption& option : kValueOptions)
         parser.addOption(QCommandLineOption(QLatin1String(option.name), Translated(option.help),
@@ -345,7 +350,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             return Usage(Accepts("diagram-frame"));
         }
     }
-    for (const char* option : {"diagram-background", "diagram-blank", "diagram-setup"}) {
+    for (const char* option :
+         {"diagram-background", "diagram-blank", "diagram-setup", "diagram-grid"}) {
         if (isSet(option) && !isSet("save-diagram"))
             return Usage(CommandLine::tr("velox: --%1 applies to --save-diagram FILE")
                              .arg(QLatin1String(option)));
@@ -377,6 +383,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         result.speedGiven = true;
     }
     result.diagramBlank = parser.isSet(blank);
+    result.diagramGrid = parser.isSet(grid);
     const bool writesFiles =
         isSet("save-picture") || isSet("record") || isSet("save-readings") || isSet("save-diagram");
     if (isSet("frames") || result.diagramSetup) {

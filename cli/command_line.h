@@ -57,6 +57,7 @@ struct CommandLine {
     DiagramFrame diagramFrame = DiagramFrame::Parked;
     bool diagramTransparent = false;  // --diagram-background none
     bool diagramBlank = false;        // --diagram-blank: the worksheet without the numbers
+    bool diagramGrid = false;         // --diagram-grid: the other frame's calibration grid
     // --diagram-setup: the saved diagram's frame and events; its speed and frame number are
     // speed and frames above.
     std::optional<DiagramSetup> diagramSetup;

@@ -94,6 +94,7 @@ int RunFigures(const CommandLine& commandLine, std::FILE* err) {
     DiagramLook look;
     look.transparent = commandLine.diagramTransparent;
     look.blank = commandLine.diagramBlank;
+    look.calibration = commandLine.diagramGrid;
     if (wantsDiagram && !WriteDiagram(diagram, DiagramInputFromScene(scene),
                                       commandLine.diagramFrame, /*commit=*/false, look,
                                       commandLine.diagramSetup ? &*commandLine.diagramSetup

@@ -345,6 +345,10 @@ Touches dans la fenêtre&#xa0;:
         <source>velox: --%1 does not go with --diagram-setup, which gives it</source>
         <translation>velox&#xa0;: --%1 ne va pas avec --diagram-setup, qui le donne déjà</translation>
     </message>
+    <message>
+        <source>Save the diagram with the other frame&apos;s grid, ticks on its axes and the hyperbolae of equal proper time, labelled.</source>
+        <translation>Enregistrer le diagramme avec la grille de l’autre référentiel, des graduations sur ses axes et les hyperboles de même temps propre, étiquetées.</translation>
+    </message>
 </context>
 <context>
     <name>velox::DiagramSetupCommands</name>
@@ -1387,6 +1391,23 @@ Touches dans la fenêtre&#xa0;:
         <extracomment>The title of a diagram drawn in a frame moving at %1 times the speed of light relative to the parked frame (&quot;0.300&quot;).</extracomment>
         <translation>Référentiel à %1 c</translation>
     </message>
+    <message>
+        <source>c·τ = %1 m</source>
+        <extracomment>A calibration hyperbola&apos;s invariant: c times the proper time from the origin to every event on it, in metres (&quot;15.0&quot;).</extracomment>
+        <translation>c·τ = %1 m</translation>
+    </message>
+    <message>
+        <source>grid x′, c·t′</source>
+        <translation>grille x′, c·t′</translation>
+    </message>
+    <message>
+        <source>(c·t)² − x² = (c·τ)²</source>
+        <translation>(c·t)² − x² = (c·τ)²</translation>
+    </message>
+    <message>
+        <source>grid x, c·t</source>
+        <translation>grille x, c·t</translation>
+    </message>
 </context>
 <context>
     <name>velox::SpacetimeDiagramPanel</name>
@@ -1488,6 +1509,11 @@ Touches dans la fenêtre&#xa0;:
         <source>a frame moving at %1 c</source>
         <extracomment>The frame of the diagram&apos;s description when it is neither the parked nor the ship frame; %1 is its velocity as a fraction of c (&quot;0.300&quot;).</extracomment>
         <translation>un référentiel qui se déplace à %1 c</translation>
+    </message>
+    <message>
+        <source>Calibration &amp;grid</source>
+        <extracomment>Draws the other frame&apos;s lines of constant time and position, ticks on its axes and the hyperbolae of equal proper time, labelled with their value.</extracomment>
+        <translation>&amp;Grille d’étalonnage</translation>
     </message>
 </context>
 <context>

@@ -22,12 +22,14 @@ QByteArray SvgBytes(SpacetimeDiagram diagram, const DiagramLook& look,
     options.blank = look.blank;
     options.transparent = look.transparent;
     options.hyperbolae = look.hyperbolae;
+    options.calibration = look.calibration;
+    options.hyperbolaLabel =
+        QCoreApplication::translate("velox::SpacetimeDiagram", "c\u00b7\u03c4 = %1 m").toStdString();
     options.markCount = look.markCount;
     options.marks = look.marks;
     options.decimalPoint = QLocale().decimalPoint().toStdString();
-    const auto& entries = LegendEntriesOf(diagram);
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        options.legend[i] = DiagramLegendText(entries[i]).toStdString();
+    for (std::size_t i = 0; i < options.legend.size(); ++i)
+        options.legend[i] = DiagramLegendText(LegendEntryOf(diagram, static_cast<int>(i))).toStdString();
     options.title = QCoreApplication::translate("velox::SpacetimeDiagram",
                                                 SvgTitleSource(diagram.frame))
                         .toStdString();

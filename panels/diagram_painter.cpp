@@ -57,7 +57,7 @@ class QtMeasure final : public DiagramTextMeasure {
         return Width(NumberText(metres, time, step));
     }
     double LegendWidth(int entry) const override {
-        return Width(DiagramLegendText(LegendEntriesOf(diagram_)[static_cast<std::size_t>(entry)]));
+        return Width(DiagramLegendText(LegendEntryOf(diagram_, entry)));
     }
     double ReadingWidth(double seconds) const override {
         return Width(QString::fromStdString(ReadingText(seconds)));
@@ -169,6 +169,8 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
     options.markCount = look.markCount;
     options.markAt = look.marks;
     options.markLabelWidth = QFontMetricsF(font).horizontalAdvance(QStringLiteral("B"));
+    options.calibration = look.calibration;
+    options.hyperbolaGap = kLeastHyperbolaGap;
     LayOutDiagram(d, {area.left(), area.top(), area.width(), area.height()}, measure, options,
                   placer_, layout_);
     const DiagramMap& m = layout_.map;
@@ -190,6 +192,15 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
     painter.drawLine(to(d.ship[0]), to(d.ship[3]));
     painter.drawLine(to(d.ship[1]), to(d.ship[2]));
 
+    // The other frame's grid under its axes, each line one pixel wide in a pale opaque colour:
+    // the rasterizer's fast path, as many lines as the ticks of a clock.
+    if (look.calibration) {
+        batch_.clear();
+        for (const DiagramLine& line : layout_.calibration.lines) batch_.emplace_back(to(line.from), to(line.to));
+        painter.setPen(PenOf(StyleOf(DiagramPart::Grid), 1.0));
+        painter.drawLines(batch_.data(), static_cast<int>(batch_.size()));
+    }
+
     // The axes: the other frame's first, under the frame's own.
     for (const bool other : {true, false}) {
         painter.setPen(other ? PenOf({kOtherAxisColor, 1.0, false}, 1.0)
@@ -205,8 +216,19 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
             batch_.emplace_back(n.tickX, n.tickY - kAxisTickHalf, n.tickX, n.tickY + kAxisTickHalf);
     }
     painter.drawLines(batch_.data(), static_cast<int>(batch_.size()));
+    if (look.calibration) {
+        // Across the other frame's axes, along its grid lines (y is down on screen).
+        batch_.clear();
+        for (const CalibrationTick& t : layout_.calibration.ticks) {
+            const QPointF at = to(t.at);
+            const QPointF half(t.along.x * kAxisTickHalf, -t.along.ct * kAxisTickHalf);
+            batch_.emplace_back(at - half, at + half);
+        }
+        painter.setPen(PenOf({kOtherAxisColor, 1.0, false}, 1.0));
+        painter.drawLines(batch_.data(), static_cast<int>(batch_.size()));
+    }
 
-    if (look.hyperbolae) {
+    if (look.hyperbolae || look.calibration) {
         // Proper time 50, 100, ... ns from the origin: (c·t)² − x² the same in both frames.
         const double step = HyperbolaStep(m.scale, d.lightSpeed, kLeastHyperbolaGap);
         painter.setPen(PenOf({kHyperbolaColor, 1.0, true}, 1.0));
@@ -290,6 +312,11 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
         }
         DrawText(painter, texts_, placed.box, DiagramLabelText(d.labels[i]));
     }
+    for (std::size_t i = 0; i < layout_.hyperbolaLabels.size(); ++i) {
+        if (layout_.hyperbolaLabels[i].placed)
+            DrawText(painter, texts_, layout_.hyperbolaLabels[i].box,
+                     DiagramLabelText(layout_.calibration.hyperbolaLabels[i]));
+    }
     painter.setPen(ColorOf(kEventColor));
     for (int i = 0; i < look.markCount; ++i) {
         const PlacedLabel& mark = layout_.marks[static_cast<std::size_t>(i)];
@@ -298,18 +325,18 @@ void DiagramPainter::Paint(QPainter& painter, const QRectF& area, const Spacetim
     }
 
     // The legend: a piece of each kind of line, and its name.
-    const auto& entries = LegendEntriesOf(d);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const int row = static_cast<int>(i) / layout_.legendColumns;
-        const int column = static_cast<int>(i) % layout_.legendColumns;
+    for (int i = 0; i < layout_.legendCount; ++i) {
+        const LegendEntry& entry = LegendEntryOf(d, i);
+        const int row = i / layout_.legendColumns;
+        const int column = i % layout_.legendColumns;
         const double left = layout_.legend.left + column * layout_.legendColumnWidth + kLabelGap;
         const double top = layout_.legend.top + kLabelGap + row * measure.LineHeight();
         const double middle = top + measure.LineHeight() / 2;
-        const PartStyle style = LegendStyle(entries[i]);
+        const PartStyle style = LegendStyle(entry);
         painter.setPen(PenOf(style, style.width));
         painter.drawLine(QPointF(left, middle), QPointF(left + 18, middle));
         painter.setPen(text);
-        DrawText(painter, texts_, {left + 18 + kLabelGap, top, 0, 0}, DiagramLegendText(entries[i]));
+        DrawText(painter, texts_, {left + 18 + kLabelGap, top, 0, 0}, DiagramLegendText(entry));
     }
     painter.restore();
 }

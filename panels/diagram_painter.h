@@ -29,6 +29,8 @@ struct DiagramLook {
     bool blank = false;
     bool transparent = false;
     bool hyperbolae = false;
+    // The other frame's grid, ticks on its axes and the hyperbolae, labelled, in the legend too.
+    bool calibration = false;
     bool large = false;  // a large diagram: narrower margins, so that the plot takes most room
     int markCount = 0;
     std::array<DiagramPoint, 2> marks{};

@@ -118,6 +118,15 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     auto* hyperbolaeButton = new QToolButton(body);
     hyperbolaeButton->setDefaultAction(hyperbolaeAction_);
     hyperbolaeButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    //: Draws the other frame's lines of constant time and position, ticks on its axes and the
+    //: hyperbolae of equal proper time, labelled with their value.
+    calibrationAction_ = new QAction(tr("Calibration &grid"), this);
+    calibrationAction_->setObjectName("CalibrationGrid");
+    calibrationAction_->setCheckable(true);
+    connect(calibrationAction_, &QAction::toggled, this, [this] { canvas_->update(); });
+    auto* calibrationButton = new QToolButton(body);
+    calibrationButton->setDefaultAction(calibrationAction_);
+    calibrationButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
     switchRow->addStretch(1);
     column->addLayout(switchRow);
     // A row of its own, so that the panel stays narrow enough for a small screen.
@@ -126,6 +135,12 @@ SpacetimeDiagramPanel::SpacetimeDiagramPanel(QWidget* parent)
     hyperbolaeRow->addWidget(hyperbolaeButton);
     hyperbolaeRow->addStretch(1);
     column->addLayout(hyperbolaeRow);
+    // Under the hyperbolae, in a row of its own too: beside them the panel would grow wider.
+    auto* calibrationRow = new QHBoxLayout;
+    calibrationRow->setContentsMargins(4, 0, 4, 2);
+    calibrationRow->addWidget(calibrationButton);
+    calibrationRow->addStretch(1);
+    column->addLayout(calibrationRow);
     boost_ = new FrameBoostControl(body);
     boost_->SetShipBeta(ShipBeta());
     connect(boost_, &FrameBoostControl::Moved, this, &SpacetimeDiagramPanel::MoveFrameTo);
@@ -629,6 +644,7 @@ DiagramLook SpacetimeDiagramPanel::Look(DiagramFit fit) const {
     look.textScale = textScale_;
     look.large = Large();
     look.hyperbolae = hyperbolaeAction_->isChecked();
+    look.calibration = calibrationAction_->isChecked();
     for (int i = 0; i < 2; ++i) {
         const int index = eventLists_[static_cast<std::size_t>(i)]->currentIndex();
         if (index <= 0 || static_cast<std::size_t>(index) > listed_.size()) continue;

@@ -61,6 +61,8 @@ class SpacetimeDiagramPanel final : public DockedPanel {
     bool Large() const { return large_ != nullptr && large_->isVisible(); }
     // View > Calibration hyperbolae: checkable.
     QAction* HyperbolaeAction() const { return hyperbolaeAction_; }
+    // Calibration grid: checkable, off at first.
+    QAction* CalibrationAction() const { return calibrationAction_; }
     // The chosen events for Copy readings (event_readings.h); empty when none is chosen.
     std::string EventReadings() const;
     // Chooses the event nearest to a point of the canvas (within a few pixels): as A, or as B
@@ -141,6 +143,7 @@ class SpacetimeDiagramPanel final : public DockedPanel {
     double textScale_ = 1.0;
     QFont baseFont_;  // the panel's widgets' font at text scale 1
     QAction* hyperbolaeAction_ = nullptr;
+    QAction* calibrationAction_ = nullptr;
     std::array<QComboBox*, 2> eventLists_{};
     QLabel* readout_ = nullptr;
     // What the lists show: the crossing's events, earliest first, for this speed and layout.

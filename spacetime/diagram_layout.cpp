@@ -49,6 +49,38 @@ void Number(DiagramLayout& out, LabelPlacer& placer, double tickX, double tickY,
     n.shown = placer.PlaceExactly(box);
 }
 
+// The other frame's grid at the steps of the numbered ticks, and its hyperbolae's labels, each
+// beside the point where its hyperbola meets the c·t′ axis when that is free.
+void CalibrationLayout(const SpacetimeDiagram& d, const LabelBox& area,
+                       const DiagramTextMeasure& measure, const LayoutOptions& options,
+                       LabelPlacer& placer, DiagramLayout& out) {
+    out.hyperbolaLabels.clear();
+    if (!options.calibration) {
+        out.hyperbolaStep = 0.0;
+        out.calibration.lines.clear();
+        out.calibration.ticks.clear();
+        out.calibration.hyperbolaLabels.clear();
+        return;
+    }
+    const DiagramMap& m = out.map;
+    out.hyperbolaStep = HyperbolaStep(m.scale, d.lightSpeed, options.hyperbolaGap);
+    BuildCalibrationGrid(d, out.xStep, out.ctStep, out.hyperbolaStep,
+                         std::min(d.bounds.maxCt, m.FromY(area.top)), out.calibration);
+    const double line = measure.LineHeight();
+    for (const DiagramLabel& label : out.calibration.hyperbolaLabels) {
+        PlacedLabel& placed = out.hyperbolaLabels.emplace_back();
+        const double x = m.ToX(label.at.x);
+        const double y = m.ToY(label.at.ct);
+        const double w = measure.LabelWidth(label);
+        // Right of the point where the axis leans right, else left: away from the axis.
+        const bool left = out.calibration.beta < 0.0;
+        placed.box = {left ? x - options.gap - w : x + options.gap, y - line, w, line};
+        placed.placed = y >= out.plot.top && y <= out.plot.Bottom() && placer.PlaceExactly(placed.box);
+        placed.anchorX = x;
+        placed.anchorY = y;
+    }
+}
+
 }  // namespace
 
 const std::array<LegendEntry, 7>& LegendEntries(DiagramFrame frame) {
@@ -81,6 +113,28 @@ const std::array<LegendEntry, 7>& LegendEntriesOf(const SpacetimeDiagram& diagra
     return diagram.boosted ? kBoosted : LegendEntries(diagram.frame);
 }
 
+const std::array<LegendEntry, 2>& CalibrationLegendEntries(const SpacetimeDiagram& diagram) {
+    static const std::array<LegendEntry, 2> kPrimed = {{
+        {DiagramPart::Grid, false, QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "grid x\u2032, c\u00b7t\u2032")},
+        {DiagramPart::Hyperbola, false,
+         QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "(c\u00b7t)\u00b2 \u2212 x\u00b2 = (c\u00b7\u03c4)\u00b2")},
+    }};
+    static const std::array<LegendEntry, 2> kUnprimed = [] {
+        std::array<LegendEntry, 2> entries = kPrimed;
+        // In the ship frame the leaning axes are the parked frame's, unprimed.
+        entries[0].source = QT_TRANSLATE_NOOP("velox::SpacetimeDiagram", "grid x, c\u00b7t");
+        return entries;
+    }();
+    return !diagram.boosted && diagram.frame == DiagramFrame::Ship ? kUnprimed : kPrimed;
+}
+
+const LegendEntry& LegendEntryOf(const SpacetimeDiagram& diagram, int i) {
+    const auto& entries = LegendEntriesOf(diagram);
+    const auto n = static_cast<int>(entries.size());
+    if (i < n) return entries[static_cast<std::size_t>(std::max(i, 0))];
+    return CalibrationLegendEntries(diagram)[static_cast<std::size_t>(std::min(i - n, 1))];
+}
+
 double HyperbolaStep(double scale, double lightSpeed, double leastGap) {
     const double unit = lightSpeed * kTickInterval;
     return unit * std::max(1.0, RoundStep(leastGap / scale / unit));
@@ -97,13 +151,13 @@ void LayOutDiagram(const SpacetimeDiagram& d, const LabelBox& area,
 
     // The legend along the bottom, in as many columns as fit.
     double widest = 0.0;
-    const auto& entries = LegendEntriesOf(d);
-    for (int i = 0; i < static_cast<int>(entries.size()); ++i)
-        widest = std::max(widest, measure.LegendWidth(i));
+    out.legendCount = static_cast<int>(LegendEntriesOf(d).size()) +
+                      (options.calibration ? static_cast<int>(CalibrationLegendEntries(d).size()) : 0);
+    for (int i = 0; i < out.legendCount; ++i) widest = std::max(widest, measure.LegendWidth(i));
     out.legendColumnWidth = kSwatchLength + 2 * g + widest + 2 * g;
     out.legendColumns = std::clamp(static_cast<int>(area.width / out.legendColumnWidth), 1,
-                                   static_cast<int>(entries.size()));
-    const int rows = (static_cast<int>(entries.size()) + out.legendColumns - 1) / out.legendColumns;
+                                   out.legendCount);
+    const int rows = (out.legendCount + out.legendColumns - 1) / out.legendColumns;
     const double legendHeight = rows * line + g;
     out.legend = {area.left, area.Bottom() - legendHeight,
                   std::min(area.width, out.legendColumns * out.legendColumnWidth), legendHeight};
@@ -177,6 +231,7 @@ void LayOutDiagram(const SpacetimeDiagram& d, const LabelBox& area,
                                          label.anchor == DiagramLabel::Anchor::End);
         }
     }
+    CalibrationLayout(d, area, measure, options, placer, out);
     for (int i = 0; i < 2; ++i) {
         out.marks[static_cast<std::size_t>(i)] = {};
         if (i >= options.markCount) continue;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calibration_grid.h"
 #include "label_placement.h"
 #include "spacetime_diagram.h"
 
@@ -52,6 +53,10 @@ struct LegendEntry {
 const std::array<LegendEntry, 7>& LegendEntries(DiagramFrame frame);
 // The entries for diagram as built: in a boosted frame, its own axes and the other two frames'.
 const std::array<LegendEntry, 7>& LegendEntriesOf(const SpacetimeDiagram& diagram);
+// With the calibration grid, two more after those: the other frame's grid, the hyperbolae.
+const std::array<LegendEntry, 2>& CalibrationLegendEntries(const SpacetimeDiagram& diagram);
+// Legend entry i of diagram, counting on into the calibration's entries past the first seven.
+const LegendEntry& LegendEntryOf(const SpacetimeDiagram& diagram, int i);
 
 // A numbered tick of one of the frame's own axes.
 struct AxisNumber {
@@ -80,6 +85,12 @@ struct DiagramLayout {
     // ticks as room allows: indexes into the diagram's ticks, and where each number went.
     std::vector<std::size_t> numberedTicks;
     std::vector<LabelBox> tickNumbers;
+    int legendCount = 7;  // LegendEntryOf's entries shown
+    // With the calibration grid (LayoutOptions::calibration): c·τ between hyperbolae, the grid,
+    // and where each of its hyperbola labels went (those with no room left out).
+    double hyperbolaStep = 0.0;
+    CalibrationGrid calibration;
+    std::vector<PlacedLabel> hyperbolaLabels;
 };
 
 struct LayoutOptions {
@@ -91,6 +102,9 @@ struct LayoutOptions {
     double markLabelWidth = 8;  // of "A" and "B"
     int markCount = 0;          // chosen events: 0, 1 or 2
     std::array<DiagramPoint, 2> markAt{};
+    // The other frame's grid, ticks on its axes, labelled hyperbolae and their legend entries.
+    bool calibration = false;
+    double hyperbolaGap = 16.0;  // the least distance between calibration hyperbolae
 };
 
 // A large diagram keeps less free to the right: its width is many labels long.

@@ -21,6 +21,9 @@ constexpr const char* kLabelColor = "#222222";
 // The other frame's axes, in the palette's reddish purple; chosen events in black.
 constexpr const char* kOtherAxisColor = "#cc79a7";
 constexpr const char* kHyperbolaColor = "#999999";
+// The other frame's grid: its axes' colour at two fifths over the white background, opaque, so
+// that the grid stays behind the lines it calibrates.
+constexpr const char* kGridColor = "#ebc9dc";
 constexpr const char* kEventColor = "#000000";
 constexpr double kLabelSize = 11.0;  // units
 // A student's own events: squares, unlike the crossing's chosen events (discs), in the palette's
@@ -42,6 +45,8 @@ constexpr PartStyle StyleOf(DiagramPart part) {
         case DiagramPart::NowParked: return {"#009e73", 1.5, true};
         case DiagramPart::NowShip: return {"#d55e00", 1.5, true};
         case DiagramPart::Axis: return {"#777777", 1.0, false};
+        case DiagramPart::Grid: return {kGridColor, 1.0, false};
+        case DiagramPart::Hyperbola: return {kHyperbolaColor, 1.0, true};
     }
     return {"#777777", 1.0, false};
 }

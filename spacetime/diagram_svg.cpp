@@ -121,7 +121,8 @@ class SvgMeasure final : public DiagramTextMeasure {
     double LineHeight() const override { return kLineHeight * kLabelSize; }
     std::string LegendText(int entry) const {
         const auto i = static_cast<std::size_t>(entry);
-        return o_.legend[i].empty() ? LegendEntriesOf(d_)[i].source : o_.legend[i];
+        return i >= o_.legend.size() || o_.legend[i].empty() ? LegendEntryOf(d_, entry).source
+                                                             : o_.legend[i];
     }
 
   private:
@@ -137,6 +138,16 @@ const char* LabelClass(const DiagramLabel& label) {
         case DiagramLabel::Kind::Line: break;
     }
     return "label";
+}
+
+// A hyperbola's label in the caller's language, with the locale's decimal point.
+std::string HyperbolaLabelText(const DiagramLabel& label, const SvgOptions& options) {
+    std::string number = label.argument;
+    if (const auto point = number.find('.'); point != std::string::npos)
+        number.replace(point, 1, options.decimalPoint);
+    std::string text = options.hyperbolaLabel.empty() ? label.source : options.hyperbolaLabel;
+    if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, number);
+    return text;
 }
 
 }  // namespace
@@ -190,6 +201,8 @@ std::string DiagramSvg(const SpacetimeDiagram& d, const SvgOptions& options) {
     layoutOptions.markCount = options.markCount;
     layoutOptions.markAt = options.marks;
     layoutOptions.markLabelWidth = EstimatedTextWidth("B") * kLabelSize;
+    layoutOptions.calibration = options.calibration;
+    layoutOptions.hyperbolaGap = kLeastHyperbolaGap;
     LabelPlacer placer;
     DiagramLayout layout;
     LayOutDiagram(d, {0, 0, kSvgSize, kSvgSize}, measure, layoutOptions, placer, layout);
@@ -235,6 +248,10 @@ std::string DiagramSvg(const SpacetimeDiagram& d, const SvgOptions& options) {
         << "  " << scope << "text { font-family: 'DejaVu Sans', sans-serif; font-size: "
         << kLabelSize << "px; fill: " << kLabelColor << "; }\n"
         << "  " << scope << "text.event { fill: " << kEventColor << "; }\n";
+    if (options.calibration)
+        svg << "  " << scope << ".grid { stroke: " << kGridColor << "; stroke-width: " << unit
+            << "; }\n"
+            << "  " << scope << ".axis-tick.other-frame { stroke: " << kOtherAxisColor << "; }\n";
     if (!options.own.empty() || options.cursorShown)
         svg << "  " << scope << "rect.own-event { fill: " << kDiagramBackground << "; stroke: "
             << kOwnEventColor << "; stroke-width: 1.5; }\n"
@@ -251,12 +268,17 @@ std::string DiagramSvg(const SpacetimeDiagram& d, const SvgOptions& options) {
     svg << "   <polygon class=\"ship\" points=\"";
     for (const DiagramPoint& p : d.ship) svg << p.x << ',' << p.ct << ' ';
     svg << "\"/>\n";
+    if (options.calibration) {
+        svg << "   <g id=\"velox-grid\">\n";
+        for (const DiagramLine& line : layout.calibration.lines) Line(svg, "grid", line.from, line.to);
+        svg << "   </g>\n";
+    }
     svg << "   <g id=\"velox-axes\">\n";
     for (const DiagramAxis& a : d.DrawnAxes())
         if (a.from.x != a.to.x || a.from.ct != a.to.ct)
             Line(svg, a.otherFrame ? "axis other-frame" : "axis", a.from, a.to);
     svg << "   </g>\n";
-    if (options.hyperbolae) {
+    if (options.hyperbolae || options.calibration) {
         svg << "   <g id=\"velox-hyperbolae\">\n";
         bool open = false;
         ForEachHyperbola(
@@ -300,6 +322,15 @@ std::string DiagramSvg(const SpacetimeDiagram& d, const SvgOptions& options) {
             << n.tickX + (time ? kAxisTickHalf : 0) << "\" y2=\""
             << n.tickY + (time ? 0 : kAxisTickHalf) << "\"/>\n";
     }
+    // The other frame's ticks across its axes, along its grid lines (y is down here).
+    for (const CalibrationTick& t : layout.calibration.ticks) {
+        const double x = m.ToX(t.at.x);
+        const double y = m.ToY(t.at.ct);
+        const double dx = t.along.x * kAxisTickHalf;
+        const double dy = -t.along.ct * kAxisTickHalf;
+        svg << "  <line class=\"axis-tick other-frame\" x1=\"" << x - dx << "\" y1=\"" << y - dy
+            << "\" x2=\"" << x + dx << "\" y2=\"" << y + dy << "\"/>\n";
+    }
     svg << " </g>\n";
 
     svg << " <g id=\"velox-labels\">\n";
@@ -324,6 +355,11 @@ std::string DiagramSvg(const SpacetimeDiagram& d, const SvgOptions& options) {
                 << "\"/>\n";
         Text(svg, LabelClass(d.labels[i]), placed.box, d.labels[i].text);
     }
+    for (std::size_t i = 0; i < layout.hyperbolaLabels.size(); ++i) {
+        if (layout.hyperbolaLabels[i].placed)
+            Text(svg, "label hyperbola-label", layout.hyperbolaLabels[i].box,
+                 HyperbolaLabelText(layout.calibration.hyperbolaLabels[i], options));
+    }
     for (int i = 0; i < options.markCount; ++i) {
         const PlacedLabel& mark = layout.marks[static_cast<std::size_t>(i)];
         if (mark.placed) Text(svg, "event", mark.box, i == 0 ? "A" : "B");
@@ -332,13 +368,13 @@ std::string DiagramSvg(const SpacetimeDiagram& d, const SvgOptions& options) {
     OwnMarks(svg, options, m);
 
     svg << " <g class=\"legend\">\n";
-    const auto& entries = LegendEntriesOf(d);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(layout.legendCount); ++i) {
+        const LegendEntry& entry = LegendEntryOf(d, static_cast<int>(i));
         const double left = layout.legend.left + static_cast<double>(static_cast<int>(i) % layout.legendColumns) * layout.legendColumnWidth + kGap;
         const double top = layout.legend.top + kGap + static_cast<double>(static_cast<int>(i) / layout.legendColumns) * measure.LineHeight();
         const double middle = top + measure.LineHeight() / 2;
-        const PartStyle style = entries[i].otherFrameAxis ? PartStyle{kOtherAxisColor, 1.0, false}
-                                                         : StyleOf(entries[i].part);
+        const PartStyle style = entry.otherFrameAxis ? PartStyle{kOtherAxisColor, 1.0, false}
+                                                    : StyleOf(entry.part);
         svg << "  <line style=\"stroke: " << style.color << "\" class=\"legend\" x1=\"" << left
             << "\" y1=\"" << middle << "\" x2=\"" << left + kSwatch << "\" y2=\"" << middle
             << "\"" << (style.dashed ? " stroke-dasharray=\"4 2\"" : "") << "/>\n";

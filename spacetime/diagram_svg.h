@@ -25,10 +25,15 @@ struct SvgOptions {
     bool blank = false;
     bool transparent = false;
     bool hyperbolae = false;
+    // The other frame's grid, ticks on its axes, and the hyperbolae, labelled (class "grid",
+    // "axis-tick other-frame", "label hyperbola-label"); hyperbolaLabel is the label's pattern in
+    // the user's language, "%1" standing for the number (English where empty).
+    bool calibration = false;
+    std::string hyperbolaLabel;
     int markCount = 0;
     std::array<DiagramPoint, 2> marks{};
     std::string decimalPoint = ".";
-    std::array<std::string, 7> legend{};
+    std::array<std::string, 9> legend{};
     std::string title;
     std::string description;
     // The student's own events (squares, class "own-event", with their letters) and the

@@ -399,6 +399,7 @@ class Builder {
         // The other frame's axes lean by v/c, towards the light line in the parked frame and
         // away from it in the ship frame.
         const double beta = (frame_ == DiagramFrame::Parked ? 1.0 : -1.0) * v_ / c_;
+        out_.otherBeta = beta;
         out_.axes = {AxisThroughOrigin(1, 0, false, false), AxisThroughOrigin(0, 1, false, true),
                      AxisThroughOrigin(1, beta, true, false),
                      AxisThroughOrigin(beta, 1, true, true)};
@@ -432,6 +433,7 @@ class Builder {
         using K = DiagramLabel::Kind;
         const double ship = BetaSeenFrom(beta_, v_ / c_);
         const double parked = BetaSeenFrom(beta_, 0.0);
+        out_.otherBeta = ship;
         out_.axes = {AxisThroughOrigin(1, 0, false, false), AxisThroughOrigin(0, 1, false, true),
                      AxisThroughOrigin(1, ship, true, false), AxisThroughOrigin(ship, 1, true, true),
                      AxisThroughOrigin(1, parked, true, false),
@@ -501,6 +503,10 @@ const char* DiagramPartClass(DiagramPart part) {
             return "now ship";
         case DiagramPart::Axis:
             return "axis";
+        case DiagramPart::Grid:
+            return "grid";
+        case DiagramPart::Hyperbola:
+            return "hyperbola";
     }
     return "axis";
 }

@@ -26,6 +26,8 @@ enum class DiagramPart {
     NowParked,    // the parked frame's line of simultaneity through the present
     NowShip,      // the ship's line of simultaneity through the rear clock's present event
     Axis,         // no longer among the lines: see DiagramAxis
+    Grid,         // the other frame's line of constant c·t′ or x′ (CalibrationGrid)
+    Hyperbola,    // a calibration hyperbola (c·t)² − x² = (c·τ)²
 };
 
 // "worldline parked-left", "light", "now ship", ...
@@ -143,6 +145,8 @@ struct SpacetimeDiagram {
     // rather than in the parked or the ship frame.
     bool boosted = false;
     double frameBeta = 0.0;
+    // The velocity (a fraction of c) of the frame of axes 2 and 3, seen in the diagram's frame.
+    double otherBeta = 0.0;
     std::span<const DiagramAxis> DrawnAxes() const {
         return {axes.data(), boosted ? axes.size() : std::size_t{4}};
     }

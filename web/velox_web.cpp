@@ -154,6 +154,15 @@ std::string Translated(const DiagramLabel& label) {
     return ArgText(Shown(label.source), {argument});
 }
 
+// The legend in the page's language and, with grid 1 (the desktop's Calibration grid), the
+// calibration grid with its hyperbolae labelled.
+void Calibrate(const SpacetimeDiagram& d, int grid, SvgOptions& options) {
+    options.calibration = grid == 1;
+    options.hyperbolaLabel = Shown("c\u00b7\u03c4 = %1 m");
+    for (std::size_t i = 0; i < options.legend.size(); ++i)
+        options.legend[i] = Shown(LegendEntryOf(d, static_cast<int>(i)).source);
+}
+
 bool SameEvent(const NotableEvent& a, const NotableEvent& b) {
     return a.kind == b.kind && a.t == b.t && a.x == b.x;
 }
@@ -387,8 +396,8 @@ EMSCRIPTEN_KEEPALIVE void velox_set_decimal_point(const char* point) {
 }
 
 // The spacetime diagram of the frame on screen, in the parked (0) or ship (1) frame, as the
-// desktop's --save-diagram writes it.
-EMSCRIPTEN_KEEPALIVE const char* velox_diagram_svg(int shipFrame) {
+// desktop's --save-diagram writes it; with grid 1, as --diagram-grid adds the calibration grid.
+EMSCRIPTEN_KEEPALIVE const char* velox_diagram_svg(int shipFrame, int grid) {
     BuildDiagram(DiagramInputFromScene(page->scene),
                  shipFrame == 1 ? DiagramFrame::Ship : DiagramFrame::Parked, page->diagram);
     for (DiagramLabel& label : page->diagram.labels) label.text = Translated(label);
@@ -401,8 +410,7 @@ EMSCRIPTEN_KEEPALIVE const char* velox_diagram_svg(int shipFrame) {
         options.marks[static_cast<std::size_t>(options.markCount++)] = MapEvent(
             e.x, e.t, page->diagram.velocity, page->diagram.lightSpeed, page->diagram.frame);
     }
-    const auto& entries = LegendEntriesOf(page->diagram);
-    for (std::size_t i = 0; i < entries.size(); ++i) options.legend[i] = Shown(entries[i].source);
+    Calibrate(page->diagram, grid, options);
     options.title = Shown(SvgTitleSource(page->diagram.frame));
     options.description = Shown(SvgDescriptionSource());
     return Handed(DiagramSvg(page->diagram, options));
@@ -615,7 +623,7 @@ EMSCRIPTEN_KEEPALIVE int velox_lab_used() {
 
 // The diagram in the control's frame with the chosen events, the student's events and the
 // cursor, as an SVG like velox_diagram_svg's.
-EMSCRIPTEN_KEEPALIVE const char* velox_lab_svg() {
+EMSCRIPTEN_KEEPALIVE const char* velox_lab_svg(int grid) {
     BuildLab();
     SpacetimeDiagram& d = page->diagram;
     for (DiagramLabel& label : d.labels) label.text = Translated(label);
@@ -634,8 +642,7 @@ EMSCRIPTEN_KEEPALIVE const char* velox_lab_svg() {
     options.cursorShown = page->cursorShown;
     options.cursor = Boosted(page->cursor, beta);
     options.mapOut = &page->labMap;
-    const auto& entries = LegendEntriesOf(d);
-    for (std::size_t i = 0; i < entries.size(); ++i) options.legend[i] = Shown(entries[i].source);
+    Calibrate(d, grid, options);
     options.title = Shown(SvgTitleSource(d.frame));
     // Between the stops the picture is named by its frame's velocity, as its own title says.
     for (const DiagramLabel& label : d.labels)

@@ -169,5 +169,37 @@ TEST_F(DiagramLabTest, AClickPlacesAnEventAndADragMovesIt) {
     EXPECT_EQ(panel.PlaceEventAt(QPointF(-10, -10)), '\0');
 }
 
+// The reddish purple of the other frame's axes and its paler grid: red and blue above green.
+int OtherFramePixels(const QImage& image) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > c.green() + 20 && c.blue() > c.green() + 10) ++n;
+        }
+    return n;
+}
+
+TEST_F(DiagramLabTest, TheCalibrationGridIsOffAtFirstAndTurningItOffRestoresThePicture) {
+    OpenPaused();
+    QAction& grid = Action("CalibrationGrid");
+    EXPECT_TRUE(grid.isCheckable());
+    EXPECT_FALSE(grid.isChecked());
+    const QImage off = Picture();
+    grid.trigger();
+    Canvas().repaint();
+    const QImage on = Picture();
+    ASSERT_EQ(on.size(), off.size());
+    int changed = 0;
+    for (int y = 0; y < on.height(); ++y)
+        for (int x = 0; x < on.width(); ++x) changed += on.pixel(x, y) != off.pixel(x, y);
+    EXPECT_GT(changed, 1000);
+    // Lines of the other frame's colour across the plot, not only its two axes.
+    EXPECT_GT(OtherFramePixels(on), 2 * OtherFramePixels(off));
+    grid.trigger();
+    Canvas().repaint();
+    EXPECT_EQ(Picture(), off);
+}
+
 }  // namespace
 }  // namespace velox

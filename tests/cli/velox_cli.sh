@@ -46,6 +46,8 @@ cases=$(cat <<'TABLE'
 2|^velox: --diagram-frame does not go with --diagram-setup||--diagram-setup @/s.json --diagram-frame ship --save-diagram @/a.svg
 2|^velox: --diagram-background accepts none||--frames 1 --save-diagram @/a.svg --diagram-background white
 2|^velox: --diagram-blank applies to --save-diagram||--frames 1 --save-picture @/a.png --diagram-blank
+0||a.svg|--frames 300 --save-diagram @/a.svg --diagram-grid --diagram-frame ship
+2|^velox: --diagram-grid applies to --save-diagram||--frames 1 --save-picture @/a.png --diagram-grid
 2|^velox: --diagram-background applies to --save-diagram||--frames 1 --save-picture @/a.png --diagram-background none
 1|^velox: cannot write '@/no/a\.svg': No such file or directory$||--frames 1 --save-picture @/a.png --save-diagram @/no/a.svg
 2|^velox: --speed accepts a number from 0\.01 to 0\.999||--speed 0.0099 --frames 1 --save-picture @/a.png

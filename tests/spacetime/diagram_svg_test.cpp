@@ -159,5 +159,29 @@ TEST(DiagramSvg, OwnEventsAndTheCursorAreDrawnWhereTheMapPutsThem) {
     EXPECT_EQ(Count(plain, "cursor"), 0);
 }
 
+// Off, the file is as before; on, it carries the other frame's grid in metres along its lines,
+// its ticks, the hyperbolae with their labels in the caller's language, and two legend entries.
+TEST(DiagramSvg, CalibrationGridOnlyWhenAskedAndInTheCallersWords) {
+    for (const DiagramFrame frame : {DiagramFrame::Parked, DiagramFrame::Ship}) {
+        SvgOptions options;
+        const std::string plain = Svg(frame, options);
+        options.calibration = true;
+        options.decimalPoint = ",";
+        options.hyperbolaLabel = "c\u00b7\u03c4 gleich %1 m";
+        options.legend[7] = "Gitter";
+        const std::string svg = Svg(frame, options);
+        EXPECT_EQ(Count(plain, "class=\"grid\""), 0);
+        EXPECT_EQ(Count(plain, "class=\"hyperbola"), 0);
+        EXPECT_GT(Count(svg, "class=\"grid\""), 10);
+        EXPECT_GT(Count(svg, "class=\"axis-tick other-frame\""), 2);
+        EXPECT_GT(Count(svg, "class=\"hyperbola\""), 2);
+        EXPECT_GT(Count(svg, "class=\"label hyperbola-label\""), 0);
+        EXPECT_TRUE(std::regex_search(svg, std::regex("c\u00b7\u03c4 gleich [0-9]+,[0-9] m<")));
+        EXPECT_GT(Count(svg, ">Gitter<"), 0);
+        EXPECT_GT(Count(svg, "(c\u00b7t)\u00b2 \u2212 x\u00b2 = (c\u00b7\u03c4)\u00b2"), 0);
+        EXPECT_EQ(Count(svg, "<line style=") - Count(plain, "<line style="), 2);  // legend swatches
+    }
+}
+
 }  // namespace
 }  // namespace velox

@@ -349,17 +349,25 @@ const kDiagramCases = [
   {language: "en", frame: "ship", speed: "0.3", frames: 12000},
   {language: "de", frame: "parked", speed: "0.6", frames: 3000},
   {language: "fr", frame: "ship", speed: "0.9", frames: 2000},
+  // The calibration grid, from the link (grid=1) and from the command line (--diagram-grid).
+  {language: "de", frame: "parked", speed: "0.6", frames: 3000, grid: true},
+  {language: "en", frame: "ship", speed: "0.9", frames: 2000, grid: true},
 ];
 
 for (const c of kDiagramCases) {
-  test(`the diagram in the ${c.frame} frame (${c.language}) is the desktop's --save-diagram SVG`, async () => {
-    const page = await openPage(`paused=1&speed=${c.speed}&frames=${c.frames}&panel=diagram&frame=${c.frame}&lang=${c.language}`);
+  test(`the diagram in the ${c.frame} frame (${c.language}${c.grid ? ", grid" : ""}) is the desktop's --save-diagram SVG`, async () => {
+    const page = await openPage(`paused=1&speed=${c.speed}&frames=${c.frames}&panel=diagram&frame=${c.frame}&lang=${c.language}` +
+                                (c.grid ? "&grid=1" : ""));
     const svg = await downloaded(page, "save-svg");
+    const gridShown = await page.$eval("#diagram-grid", (box) => box.checked);
+    const gridLines = await page.$$eval("#diagram svg line.grid", (lines) => lines.length);
     const shownTitle = await page.$eval("#diagram svg title", (title) => title.textContent);
     await page.close();
     const folder = desktop(["--frames", String(c.frames), "--speed", c.speed, "--save-diagram", "@d.svg",
-                            "--diagram-frame", c.frame], c.language);
+                            "--diagram-frame", c.frame].concat(c.grid ? ["--diagram-grid"] : []), c.language);
     assert.equal(svg, fs.readFileSync(path.join(folder, "d.svg"), "utf8"));
+    assert.equal(gridShown, Boolean(c.grid));
+    assert.equal(gridLines > 0, Boolean(c.grid));
     const title = `Velox spacetime diagram, ${c.frame} frame`;
     assert.equal(shownTitle, c.language === "en" ? title : translation(c.language, "velox::SpacetimeDiagram", title));
   });

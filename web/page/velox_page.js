@@ -87,6 +87,9 @@
   var pace = kDefaultPace;
   var theme = linkChoice("theme", oneOf(["dark", "light"]), "dark");
   var shipFrame = linkChoice("frame", oneOf(["parked", "ship"]), "parked") === "ship";
+  // The other frame's grid, ticks and labelled hyperbolae on the diagram (the desktop's
+  // Calibration grid).
+  var calibrationGrid = linkChoice("grid", oneOf(["0", "1"]), "0") === "1";
   // The scene and its readings in the ship's frame (the desktop's --scene-frame ship).
   var shipScene = linkChoice("scene", oneOf(["parked", "ship"]), "parked") === "ship";
   var embed = linkChoice("embed", oneOf(["0", "1"]), "0") === "1";
@@ -162,7 +165,7 @@
     c("velox_chosen_event", "number", ["number"]);
     c("velox_event_readout", "string", []);
     c("velox_set_decimal_point", null, ["string"]);
-    c("velox_diagram_svg", "string", ["number"]);
+    c("velox_diagram_svg", "string", ["number", "number"]);
     c("velox_lab_jump", "number", ["number"]);
     c("velox_lab_snap", "number", ["number"]);
     c("velox_lab_glide_to", "number", ["number"]);
@@ -172,7 +175,7 @@
     c("velox_lab_beta", "number", []);
     c("velox_lab_ship_beta", "number", []);
     c("velox_lab_used", "number", []);
-    c("velox_lab_svg", "string", []);
+    c("velox_lab_svg", "string", ["number"]);
     c("velox_lab_cursor_move", null, ["number", "number"]);
     c("velox_lab_enter", "number", ["number"]);
     c("velox_lab_delete", "number", []);
@@ -736,7 +739,8 @@
     ownReadout.hidden = own === "";
     if (ownReadout.textContent !== own) ownReadout.textContent = own;
     // Unused, the lab leaves the diagram exactly as the desktop's --save-diagram writes it.
-    var svg = api.velox_lab_used() ? api.velox_lab_svg() : api.velox_diagram_svg(shipFrame ? 1 : 0);
+    var grid = calibrationGrid ? 1 : 0;
+    var svg = api.velox_lab_used() ? api.velox_lab_svg(grid) : api.velox_diagram_svg(shipFrame ? 1 : 0, grid);
     if (svg === lastSvg) return;
     lastSvg = svg;
     var doc = new DOMParser().parseFromString(svg, "image/svg+xml");
@@ -973,6 +977,7 @@
     $("diagram-boost").setAttribute("aria-label", qsTranslate("velox::FrameBoostControl", "Velocity of the diagram's frame"));
     setText("parked-label", qsTranslate("velox::SpacetimeDiagram", "Parked frame"));
     setText("ship-label", qsTranslate("velox::SpacetimeDiagram", "Ship frame"));
+    setText("diagram-grid-label", plain(qsTranslate("velox::SpacetimeDiagramPanel", "Calibration &grid")));
     setText("save-svg", qsTranslate("velox::WebPage", "Save diagram (SVG)"));
     setText("save-setup", qsTranslate("velox::WebPage", "Download setup"));
     setText("open-setup", qsTranslate("velox::WebPage", "Open setup"));
@@ -1211,7 +1216,8 @@
       present(false);
     });
     $("save-svg").addEventListener("click", function () {
-      download(new Blob([api.velox_diagram_svg(shipFrame ? 1 : 0)], {type: "image/svg+xml"}), "velox-diagram.svg");
+      download(new Blob([api.velox_diagram_svg(shipFrame ? 1 : 0, calibrationGrid ? 1 : 0)], {type: "image/svg+xml"}),
+               "velox-diagram.svg");
     });
     $("save-setup").addEventListener("click", function () {
       download(new Blob([api.velox_lab_setup_text()], {type: "application/json"}), "velox-diagram-setup.json");
@@ -1224,6 +1230,11 @@
     });
     $("save-png").addEventListener("click", function () {
       canvas.toBlob(function (blob) { if (blob) download(blob, "velox.png"); }, "image/png");
+    });
+    $("diagram-grid").checked = calibrationGrid;
+    $("diagram-grid").addEventListener("change", function () {
+      calibrationGrid = $("diagram-grid").checked;
+      refreshPanels();
     });
     Array.prototype.forEach.call(document.querySelectorAll("input[name=frame]"), function (radio) {
       radio.checked = (radio.value === "ship") === shipFrame;
