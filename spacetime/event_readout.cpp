@@ -11,17 +11,10 @@ namespace velox {
 namespace {
 
 constexpr const char* kPanel = "velox::SpacetimeDiagramPanel";
-constexpr const char* kInterval = "velox::IntervalText";
-
-// A value to three decimals. Rounded to zero at the digits shown, it keeps no sign: a difference
-// that rounding left a hair below zero reads 0.000, not −0.000.
-std::string Fixed(double value, const Wording& words) {
-    return words.Number(std::abs(value) < 0.0005 ? 0.0 : value, 3);
-}
 
 // An interval in m²: "0" for a lightlike pair, whose interval is exactly zero.
 std::string IntervalNumber(double squareMetres, const Wording& words) {
-    return squareMetres == 0.0 ? words.Number(0.0, 0) : Fixed(squareMetres, words);
+    return squareMetres == 0.0 ? words.Number(0.0, 0) : ThreeDecimals(squareMetres, words);
 }
 
 // line, which shows the interval, followed by its kind: "…: lightlike".
@@ -40,7 +33,7 @@ std::string WithKind(const std::string& line, IntervalKind kind, const Wording& 
     }
     //: The interval of two events, then its kind (timelike, lightlike, spacelike).
     const char* pattern = QT_TRANSLATE_NOOP("velox::IntervalText", "%1: %2");
-    return ArgText(words.Translate(kInterval, pattern), {line, words.Translate(kInterval, name)});
+    return ArgText(words.Translate(kIntervalTextContext, pattern), {line, words.Translate(kIntervalTextContext, name)});
 }
 
 // line, which shows the ship frame's separation, followed by the events' order there when it is
@@ -63,7 +56,7 @@ std::string WithShipOrder(const std::string& line, const EventInterval& interval
     //: The two events' separation in the ship frame, then which of them happens first there.
     const char* pattern =
         QT_TRANSLATE_NOOP("velox::IntervalText", "%1 (%2, unlike the parked frame)");
-    return ArgText(words.Translate(kInterval, pattern), {line, words.Translate(kInterval, order)});
+    return ArgText(words.Translate(kIntervalTextContext, pattern), {line, words.Translate(kIntervalTextContext, order)});
 }
 
 void AddLine(std::string& text, const std::string& line) {
@@ -73,12 +66,16 @@ void AddLine(std::string& text, const std::string& line) {
 
 }  // namespace
 
+std::string ThreeDecimals(double value, const Wording& words) {
+    return words.Number(std::abs(value) < 0.0005 ? 0.0 : value, 3);
+}
+
 std::string EventChoiceText(const NotableEvent& event, const Wording& words) {
     const std::string what =
         words.Translate("velox::SpacetimeDiagram", EventDescription(event.kind));
-    const std::string named = ArgText(what, {Fixed(event.reading * 1e9, words)});
+    const std::string named = ArgText(what, {ThreeDecimals(event.reading * 1e9, words)});
     const char* pattern = QT_TRANSLATE_NOOP("velox::SpacetimeDiagramPanel", "t = %1 ns: %2");
-    return ArgText(words.Translate(kPanel, pattern), {Fixed(event.t * 1e9, words), named});
+    return ArgText(words.Translate(kPanel, pattern), {ThreeDecimals(event.t * 1e9, words), named});
 }
 
 int ListedIndexOf(const std::vector<NotableEvent>& events, const NotableEvent& chosen) {
@@ -108,11 +105,11 @@ std::string EventReadoutText(const EventCoordinates* a, const EventCoordinates* 
     for (int i = 0; i < 2; ++i) {
         const EventCoordinates* e = chosen[i];
         if (e == nullptr) continue;
-        AddLine(text, ArgText(parkedPattern, {letters[i], Fixed(c * e->t, words),
-                                              Fixed(e->x, words), Fixed(e->t * 1e9, words)}));
+        AddLine(text, ArgText(parkedPattern, {letters[i], ThreeDecimals(c * e->t, words),
+                                              ThreeDecimals(e->x, words), ThreeDecimals(e->t * 1e9, words)}));
         AddLine(text,
-                ArgText(shipPattern, {letters[i], Fixed(c * e->tPrime, words),
-                                      Fixed(e->xPrime, words), Fixed(e->tPrime * 1e9, words)}));
+                ArgText(shipPattern, {letters[i], ThreeDecimals(c * e->tPrime, words),
+                                      ThreeDecimals(e->xPrime, words), ThreeDecimals(e->tPrime * 1e9, words)}));
     }
     if (a != nullptr && b != nullptr) {
         const EventSeparation s = SeparationOf(*a, *b, c);
@@ -120,12 +117,12 @@ std::string EventReadoutText(const EventCoordinates* a, const EventCoordinates* 
         AddLine(text, ArgText(words.Translate(kPanel,
                                               QT_TRANSLATE_NOOP("velox::SpacetimeDiagramPanel",
                                                                 "\u0394t = %1 ns, \u0394x = %2 m")),
-                              {Fixed(s.dt * 1e9, words), Fixed(s.dx, words)}));
+                              {ThreeDecimals(s.dt * 1e9, words), ThreeDecimals(s.dx, words)}));
         const std::string ship =
             ArgText(words.Translate(
                         kPanel, QT_TRANSLATE_NOOP("velox::SpacetimeDiagramPanel",
                                                   "\u0394t\u2032 = %1 ns, \u0394x\u2032 = %2 m")),
-                    {Fixed(s.dtPrime * 1e9, words), Fixed(s.dxPrime, words)});
+                    {ThreeDecimals(s.dtPrime * 1e9, words), ThreeDecimals(s.dxPrime, words)});
         AddLine(text, WithShipOrder(ship, interval, words));
         const std::string both = ArgText(
             words.Translate(

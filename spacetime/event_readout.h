@@ -9,6 +9,14 @@
 
 namespace velox {
 
+// The translation context of the interval's texts, which the readouts of the crossing's events
+// and of the student's own events share.
+inline constexpr const char* kIntervalTextContext = "velox::IntervalText";
+
+// A value to three decimals. Rounded to zero at the digits shown, it keeps no sign: a difference
+// that rounding left a hair below zero reads 0.000, not −0.000.
+std::string ThreeDecimals(double value, const Wording& words);
+
 // The diagram's event readout in the user's language: what the desktop's panel and the page show
 // for the chosen events, built once here.
 

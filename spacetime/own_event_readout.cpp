@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "event_readout.h"
 #include "frame_boost.h"
 #include "readings.h"
 
@@ -13,13 +14,6 @@ namespace velox {
 namespace {
 
 constexpr const char* kContext = "velox::OwnEventText";
-constexpr const char* kInterval = "velox::IntervalText";
-
-// Three decimals; what rounds to zero there reads 0.000, never −0.000.
-std::string Fixed(double value, const Wording& words) {
-    return words.Number(std::abs(value) < 0.0005 ? 0.0 : value, 3);
-}
-
 std::string Line(const Wording& words, const char* pattern,
                  std::initializer_list<std::string_view> args) {
     return ArgText(words.Translate(kContext, pattern), args);
@@ -46,13 +40,13 @@ std::string OwnEventReadoutText(const OwnEvent* a, const OwnEvent* b, double fra
         if (e == nullptr) continue;
         const OwnEventReading r = ReadingOf(*e, beta, shipBeta);
         const std::string name(1, e->name);
-        Add(text, Line(words, framePattern, {name, Fixed(r.frame.ct, words), Fixed(r.frame.x, words)}));
+        Add(text, Line(words, framePattern, {name, ThreeDecimals(r.frame.ct, words), ThreeDecimals(r.frame.x, words)}));
         Add(text, Line(words,
                        QT_TRANSLATE_NOOP("velox::OwnEventText",
                                          "  parked: c\u00b7t = %1 m, x = %2 m; ship: c\u00b7t\u2032 "
                                          "= %3 m, x\u2032 = %4 m"),
-                       {Fixed(r.parked.ct, words), Fixed(r.parked.x, words), Fixed(r.ship.ct, words),
-                        Fixed(r.ship.x, words)}));
+                       {ThreeDecimals(r.parked.ct, words), ThreeDecimals(r.parked.x, words), ThreeDecimals(r.ship.ct, words),
+                        ThreeDecimals(r.ship.x, words)}));
     }
     if (a == nullptr || b == nullptr) {
         if (text.empty())
@@ -65,7 +59,7 @@ std::string OwnEventReadoutText(const OwnEvent* a, const OwnEvent* b, double fra
     const OwnPairReading p = PairReadingOf(*a, *b, beta, shipBeta, lightSpeed);
     const std::string names = std::string(1, a->name) + "\u2192" + std::string(1, b->name);
     Add(text, Line(words, QT_TRANSLATE_NOOP("velox::OwnEventText", "%1: c\u00b7\u0394t = %2 m, \u0394x = %3 m in this frame"),
-                   {names, Fixed(p.difference.ct, words), Fixed(p.difference.x, words)}));
+                   {names, ThreeDecimals(p.difference.ct, words), ThreeDecimals(p.difference.x, words)}));
     const char* kind = p.kind == IntervalKind::Timelike
                            ? QT_TRANSLATE_NOOP("velox::IntervalText", "timelike")
                        : p.kind == IntervalKind::Spacelike
@@ -73,18 +67,18 @@ std::string OwnEventReadoutText(const OwnEvent* a, const OwnEvent* b, double fra
                            : QT_TRANSLATE_NOOP("velox::IntervalText", "lightlike");
     // A lightlike pair's interval is exactly zero: shown as 0, without decimals or sign.
     const std::string interval =
-        p.kind == IntervalKind::Lightlike ? words.Number(0.0, 0) : Fixed(p.interval, words);
+        p.kind == IntervalKind::Lightlike ? words.Number(0.0, 0) : ThreeDecimals(p.interval, words);
     Add(text, Line(words,
                    QT_TRANSLATE_NOOP("velox::OwnEventText",
                                      "(c\u00b7\u0394t)\u00b2 \u2212 \u0394x\u00b2 = %1 m\u00b2 in "
                                      "every frame: %2"),
-                   {interval, words.Translate(kInterval, kind)}));
+                   {interval, words.Translate(kIntervalTextContext, kind)}));
     if (p.kind == IntervalKind::Timelike)
         Add(text, Line(words, QT_TRANSLATE_NOOP("velox::OwnEventText", "proper time %1 ns"),
-                       {Fixed(p.properTime * 1e9, words)}));
+                       {ThreeDecimals(p.properTime * 1e9, words)}));
     if (p.kind == IntervalKind::Spacelike)
         Add(text, Line(words, QT_TRANSLATE_NOOP("velox::OwnEventText", "proper length %1 m"),
-                       {Fixed(p.properLength, words)}));
+                       {ThreeDecimals(p.properLength, words)}));
     Add(text, words.Translate(
                   kContext, p.orderDiffers
                                 ? QT_TRANSLATE_NOOP("velox::OwnEventText",
