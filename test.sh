@@ -39,12 +39,17 @@ if ! $quick; then
     # Configured and built from the start, beside the ordinary build and tests, at the lowest
     # priority, so that it mostly takes the time the processors would otherwise idle: while the
     # ordinary build links and while tests wait for windows, servers and the browser. Its own
-    # process group, so that an early end of this script stops all of it.
+    # process group (job control, set -m), so that an early end of this script stops all of it,
+    # but not a session of its own: where the kernel groups processes by session for scheduling
+    # (autogroup), a new session would share the processors equally with this one, whatever its
+    # niceness.
     mkdir -p build-sanitize
     sanitizer_log=build-sanitize/build.log
-    setsid nice -n 19 bash -c 'cmake "$@" && cmake --build build-sanitize -j '"$jobs" \
+    set -m
+    nice -n 19 bash -c 'cmake "$@" && cmake --build build-sanitize -j '"$jobs" \
         configure "${sanitize_config[@]}" >"$sanitizer_log" 2>&1 &
     sanitizer_build=$!
+    set +m
     trap 'kill -- -$sanitizer_build 2>/dev/null || true' EXIT
 fi
 
